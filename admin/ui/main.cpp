@@ -1,0 +1,13 @@
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    application.setApplicationName(QStringLiteral("Администрирование"));
+    QMainWindow window;
+    window.setWindowTitle(application.applicationName());
+    window.resize(640, 480);
+    window.show();
+    return application.exec();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Standard streams and small helpers for the examora-cli commands.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace examora::cli {
+
+// Exit codes of every command.
+constexpr int kExitOk = 0;
+constexpr int kExitUsage = 1;
+constexpr int kExitFailure = 2;
+
+void writeOut(const QByteArray& bytes);
+void writeOutLine(const QString& text); // UTF-8 and "\n"
+void writeErrLine(const QString& text); // UTF-8 and "\n"
+QByteArray readAllStdin();
+
+// The value after `--name` in `args` (removed from `args`), or nothing.
+// Returns false when the option is present without a value.
+bool takeOption(QStringList& args, const QString& name, QString* value);
+
+} // namespace examora::cli

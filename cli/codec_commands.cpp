@@ -1,0 +1,77 @@
+// decode: prints the text lines of a number-list file as UTF-8.
+// encode: writes UTF-8 lines as a number-list file.
+
+#include "cli_io.h"
+#include "commands.h"
+
+#include "common/core/number_list_codec.h"
+#include "common/core/number_list_file.h"
+#include "common/core/strict_int.h"
+#include "common/core/text_lines.h"
+
+#include <QFile>
+
+namespace examora::cli {
+
+int runDecode(QStringList args)
+{
+    if (args.size() != 1) {
+        writeErrLine(QStringLiteral("usage: examora-cli decode FILE"));
+        return kExitUsage;
+    }
+    const QString path = args.first();
+    const NumberListFile file = readNumberListFile(path);
+    if (!file.ok()) {
+        const QString reason = file.status == NumberListStatus::BadKey
+                                   ? QStringLiteral("the first line is not a whole number")
+                                   : file.error;
+        writeErrLine(QStringLiteral("%1: %2").arg(path, reason));
+        return kExitFailure;
+    }
+    for (const QString& line : file.lines)
+        writeOutLine(line);
+    return kExitOk;
+}
+
+int runEncode(QStringList args)
+{
+    QString keyText;
+    if (!takeOption(args, QStringLiteral("--key"), &keyText) || args.size() > 1) {
+        writeErrLine(QStringLiteral("usage: examora-cli encode [--key K] [FILE]"));
+        return kExitUsage;
+    }
+    int key = NewFileKey();
+    if (!keyText.isNull()) {
+        const auto parsed = parseStrictInt(keyText);
+        if (!parsed || *parsed < kMinFileKey || *parsed > kMaxFileKey) {
+            writeErrLine(QStringLiteral("--key: %1 is not a whole number from 1 to 500").arg(keyText));
+            return kExitFailure;
+        }
+        key = *parsed;
+    }
+    QByteArray input;
+    if (args.isEmpty()) {
+        input = readAllStdin();
+    } else {
+        QFile file(args.first());
+        if (!file.open(QIODevice::ReadOnly)) {
+            writeErrLine(QStringLiteral("%1: %2").arg(args.first(), file.errorString()));
+            return kExitFailure;
+        }
+        input = file.readAll();
+    }
+    QStringList lines;
+    for (const QByteArray& line : splitLines(input))
+        lines.append(QString::fromUtf8(line));
+    const NumberListEncoding encoding = encodeNumberListFile(lines, key);
+    if (!encoding.ok()) {
+        writeErrLine(QStringLiteral("line %1 holds a character that Windows-1251 cannot hold: %2")
+                         .arg(encoding.badLine + 1)
+                         .arg(lines[encoding.badLine]));
+        return kExitFailure;
+    }
+    writeOut(encoding.bytes);
+    return kExitOk;
+}
+
+} // namespace examora::cli

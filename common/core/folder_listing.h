@@ -1,0 +1,29 @@
+#pragma once
+// Listing folders the way a Windows disk does: plain files only (no folders,
+// no hidden files), name patterns without regard to letter case, names
+// sorted ignoring case so that "the first found" is always the same file.
+
+#include <QString>
+#include <QStringList>
+
+namespace examora {
+
+// Names (without folder) of the plain files matching a path pattern such as
+// "/data/PASSWORD/*.KEY". The folder part is everything up to the last "/";
+// an empty folder part means the current directory.
+QStringList listMatchingFiles(const QString& pathPattern);
+
+// Immediate subfolders of a folder, as full paths ending in "/", sorted by name ignoring case.
+QStringList listSubfolders(const QString& folder);
+
+// The path of `name` inside `folder` (a prefix ending in "/" or empty): the
+// exact name when it exists, else a file whose name differs only in letter
+// case, else an empty string.
+QString findFileIgnoringCase(const QString& folder, const QString& name);
+
+// The folder part of a path, with its final "/" ("" for a bare name).
+QString folderOf(const QString& path);
+// The file name part of a path.
+QString fileNameOf(const QString& path);
+
+} // namespace examora

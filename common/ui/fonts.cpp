@@ -1,0 +1,38 @@
+#include "fonts.h"
+
+#include "colors.h"
+
+#include <cmath>
+
+namespace examora {
+
+QFont fontFromSpec(const FontSpec& spec)
+{
+    QFont font(spec.face);
+    font.setPixelSize(qMax(1, std::abs(fontHeightForPoints(spec.size))));
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    font.setUnderline(spec.underline);
+    font.setStrikeOut(spec.strikeOut);
+    return font;
+}
+
+QColor fontColor(const FontSpec& spec)
+{
+    return colorFromWindowsValue(spec.color);
+}
+
+FontSpec specFromFont(const QFont& font, const QColor& color)
+{
+    int points = font.pointSize();
+    if (points <= 0)
+        points = qRound(font.pixelSize() * 72.0 / 96.0);
+    FontSpec spec = makeFont(font.family(), points, windowsValueFromColor(color));
+    spec.bold = font.bold();
+    spec.italic = font.italic();
+    spec.underline = font.underline();
+    spec.strikeOut = font.strikeOut();
+    return spec;
+}
+
+} // namespace examora

@@ -1,0 +1,55 @@
+#include "common/ui/colors.h"
+#include "common/ui/fonts.h"
+#include "common/ui/platform_services.h"
+#include "tests/support/fake_platform_services.h"
+
+#include <QApplication>
+#include <QPalette>
+
+#include <gtest/gtest.h>
+
+using namespace examora;
+
+TEST(PlatformServices, SplitsCommandLineWithoutAShell)
+{
+    const auto command = splitCommandLine(R"(viewer "help file.pdf" --page 3 ; rm -rf x)");
+    ASSERT_TRUE(command.has_value());
+    EXPECT_EQ(command->program, "viewer");
+    EXPECT_EQ(command->arguments, (QStringList{"help file.pdf", "--page", "3", ";", "rm", "-rf", "x"}));
+    EXPECT_FALSE(splitCommandLine("   ").has_value());
+}
+
+TEST(PlatformServices, FakeRecordsMessagesAndAnswersQuestions)
+{
+    FakePlatformServices& fake = fakePlatform();
+    fake.reset();
+    fake.answers.enqueue(MessageAnswer::No);
+    EXPECT_FALSE(platformServices().askYesNo("Выйти?", "Examora: Выход"));
+    EXPECT_TRUE(platformServices().askYesNo("Ещё?", "t"));
+    ASSERT_EQ(fake.messages.size(), 2);
+    EXPECT_EQ(fake.messages[0].title, "Examora: Выход");
+    EXPECT_EQ(fake.messages[0].icon, MessageIcon::Question);
+}
+
+TEST(Colors, WindowsValuesAndSystemColours)
+{
+    EXPECT_EQ(colorFromWindowsValue(8388608), QColor(0, 0, 128));
+    EXPECT_EQ(colorFromWindowsValue(255), QColor(255, 0, 0));
+    EXPECT_EQ(windowsValueFromColor(QColor(0xDF, 0xDF, 0xFF)), 16768991);
+    EXPECT_EQ(colorFromWindowsValue(-2147483633), QApplication::palette().color(QPalette::Button));
+}
+
+TEST(Fonts, SpecToFontAndBack)
+{
+    FontSpec spec = makeFont("Arial", 18, 16777215);
+    spec.italic = true;
+    const QFont font = fontFromSpec(spec);
+    EXPECT_EQ(font.pixelSize(), 24);
+    EXPECT_TRUE(font.italic());
+    EXPECT_EQ(fontColor(spec), QColor(Qt::white));
+    const FontSpec back = specFromFont(font, Qt::white);
+    EXPECT_EQ(back.size, 18);
+    EXPECT_EQ(back.height, -24);
+    EXPECT_TRUE(back.italic);
+    EXPECT_EQ(back.color, 16777215);
+}

@@ -1,0 +1,75 @@
+#include "fake_platform_services.h"
+
+namespace examora {
+namespace {
+FakePlatformServices* g_fake = nullptr;
+}
+
+MessageAnswer FakePlatformServices::showMessage(const QString& text, const QString& title,
+                                                MessageIcon icon, MessageButtons buttons)
+{
+    messages.append({text, title, icon, buttons});
+    if (buttons == MessageButtons::Ok)
+        return MessageAnswer::Ok;
+    return answers.isEmpty() ? MessageAnswer::Yes : answers.dequeue();
+}
+
+std::optional<QString> FakePlatformServices::chooseOpenFile(const FileDialogRequest& request)
+{
+    fileRequests.append(request);
+    return openFiles.isEmpty() ? std::nullopt : openFiles.dequeue();
+}
+
+std::optional<QString> FakePlatformServices::chooseSaveFile(const FileDialogRequest& request)
+{
+    fileRequests.append(request);
+    return saveFiles.isEmpty() ? std::nullopt : saveFiles.dequeue();
+}
+
+std::optional<QFont> FakePlatformServices::chooseFont(const QFont&, QColor* color)
+{
+    if (nextFont && color && nextFontColor.isValid())
+        *color = nextFontColor;
+    return nextFont;
+}
+
+std::optional<QColor> FakePlatformServices::chooseColor(const QColor&)
+{
+    return nextColor;
+}
+
+bool FakePlatformServices::startCommandLine(const QString& commandLine, const QString&)
+{
+    startedCommandLines.append(commandLine);
+    return true;
+}
+
+bool FakePlatformServices::openDocument(const QString& path)
+{
+    openedDocuments.append(path);
+    return true;
+}
+
+void FakePlatformServices::reset()
+{
+    const QString floppy = m_floppyFolder;
+    *this = FakePlatformServices();
+    m_floppyFolder = floppy;
+}
+
+FakePlatformServices& installFakePlatformServices()
+{
+    auto fake = std::make_unique<FakePlatformServices>();
+    g_fake = fake.get();
+    setPlatformServices(std::move(fake));
+    return *g_fake;
+}
+
+FakePlatformServices& fakePlatform()
+{
+    if (!g_fake || &platformServices() != g_fake)
+        qFatal("the fake platform services are not installed");
+    return *g_fake;
+}
+
+} // namespace examora

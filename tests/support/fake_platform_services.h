@@ -1,0 +1,61 @@
+#pragma once
+// Platform services for window tests: every message is recorded, and
+// questions, dialogs and command lines are answered from a script.
+
+#include "common/ui/platform_services.h"
+
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+
+#include <optional>
+
+namespace examora {
+
+struct RecordedMessage
+{
+    QString text;
+    QString title;
+    MessageIcon icon = MessageIcon::None;
+    MessageButtons buttons = MessageButtons::Ok;
+};
+
+class FakePlatformServices : public PlatformServices
+{
+public:
+    MessageAnswer showMessage(const QString& text, const QString& title, MessageIcon icon,
+                              MessageButtons buttons) override;
+    std::optional<QString> chooseOpenFile(const FileDialogRequest& request) override;
+    std::optional<QString> chooseSaveFile(const FileDialogRequest& request) override;
+    std::optional<QFont> chooseFont(const QFont& initial, QColor* color) override;
+    std::optional<QColor> chooseColor(const QColor& initial) override;
+    bool startCommandLine(const QString& commandLine, const QString& workingFolder) override;
+    bool openDocument(const QString& path) override;
+    QString floppyFolder() const override { return m_floppyFolder; }
+
+    // Script: answers for Yes/No questions (default Yes), file names for the
+    // next dialogs (nothing = cancelled), a font and a colour.
+    QQueue<MessageAnswer> answers;
+    QQueue<std::optional<QString>> openFiles;
+    QQueue<std::optional<QString>> saveFiles;
+    std::optional<QFont> nextFont;
+    QColor nextFontColor;
+    std::optional<QColor> nextColor;
+
+    // Records.
+    QList<RecordedMessage> messages;
+    QList<FileDialogRequest> fileRequests;
+    QStringList startedCommandLines;
+    QStringList openedDocuments;
+
+    QString m_floppyFolder = QStringLiteral("/nonexistent-floppy/");
+
+    void reset();
+};
+
+// Installs a fresh fake and returns it (owned by the services registry).
+FakePlatformServices& installFakePlatformServices();
+// The fake in force; aborts when another implementation is installed.
+FakePlatformServices& fakePlatform();
+
+} // namespace examora
