@@ -8,5 +8,9 @@ namespace examora::cli {
 
 int runDecode(QStringList args);
 int runEncode(QStringList args);
+int runCatalogue(QStringList args);
+int runNewTest(QStringList args);
+int runCheckTest(QStringList args);
+int runResults(QStringList args);
 
 } // namespace examora::cli

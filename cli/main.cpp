@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 
-#include <functional>
 #include <map>
 
 using namespace examora::cli;
@@ -23,6 +22,11 @@ const std::map<QString, Command>& commands()
     static const std::map<QString, Command> table = {
         {QStringLiteral("decode"), {runDecode, "decode FILE"}},
         {QStringLiteral("encode"), {runEncode, "encode [--key K] [FILE]"}},
+        {QStringLiteral("catalogue"), {runCatalogue, "catalogue --password P"}},
+        {QStringLiteral("new-test"), {runNewTest, "new-test"}},
+        {QStringLiteral("check-test"), {runCheckTest, "check-test FILE"}},
+        {QStringLiteral("results"),
+         {runResults, "results [--within Y,M,D,H,MIN] [--test TITLE] [--group GROUP]"}},
     };
     return table;
 }
