@@ -38,10 +38,13 @@ QStringList enumerateAccountFiles(const QString& personsFolder)
     return paths;
 }
 
-AccountRead readAccount(const QString& path)
+namespace {
+
+constexpr int kAccountLines = 5;
+
+AccountRead accountFromFile(const NumberListFile& file, const QString& path)
 {
     AccountRead result;
-    const NumberListFile file = readNumberListFile(path, 5);
     if (!file.ok()) {
         result.error = file.error;
         return result;
@@ -49,6 +52,18 @@ AccountRead readAccount(const QString& path)
     result.ok = true;
     result.record = recordFromLines(fileNameOf(path), file.lines);
     return result;
+}
+
+} // namespace
+
+AccountRead readAccount(const QString& path)
+{
+    return accountFromFile(readNumberListFile(path, kAccountLines), path);
+}
+
+AccountRead decodeAccount(const QByteArray& content, const QString& path)
+{
+    return accountFromFile(decodeNumberListContent(content, path, kAccountLines), path);
 }
 
 AccountLookup FindAccountByPassword(const QString& personsFolder, const QString& entered)

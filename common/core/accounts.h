@@ -38,6 +38,8 @@ struct AccountRead
 
 // Reads and decodes the whole record; a file that ends early gives empty fields.
 AccountRead readAccount(const QString& path);
+// The same for file content already read.
+AccountRead decodeAccount(const QByteArray& content, const QString& path);
 
 struct AccountLookup
 {
