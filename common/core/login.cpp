@@ -1,0 +1,56 @@
+#include "login.h"
+
+#include "accounts.h"
+
+namespace examora {
+
+bool isRoleAdmitted(LoginProgram program, const QString& role)
+{
+    if (role == kRoleAdministrator || role == kRoleTeacher)
+        return true;
+    return program == LoginProgram::Tester && role == kRoleStudent;
+}
+
+LoginOutcome attemptLogin(const QString& personsFolder, const QString& enteredPassword,
+                          LoginSession& session)
+{
+    LoginOutcome outcome;
+    session.enteredPassword = enteredPassword;
+    session.keyFileName.clear();
+
+    const AccountLookup lookup = FindAccountByPassword(personsFolder, enteredPassword);
+    switch (lookup.status) {
+    case AccountLookup::Status::Error:
+        outcome.result = LoginOutcome::Result::ReadError;
+        outcome.error = lookup.error;
+        return outcome;
+    case AccountLookup::Status::NotFound:
+        outcome.result = LoginOutcome::Result::WrongPassword;
+        outcome.message = LoginMessage{kWrongPasswordText, kWrongPasswordTitle};
+        return outcome;
+    case AccountLookup::Status::Found:
+        break;
+    }
+
+    const AccountRecord& account = lookup.record;
+    session.keyFileName = account.keyFileName;
+    session.role = account.role;
+    session.ownerPath = account.ownerPath;
+    session.userName = account.userName;
+    session.group = account.group;
+    if (account.role == kStatusDenied) {
+        session.keyFileName.clear();
+        outcome.result = LoginOutcome::Result::AccountDenied;
+        outcome.message = LoginMessage{kDeniedText, kDeniedTitle};
+        return outcome;
+    }
+    outcome.result = LoginOutcome::Result::AccountFound;
+    return outcome;
+}
+
+std::optional<QString> readFloppyPassword(const QString& floppyFolder)
+{
+    return readKeyFloppyFile(floppyFolder + kKeyFloppyFileName);
+}
+
+} // namespace examora

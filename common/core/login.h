@@ -1,0 +1,75 @@
+#pragma once
+// A login attempt: the entered password is looked up among the user key
+// files, the process-wide LoginSession is updated, and the outcome tells the
+// login window what to show and whether it steps aside so that the program's
+// main window can admit or refuse the Role found. The login itself admits
+// nobody; each program decides with isRoleAdmitted.
+
+#include "common/core/login_session.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace examora {
+
+// The key floppy file, in the folder that stands for drive A:.
+inline const QString kKeyFloppyFileName = QStringLiteral("ABS.KEY");
+
+inline const QString kWrongPasswordText =
+    QStringLiteral("Ваш пароль не принят.\nВ доступе отказано.");
+inline const QString kWrongPasswordTitle = QStringLiteral(" Неверный пароль!");
+inline const QString kDeniedText = QStringLiteral("Ваш доступ аннулирован администратором.");
+inline const QString kDeniedTitle = QStringLiteral("Неверный пароль!");
+
+// The programs that use the shared login dialog.
+enum class LoginProgram
+{
+    Tester,     // administrators, teachers and students
+    Editor,     // administrators and teachers
+    Statistics, // administrators and teachers
+};
+
+// True when a user with `role` may use `program`; a Denied account never may.
+bool isRoleAdmitted(LoginProgram program, const QString& role);
+
+// A message box to show: always with the error icon.
+struct LoginMessage
+{
+    QString text;
+    QString title;
+};
+
+struct LoginOutcome
+{
+    enum class Result
+    {
+        AccountFound,  // the session holds the account; the window steps aside
+        AccountDenied, // the account is Denied: message, then the window steps aside
+        WrongPassword, // no account has the password: message, the window stays
+        ReadError,     // a key file could not be read: standard error box, the window stays
+    };
+    Result result = Result::WrongPassword;
+    std::optional<LoginMessage> message; // AccountDenied, WrongPassword
+    QString error;                       // ReadError: the text for the standard error box
+
+    // True when the login window steps aside and the main window decides.
+    bool finished() const
+    {
+        return result == Result::AccountFound || result == Result::AccountDenied;
+    }
+};
+
+// One login attempt with `enteredPassword` against the key files of
+// `personsFolder`. Updates `session`: EnteredPassword always, KeyFileName
+// emptied; on a match KeyFileName, Role, OwnerPath, UserName and Group are
+// taken from the account (KeyFileName emptied again for a Denied account).
+// Without a match the other values stay as they were.
+LoginOutcome attemptLogin(const QString& personsFolder, const QString& enteredPassword,
+                          LoginSession& session);
+
+// The password on the key floppy ("ABS.KEY" in `floppyFolder`), or nothing
+// when there is no such file or it cannot be read or decoded.
+std::optional<QString> readFloppyPassword(const QString& floppyFolder);
+
+} // namespace examora

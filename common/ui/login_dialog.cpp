@@ -1,0 +1,126 @@
+#include "login_dialog.h"
+
+#include "key_pad.h"
+#include "platform_services.h"
+
+#include "common/core/installation_folders.h"
+#include "common/core/login.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QScreen>
+
+namespace examora {
+
+LoginDialog::LoginDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_keyPad(new KeyPad(this)),
+      m_endProgram([] { QCoreApplication::exit(0); })
+{
+    setObjectName(QStringLiteral("TPassInP"));
+    setWindowTitle(QStringLiteral("Введите пароль"));
+    setFixedSize(KeyPad::kWidth, KeyPad::kHeight);
+    m_keyPad->move(0, 0);
+    connect(m_keyPad, &KeyPad::okRequested, this, &LoginDialog::LabelOkClick);
+    connect(m_keyPad, &KeyPad::floppyRequested, this, &LoginDialog::LabelFloppyClick);
+    connect(m_keyPad, &KeyPad::cancelRequested, this, &LoginDialog::LabelCancelClick);
+    FormCreate();
+}
+
+void LoginDialog::FormCreate()
+{
+    const FolderResolution resolution = ResolveDataFolders(currentRunFolder());
+    setInstallationFolders(resolution.folders);
+    if (!resolution.error.isEmpty())
+        platformServices().showError(resolution.error);
+}
+
+QString LoginDialog::password() const
+{
+    return m_keyPad->password();
+}
+
+void LoginDialog::showForLogin()
+{
+    showNormal();
+    raise();
+    activateWindow();
+    m_keyPad->passwordField()->setFocus();
+}
+
+void LoginDialog::showForChangeOfUser()
+{
+    m_keyPad->LabelResetClick();
+    showForLogin();
+}
+
+void LoginDialog::setEndProgramHandler(std::function<void()> handler)
+{
+    m_endProgram = std::move(handler);
+}
+
+void LoginDialog::LabelOkClick()
+{
+    const LoginOutcome outcome =
+        attemptLogin(installationFolders().personsFolder, m_keyPad->password(), loginSession());
+    switch (outcome.result) {
+    case LoginOutcome::Result::ReadError:
+        platformServices().showError(outcome.error);
+        return;
+    case LoginOutcome::Result::WrongPassword:
+        platformServices().showMessage(outcome.message->text, outcome.message->title,
+                                       MessageIcon::Error);
+        return;
+    case LoginOutcome::Result::AccountDenied:
+        hide();
+        platformServices().showMessage(outcome.message->text, outcome.message->title,
+                                       MessageIcon::Error);
+        break;
+    case LoginOutcome::Result::AccountFound:
+        hide();
+        break;
+    }
+    Q_EMIT loginFinished();
+}
+
+void LoginDialog::LabelFloppyClick()
+{
+    const std::optional<QString> password = readFloppyPassword(platformServices().floppyFolder());
+    if (!password)
+        return;
+    m_keyPad->setPassword(*password);
+    LabelOkClick();
+}
+
+void LoginDialog::LabelCancelClick()
+{
+    Q_EMIT programEndRequested();
+    if (m_endProgram)
+        m_endProgram();
+}
+
+void LoginDialog::reject()
+{
+    LabelCancelClick();
+}
+
+void LoginDialog::showEvent(QShowEvent* event)
+{
+    if (const QScreen* display = screen())
+        move(display->availableGeometry().center() - rect().center());
+    QDialog::showEvent(event);
+}
+
+void LoginDialog::closeEvent(QCloseEvent* event)
+{
+    // Closing by the window system is a cancel; the program closing the
+    // dialog only hides it.
+    if (event->spontaneous()) {
+        event->ignore();
+        LabelCancelClick();
+        return;
+    }
+    event->accept();
+}
+
+} // namespace examora

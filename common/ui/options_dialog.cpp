@@ -1,0 +1,150 @@
+#include "options_dialog.h"
+
+#include "platform_services.h"
+
+#include "common/core/installation_folders.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+
+namespace examora {
+namespace {
+
+constexpr int kFieldLeft = 91;
+constexpr int kFieldWidth = 285;
+constexpr int kFirstFieldTop = 116;
+constexpr int kRowHeight = 26;
+
+const QStringList kExplanation = {
+    QString(),
+    QStringLiteral("  В этом окне Вам предоставлена возможность редактировать "),
+    QStringLiteral("  ссылки на папки содержащие ресурсы Examora."),
+    QStringLiteral("  Данные папки могут быть расположены как локально на "),
+    QStringLiteral("  Вашем компьютере, так и в любом доступном месте сети."),
+};
+
+} // namespace
+
+OptionsDialog::OptionsDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TOptionWindow"));
+    setWindowTitle(QStringLiteral(" Настройки"));
+    setFixedSize(388, 263);
+
+    auto* frame = new QFrame(this);
+    frame->setGeometry(8, 8, 372, 96);
+    frame->setStyleSheet(QStringLiteral(
+        "QFrame { border: 1px solid #808080; border-radius: 7px; background: #c00000; }"));
+    m_memo = new QLabel(frame);
+    m_memo->setObjectName(QStringLiteral("Memo2"));
+    m_memo->setGeometry(4, 4, 364, 88);
+    m_memo->setText(kExplanation.join(u'\n'));
+    m_memo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont memoFont(QStringLiteral("Arial"));
+    memoFont.setPixelSize(12);
+    memoFont.setBold(true);
+    m_memo->setFont(memoFont);
+    m_memo->setStyleSheet(
+        QStringLiteral("QLabel { color: white; background: #c00000; border: none; }"));
+    m_memo->installEventFilter(this);
+
+    m_runFolder = addField(0, QStringLiteral("Edit1"), QStringLiteral("Компоненты:"));
+    m_runFolder->setEnabled(false);
+    m_persons = addField(1, QStringLiteral("Edit2"), QStringLiteral("Пароли:"));
+    m_tests = addField(2, QStringLiteral("Edit3"), QStringLiteral("Тесты:"));
+    m_results = addField(3, QStringLiteral("Edit4"), QStringLiteral("Статистика:"));
+    showSettings(defaultPathSettings());
+
+    m_ok = new QPushButton(QStringLiteral("Ок"), this);
+    m_ok->setObjectName(QStringLiteral("Button1"));
+    QFont okFont = m_ok->font();
+    okFont.setBold(true);
+    okFont.setUnderline(true);
+    m_ok->setFont(okFont);
+    m_ok->setGeometry(206, 226, 80, 27);
+    m_ok->setDefault(true);
+    connect(m_ok, &QPushButton::clicked, this, &OptionsDialog::Button1Click);
+
+    m_cancel = new QPushButton(QStringLiteral("Отмена"), this);
+    m_cancel->setObjectName(QStringLiteral("Button2"));
+    m_cancel->setGeometry(296, 226, 80, 27);
+    connect(m_cancel, &QPushButton::clicked, this, &OptionsDialog::Button2Click);
+}
+
+QLineEdit* OptionsDialog::addField(int row, const QString& name, const QString& caption)
+{
+    const int top = kFirstFieldTop + row * kRowHeight;
+    auto* label = new QLabel(caption, this);
+    label->setGeometry(12, top, kFieldLeft - 16, 22);
+    label->setEnabled(false);
+    auto* field = new QLineEdit(this);
+    field->setObjectName(name);
+    field->setGeometry(kFieldLeft, top, kFieldWidth, 22);
+    label->setBuddy(field);
+    return field;
+}
+
+PathSettings OptionsDialog::shownSettings() const
+{
+    return {m_runFolder->text(), m_persons->text(), m_tests->text(), m_results->text()};
+}
+
+void OptionsDialog::showSettings(const PathSettings& settings)
+{
+    m_runFolder->setText(settings.runFolder);
+    m_persons->setText(settings.personsLine);
+    m_tests->setText(settings.testsLine);
+    m_results->setText(settings.resultsLine);
+}
+
+void OptionsDialog::FormActivate()
+{
+    QString runFolder = installationFolders().runFolder;
+    if (runFolder.isEmpty())
+        runFolder = currentRunFolder();
+    showSettings(readPathSettings(runFolder, shownSettings()));
+}
+
+void OptionsDialog::Button1Click()
+{
+    const PathSettingsWrite written = writePathSettings(shownSettings());
+    if (!written.ok())
+        platformServices().showMessage(written.error, QStringLiteral("Examora: Настройки"),
+                                       MessageIcon::Warning);
+    accept();
+}
+
+void OptionsDialog::Button2Click()
+{
+    reject();
+}
+
+void OptionsDialog::Memo2Click()
+{
+    m_cancel->setFocus();
+}
+
+void OptionsDialog::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous()) {
+        if (const QScreen* display = screen())
+            move(display->availableGeometry().center() - rect().center());
+        FormActivate();
+    }
+    QDialog::showEvent(event);
+}
+
+bool OptionsDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_memo && event->type() == QEvent::MouseButtonRelease) {
+        Memo2Click();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace examora
