@@ -1,0 +1,296 @@
+#include "attempt.h"
+
+#include "common/core/formats.h"
+#include "common/core/test_format.h"
+
+namespace examora::tester {
+namespace {
+
+namespace L = TestLiterals;
+
+constexpr int kTimeWarningSeconds = 20;
+
+QString percentText(double part, double whole)
+{
+    return QString::number(roundHalfEven(part * 100 / whole)) + QStringLiteral("%)");
+}
+
+} // namespace
+
+Attempt::Attempt(TestRun run, LoginSession session, PictureCheck pictureUsable)
+    : m_run(std::move(run)), m_session(std::move(session)),
+      m_pictureUsable(std::move(pictureUsable)), m_remainingSeconds(m_run.timeLimitSeconds),
+      m_remainingAtLastAnswer(m_run.timeLimitSeconds)
+{
+    for (int position = 0; position < m_run.positions.size(); ++position)
+        m_tabs.append(position);
+}
+
+QStringList Attempt::tabCaptions() const
+{
+    QStringList captions;
+    for (int position : m_tabs)
+        captions.append(TestRun::tabCaption(position));
+    return captions;
+}
+
+QString Attempt::scoreText() const
+{
+    return formatScore(m_score);
+}
+
+QString Attempt::timeText() const
+{
+    return formatSeconds(m_remainingSeconds);
+}
+
+AttemptOutcome Attempt::base() const
+{
+    AttemptOutcome outcome;
+    outcome.changed = true;
+    outcome.scoreText = scoreText();
+    outcome.timeText = timeText();
+    outcome.timeWarning = m_run.timed && m_remainingSeconds < kTimeWarningSeconds;
+    outcome.marks = m_marks;
+    return outcome;
+}
+
+QuestionDisplay Attempt::show(int position)
+{
+    m_current = position;
+    QuestionBuild build = BuildQuestion(m_run.testText, m_run.positions[position],
+                                        m_run.testFolder(), m_view, m_pictureUsable);
+    ResultsRow& row = m_run.resultsTable[position];
+    row.questionText = appendQuestionText(row.questionText, build.textLines);
+    m_view = build.view;
+    m_windowShown = build.shown;
+    m_marks = QList<bool>(m_view.answers.size(), false);
+
+    QuestionDisplay display;
+    display.position = position;
+    display.windowShown = build.shown;
+    display.view = m_view;
+    display.error = build.error;
+    display.tabs = tabCaptions();
+    display.selectedTab = int(m_tabs.indexOf(position));
+    return display;
+}
+
+AttemptOutcome Attempt::start()
+{
+    if (!running() || m_run.positions.isEmpty())
+        return {};
+    AttemptOutcome outcome = base();
+    outcome.question = show(m_tabs.first());
+    outcome.marks = m_marks;
+    outcome.resultFile = resultFileState();
+    return outcome;
+}
+
+AttemptOutcome Attempt::activateRow(int row)
+{
+    return m_view.multipleChoice ? toggleMark(row) : answer(row);
+}
+
+AttemptOutcome Attempt::answer(int row)
+{
+    if (!running() || !m_windowShown || m_view.multipleChoice || row < 0 ||
+        row >= m_view.answers.size())
+        return {};
+    const AnswerRow& chosen = m_view.answers[row];
+    const auto value = parseDecimal(chosen.score);
+    if (!value)
+        return {};
+    const QString reaction = chosen.reaction;
+    AttemptOutcome outcome = recordAnswer(chosen.score, *value);
+    if (!reaction.isEmpty())
+        outcome.reaction = Notice{reaction, m_run.title(), NoticeIcon::Warning};
+    return leavePosition(std::move(outcome));
+}
+
+AttemptOutcome Attempt::toggleMark(int row)
+{
+    if (!running() || !m_windowShown || !m_view.multipleChoice || row < 0 || row >= m_marks.size())
+        return {};
+    m_marks[row] = !m_marks[row];
+    return base();
+}
+
+AttemptOutcome Attempt::confirm()
+{
+    if (!running() || !m_windowShown || !m_view.multipleChoice)
+        return {};
+    bool anyNumber = false;
+    double sum = 0;
+    for (int row = 0; row < m_marks.size(); ++row) {
+        if (!m_marks[row])
+            continue;
+        if (const auto value = parseDecimal(m_view.answers[row].score)) {
+            anyNumber = true;
+            sum += *value;
+        }
+    }
+    if (!anyNumber) {
+        AttemptOutcome outcome = base();
+        outcome.warning = Notice{QStringLiteral("Необходимо отметить хотя бы один вариант ответа!"),
+                                 QStringLiteral("Ответ не получен:"), NoticeIcon::Warning};
+        return outcome;
+    }
+    return leavePosition(recordAnswer(formatGeneral(sum), sum));
+}
+
+AttemptOutcome Attempt::recordAnswer(const QString& points, double value)
+{
+    ResultsRow& row = m_run.resultsTable[m_current];
+    row.points = points;
+    row.timeTaken = formatSeconds(m_remainingAtLastAnswer - m_remainingSeconds);
+    m_remainingAtLastAnswer = m_remainingSeconds;
+    m_score += value;
+    return base();
+}
+
+AttemptOutcome Attempt::leavePosition(AttemptOutcome outcome)
+{
+    m_tabs.removeOne(m_current);
+    if (m_tabs.isEmpty())
+        return finish(std::move(outcome));
+    outcome.question = show(m_tabs.first());
+    outcome.marks = m_marks;
+    outcome.resultFile = resultFileState();
+    return outcome;
+}
+
+AttemptOutcome Attempt::selectTab(int tabIndex)
+{
+    if (!running() || !m_windowShown || tabIndex < 0 || tabIndex >= m_tabs.size())
+        return {};
+    AttemptOutcome outcome = base();
+    outcome.question = show(m_tabs[tabIndex]);
+    outcome.marks = m_marks;
+    return outcome;
+}
+
+AttemptOutcome Attempt::tick()
+{
+    if (!running() || !m_run.timed)
+        return {};
+    --m_remainingSeconds;
+    if (m_remainingSeconds < 1) {
+        m_remainingSeconds = 0;
+        return finish(base());
+    }
+    return base();
+}
+
+Notice Attempt::breakOffQuestion() const
+{
+    return Notice{
+        QStringLiteral("Уверены ли Вы, что хотите прекратить попытку сдачи этого теста.\n"
+                       "Дело в том что эта попытка уже засчитана и в случае если Ваш доступ\n"
+                       "к тесту ограничен, то лучше сдавать его до конца."),
+        m_run.title(), NoticeIcon::Question, true};
+}
+
+AttemptOutcome Attempt::breakOff()
+{
+    if (!running())
+        return {};
+    m_state = State::Closed;
+    AttemptOutcome outcome = base();
+    outcome.finished = true;
+    outcome.resultFile = resultFileState();
+    outcome.report = report();
+    outcome.showResultsWindow = showReportAtEnd();
+    return outcome;
+}
+
+AttemptOutcome Attempt::finish(AttemptOutcome outcome)
+{
+    m_state = State::Closed;
+    outcome.scoreText = scoreText();
+    outcome.timeText = timeText();
+    outcome.finished = true;
+    outcome.resultFile = resultFileState();
+    outcome.finalMessage = scoreMessage();
+    if (!outcome.finalMessage) {
+        const bool timeUp = m_run.timed && m_remainingSeconds < 1;
+        outcome.finalMessage = Notice{
+            timeUp
+                ? QStringLiteral("Ваше время вышло. Вы завершили свою работу с этим тестом.")
+                : QStringLiteral("Все вопросы исчерпаны. Вы завершили свою работу с этим тестом."),
+            m_run.title(), NoticeIcon::Warning};
+    }
+    outcome.report = report();
+    outcome.showResultsWindow = showReportAtEnd();
+    return outcome;
+}
+
+bool Attempt::showReportAtEnd() const
+{
+    const int marker = findMarker(m_run.testText, L::kMessages);
+    return marker >= 0 && isFlagYes(lineAt(m_run.testText, marker + 1));
+}
+
+std::optional<Notice> Attempt::scoreMessage() const
+{
+    const QStringList& text = m_run.testText;
+    const int marker = findMarker(text, L::kMessages);
+    if (marker < 0)
+        return std::nullopt;
+    for (int i = marker + 2; i < text.size() && hasPrefix(text[i], L::kEntryPrefix); i += 3) {
+        const QString message = withoutPrefix(text[i], L::kEntryPrefix);
+        const double from = parseDecimal(QStringView(lineAt(text, i + 1)).mid(2)).value_or(-1000);
+        const double to = parseDecimal(QStringView(lineAt(text, i + 2)).mid(2)).value_or(-1001);
+        if (from <= m_score && m_score <= to)
+            return Notice{message, m_run.title(), NoticeIcon::None};
+    }
+    return std::nullopt;
+}
+
+ResultFileState Attempt::resultFileState() const
+{
+    ResultFileState state;
+    state.testFilePath = m_run.testFilePath;
+    state.title = m_run.title();
+    state.closed = m_state == State::Closed;
+    state.userName = m_session.userName;
+    state.group = m_session.group;
+    state.answered = answeredCount();
+    state.positions = int(m_run.positions.size());
+    state.score = m_score;
+    state.maxScore = m_run.maxScore;
+    state.timed = m_run.timed;
+    state.spentSeconds = m_run.timeLimitSeconds - m_remainingSeconds;
+    state.limitSeconds = m_run.timeLimitSeconds;
+    state.rows = m_run.resultsTable;
+    return state;
+}
+
+ResultsReport Attempt::report() const
+{
+    ResultsReport report;
+    report.title = m_run.title();
+    report.rows = m_run.resultsTable;
+    const int total = int(m_run.positions.size());
+    const int answered = answeredCount();
+    report.answeredLine = total > 0
+                              ? QStringLiteral("Получены ответы на ") + QString::number(answered) +
+                                    QStringLiteral(" вопросов из ") + QString::number(total) +
+                                    QStringLiteral(" (") + percentText(answered, total)
+                              : QStringLiteral("ОШИБКА: В тесте нет вопросов?!...");
+    report.scoreLine = m_run.maxScore != 0
+                           ? QStringLiteral("Заработано ") + formatScore(m_score) +
+                                 QStringLiteral(" баллов из ") + formatScore(m_run.maxScore) +
+                                 QStringLiteral(" (") + percentText(m_score, m_run.maxScore)
+                           : QStringLiteral("...");
+    const int limit = m_run.timeLimitSeconds;
+    const int spent = limit - m_remainingSeconds;
+    report.timeLine = m_run.timed && limit > 0
+                          ? QStringLiteral("Затрачено времени: ") + formatSeconds(spent) +
+                                QStringLiteral(" из ") + formatSeconds(limit) +
+                                QStringLiteral(" (") + percentText(spent, limit)
+                          : QStringLiteral("Время не контролировалось");
+    return report;
+}
+
+} // namespace examora::tester

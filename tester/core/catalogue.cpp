@@ -1,0 +1,212 @@
+#include "catalogue.h"
+
+#include "tester/core/lazy_test_text.h"
+#include "tester/core/result_file.h"
+
+#include "common/core/accounts.h"
+#include "common/core/file_io.h"
+#include "common/core/folder_listing.h"
+#include "common/core/formats.h"
+#include "common/core/number_list_codec.h"
+#include "common/core/number_list_file.h"
+#include "common/core/strict_int.h"
+#include "common/core/test_format.h"
+
+#include <QSet>
+
+namespace examora::tester {
+namespace {
+
+namespace L = TestLiterals;
+
+const QString kTestPattern = QStringLiteral("*.TST");
+
+// The lines of a fully decoded text, in the shape AllowedAttempts reads.
+class ListSource
+{
+public:
+    explicit ListSource(const QStringList& lines) : m_lines(lines) {}
+    QString at(int index) { return lineAt(m_lines, index); }
+    int find(QStringView marker) { return findMarker(m_lines, marker); }
+
+private:
+    const QStringList& m_lines;
+};
+
+// The attempts an access level text grants, or nothing when it decides nothing.
+std::optional<int> attemptsOfLevel(const QString& level)
+{
+    if (level == AccessTexts::kUnlimited || level == AccessTexts::kMayEdit)
+        return kUnlimitedAttempts;
+    if (!level.startsWith(AccessTexts::kMayTake))
+        return std::nullopt;
+    const QString rest = level.mid(AccessTexts::kMayTake.size() + 1);
+    const qsizetype blank = rest.indexOf(u' ');
+    if (blank < 0)
+        return 0;
+    return parseLenientInt(rest.left(blank));
+}
+
+// Walks the "->" pairs after a list header; `matches` tests the first line of a pair.
+template <typename Source, typename Matches>
+std::optional<int> decideFromList(Source& text, QStringView header, Matches matches)
+{
+    const int start = text.find(header);
+    if (start < 0)
+        return std::nullopt;
+    for (int i = start + 1;; i += 2) {
+        const QString name = text.at(i);
+        const QString level = text.at(i + 1);
+        if (!hasPrefix(name, L::kEntryPrefix) || !hasPrefix(level, L::kEntryPrefix))
+            return std::nullopt;
+        if (!matches(withoutPrefix(name, L::kEntryPrefix)))
+            continue;
+        if (const auto attempts = attemptsOfLevel(withoutPrefix(level, L::kEntryPrefix)))
+            return attempts;
+    }
+}
+
+template <typename Source> int allowedAttemptsIn(Source& text, const LoginSession& session)
+{
+    if (session.role == kRoleAdministrator)
+        return kUnlimitedAttempts;
+    const int access = text.find(L::kAccess);
+    if (access >= 0 && (isFlagYes(text.at(access + 1)) || isFlagYes(text.at(access + 2))))
+        return kUnlimitedAttempts;
+    if (!session.group.isEmpty()) {
+        const auto byGroup = decideFromList(
+            text, L::kGroups, [&](const QString& name) { return name == session.group; });
+        if (byGroup)
+            return *byGroup;
+    }
+    const QString keyFile = session.keyFileName.toUpper();
+    const auto byPerson = decideFromList(
+        text, L::kPersons, [&](const QString& name) { return name.toUpper() == keyFile; });
+    return byPerson.value_or(0);
+}
+
+QString storedPathKey(const QString& path)
+{
+    return path.left(kMaxStoredLineLength).toUpper();
+}
+
+} // namespace
+
+bool isTesterRole(const QString& role)
+{
+    return role == kRoleAdministrator || role == kRoleTeacher || role == kRoleStudent;
+}
+
+int AllowedAttempts(const QStringList& testText, const LoginSession& session)
+{
+    ListSource source(testText);
+    return allowedAttemptsIn(source, session);
+}
+
+EarlierResults EarlierResults::read(const QString& resultsFolder, const QString& keyFileName)
+{
+    EarlierResults results;
+    const QString base = keyFileBaseName(keyFileName);
+    if (base.isEmpty())
+        return results;
+    for (const QString& name : listMatchingFiles(resultsFolder + base + QStringLiteral(".*"))) {
+        const QString path = resultsFolder + name;
+        const FileContent content = readWholeFile(path);
+        if (!content.ok)
+            continue;
+        ++results.m_filesRead;
+        const NumberListFile file = decodeNumberListContent(content.bytes, path, 1);
+        if (!file.ok() || file.lines.isEmpty())
+            continue; // unreadable or too short: it names no test
+        ++results.m_counts[storedPathKey(file.lines.first())];
+    }
+    return results;
+}
+
+int EarlierResults::count(const QString& testFilePath) const
+{
+    return m_counts.value(storedPathKey(testFilePath));
+}
+
+int CountEarlierResults(const QString& testFilePath, const LoginSession& session,
+                        const QString& resultsFolder)
+{
+    return EarlierResults::read(resultsFolder, session.keyFileName).count(testFilePath);
+}
+
+QStringList catalogueFolders(const QString& testsFolder)
+{
+    return QStringList{testsFolder} + listSubfolders(testsFolder);
+}
+
+CatalogueBuild RebuildCatalogue(const QString& testsFolder, const QString& resultsFolder,
+                                const LoginSession& session, const ProgressCallback& progress)
+{
+    const QStringList folders = catalogueFolders(testsFolder);
+    QList<QStringList> filesPerFolder;
+    int total = 0;
+    for (const QString& folder : folders) {
+        filesPerFolder.append(listMatchingFiles(folder + kTestPattern));
+        total += int(filesPerFolder.last().size());
+    }
+
+    CatalogueBuild build;
+    std::optional<EarlierResults> earlier; // read when the first limited test is met
+    QSet<QString> listed;
+    int done = 0;
+    for (int f = 0; f < folders.size(); ++f) {
+        for (const QString& name : filesPerFolder[f]) {
+            ++done;
+            if (progress) {
+                CatalogueProgress step;
+                step.done = done;
+                step.total = total;
+                step.barWidth = int(roundHalfEven(double(done) * kProgressFrameWidth / total));
+                if (double(done) / total > 0.1)
+                    step.caption =
+                        QString::number(roundHalfEven(double(done) * 100 / total)) + u'%';
+                progress(step);
+            }
+            const QString path = folders[f] + name;
+            const QString pathKey = path.toCaseFolded();
+            if (listed.contains(pathKey))
+                continue;
+            FileContent content = readWholeFile(path);
+            if (!content.ok)
+                continue;
+            LazyTestText text(std::move(content.bytes));
+            if (!text.ok())
+                continue;
+            int attempts = allowedAttemptsIn(text, session);
+            if (attempts == 0)
+                continue;
+            if (attempts < kUnlimitedThreshold) {
+                if (!earlier)
+                    earlier = EarlierResults::read(resultsFolder, session.keyFileName);
+                attempts -= earlier->count(path);
+            }
+            build.rows.append(CatalogueRow{attempts, text.at(1), path});
+            listed.insert(pathKey);
+        }
+    }
+    if (build.rows.isEmpty())
+        build.noTests = Notice{QStringLiteral("Нет ни одного теста доступного для Вас!"),
+                               QStringLiteral("Examora: Нет работы"), NoticeIcon::None};
+    return build;
+}
+
+std::optional<Notice> startRefusal(const CatalogueRow& row)
+{
+    if (row.attemptsLeft > 0)
+        return std::nullopt;
+    return Notice{QStringLiteral("Исчерпан Ваш лимит попыток сдачи этого теста!"),
+                  QStringLiteral("Examora: Отказ в доступе"), NoticeIcon::Error};
+}
+
+Notice exitQuestion()
+{
+    return Notice{QStringLiteral("Уверены ли Вы, что хотите прекратить работу с нашей программой?"),
+                  QStringLiteral("Examora: Выход"), NoticeIcon::Question, true};
+}
+
+} // namespace examora::tester

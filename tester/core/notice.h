@@ -1,0 +1,49 @@
+#pragma once
+// What the tester's windows show besides the question screen, as plain data:
+// a message box (text, title, icon) and the content of the information window.
+// The windows pass a Notice to platformServices() unchanged.
+
+#include <QString>
+#include <QStringList>
+
+namespace examora::tester {
+
+// The same kinds as the platform services' message icons; StandardError means
+// the platform's standard error box (title and icon are the platform's).
+enum class NoticeIcon
+{
+    None,
+    Error,
+    Warning,
+    Question,
+    Information,
+    StandardError
+};
+
+struct Notice
+{
+    QString text;
+    QString title;
+    NoticeIcon icon = NoticeIcon::None;
+    bool yesNo = false; // a Yes/No question instead of an Ok box
+
+    bool operator==(const Notice&) const = default;
+};
+
+// Captions of the information window.
+namespace InfoCaptions {
+inline const QString kHelp = QStringLiteral("СПРАВКА");
+inline const QString kIntroduction = QStringLiteral("ВВЕДЕНИЕ");
+inline const QString kTestError = QStringLiteral("ОШИБКА В ТЕСТЕ");
+} // namespace InfoCaptions
+
+// The information window: both captions show `caption`; `lines` is its list.
+struct InfoWindowContent
+{
+    QString caption;
+    QStringList lines;
+
+    bool operator==(const InfoWindowContent&) const = default;
+};
+
+} // namespace examora::tester

@@ -1,0 +1,60 @@
+#include "result_file.h"
+
+#include "common/core/file_io.h"
+#include "common/core/formats.h"
+#include "common/core/number_list_file.h"
+
+#include <QFileInfo>
+
+namespace examora::tester {
+
+QStringList resultFileLines(const ResultFileState& state, const QDateTime& now)
+{
+    const QString positions = QString::number(state.positions);
+    QStringList lines = {
+        state.testFilePath,
+        state.title,
+        state.closed ? kResultClosed : kResultOpen,
+        state.userName,
+        state.group,
+        QString::number(state.answered),
+        positions,
+        formatScore(state.score),
+        formatScore(state.maxScore),
+        state.timed ? formatSeconds(state.spentSeconds) : kResultUntimed,
+        state.timed ? formatSeconds(state.limitSeconds) : kResultUntimed,
+        formatDateTime(now),
+        positions,
+    };
+    for (const ResultsRow& row : state.rows)
+        lines << row.variantId << row.questionText << row.points << row.maxPoints << row.timeTaken;
+    return lines;
+}
+
+QString keyFileBaseName(const QString& keyFileName)
+{
+    const qsizetype dot = keyFileName.lastIndexOf(u'.');
+    return dot < 0 ? keyFileName : keyFileName.left(dot);
+}
+
+QString ChooseResultFileName(const QString& resultsFolder, const QString& keyFileName)
+{
+    const QString base = resultsFolder + keyFileBaseName(keyFileName) + u'.';
+    for (int counter = 0;; ++counter) {
+        const QString path = base + QStringLiteral("%1").arg(counter, 3, 10, QLatin1Char('0'));
+        if (createFileExclusively(path))
+            return path;
+        // Taken by an earlier attempt (or by another tester this very moment): try the next.
+        // A name that is free but cannot be created means the folder cannot be written.
+        if (!QFileInfo::exists(path))
+            return path;
+    }
+}
+
+bool WriteResultFile(const QString& resultFilePath, const ResultFileState& state,
+                     const QDateTime& now)
+{
+    return writeNumberListFile(resultFilePath, resultFileLines(state, now), nullptr, true);
+}
+
+} // namespace examora::tester

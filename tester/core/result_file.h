@@ -1,0 +1,60 @@
+#pragma once
+// The result file of an attempt: created when the attempt starts, replaced
+// whole after every answer and once more, closed, at the end. Line 0 is the
+// key; every other line keeps at most 63 characters, encoded:
+//  1 test file path, 2 title, 3 "ОТКРЫТ"/"ЗАКРЫТ", 4 user name, 5 group,
+//  6 answered, 7 positions, 8 score, 9 maximum, 10 time spent or "НЕТ",
+//  11 time limit or "НЕТ", 12 date and time of the write, 13 positions again,
+//  then five lines per position: id, question text, points, maximum, time.
+
+#include "tester/core/test_run.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace examora::tester {
+
+inline const QString kResultOpen = QStringLiteral("ОТКРЫТ");
+inline const QString kResultClosed = QStringLiteral("ЗАКРЫТ");
+inline const QString kResultUntimed = QStringLiteral("НЕТ");
+
+// Everything one write stores, taken from the attempt.
+struct ResultFileState
+{
+    QString testFilePath;
+    QString title;
+    bool closed = false;
+    QString userName;
+    QString group;
+    int answered = 0;
+    int positions = 0;
+    double score = 0;
+    double maxScore = 0;
+    bool timed = false;
+    qint64 spentSeconds = 0;
+    qint64 limitSeconds = 0;
+    QList<ResultsRow> rows;
+
+    bool operator==(const ResultFileState&) const = default;
+};
+
+// The text lines of the file (without the key line), uncut.
+QStringList resultFileLines(const ResultFileState& state, const QDateTime& now);
+
+// The first free name "<key file base>.000", ".001", ... in the results folder,
+// created empty and exclusively so that no other tester takes it. When the
+// folder cannot be written the first free name is returned all the same (the
+// writes then fail silently).
+QString ChooseResultFileName(const QString& resultsFolder, const QString& keyFileName);
+
+// Replaces the file atomically with a fresh key; false when it could not be
+// written (the attempt goes on; nothing is shown).
+bool WriteResultFile(const QString& resultFilePath, const ResultFileState& state,
+                     const QDateTime& now);
+
+// The key file name without its extension ("00012345.KEY" -> "00012345").
+QString keyFileBaseName(const QString& keyFileName);
+
+} // namespace examora::tester
