@@ -1,0 +1,35 @@
+#pragma once
+// Small decisions of the results browser: who may see results, the
+// auto-refresh intervals and the column widths that follow the window.
+
+#include <QString>
+
+#include <optional>
+
+namespace examora::stats {
+
+// Administrators and teachers see results; anybody else (also nobody) is asked to log in.
+bool roleMaySeeResults(const QString& role);
+
+enum class AutoRefreshChoice
+{
+    Off,
+    EverySecond,
+    EveryTenSeconds,
+    EveryMinute,
+    EveryTenMinutes
+};
+constexpr AutoRefreshChoice kAutoRefreshAtStart = AutoRefreshChoice::EveryTenSeconds;
+
+// The timer interval in milliseconds, or nothing when the timer is stopped.
+std::optional<int> autoRefreshInterval(AutoRefreshChoice choice);
+
+// Width of each of the name and test columns of a results list `listWidth` wide.
+int nameColumnWidth(int listWidth);
+// Width of the question column of a question grid `gridWidth` wide.
+int questionColumnWidth(int gridWidth);
+
+// The hint of the login picture: "UserName (Role)".
+QString loggedInHint(const QString& userName, const QString& role);
+
+} // namespace examora::stats

@@ -1,0 +1,21 @@
+#pragma once
+// The results list as CSV (RFC 4180): UTF-8, a header row, CR LF after
+// every record, and fields with commas, quotes or line breaks in quotes.
+
+#include "stats/core/result_list.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace examora::stats {
+
+// The header row's field names, in column order.
+QStringList resultCsvColumns();
+
+// One field as it stands in the file.
+QString csvField(const QString& value);
+
+QByteArray resultsCsv(const QList<ResultRow>& rows);
+
+} // namespace examora::stats

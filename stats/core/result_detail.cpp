@@ -1,0 +1,111 @@
+#include "result_detail.h"
+
+#include "common/core/formats.h"
+#include "common/core/strict_int.h"
+
+namespace examora::stats {
+namespace {
+
+template <typename Convert>
+QString percentOf(const QString& numerator, const QString& denominator, Convert convert)
+{
+    const auto top = convert(numerator);
+    const auto bottom = convert(denominator);
+    if (!top || !bottom)
+        return QString();
+    return percentSuffix(static_cast<double>(*top), static_cast<double>(*bottom));
+}
+
+QList<DetailQuestionRow> questionRows(const ResultRecord& record)
+{
+    QList<DetailQuestionRow> rows;
+    const auto count = parseStrictInt(record.line(kLineBlockCount));
+    if (!count)
+        return rows;
+    for (int q = 0; q < *count; ++q) {
+        const int first = kLineFirstBlock + kLinesPerQuestion * q;
+        if (!record.has(first + 1))
+            break;
+        DetailQuestionRow row;
+        row.question = record.lines[first + 1];
+        QString* const cells[] = {&row.points, &row.maxPoints, &row.time};
+        bool complete = true;
+        for (int cell = 0; cell < 3 && complete; ++cell) {
+            complete = record.has(first + 2 + cell);
+            if (complete)
+                *cells[cell] = record.lines[first + 2 + cell];
+        }
+        rows.append(row);
+        if (!complete)
+            break;
+    }
+    return rows;
+}
+
+} // namespace
+
+QString percentSuffix(double numerator, double denominator)
+{
+    if (denominator == 0)
+        return QString();
+    return QStringLiteral(" (%1%)").arg(roundHalfEven(numerator * 100 / denominator));
+}
+
+std::optional<ResultDetail> buildResultDetail(const ResultRecord& record, QString* error)
+{
+    if (!record.has(kLineWrittenAt)) {
+        if (error)
+            *error = QStringLiteral("запись неполна: в ней %1 строк вместо не менее чем %2.")
+                         .arg(record.lines.size())
+                         .arg(kLinesOfListRow);
+        return std::nullopt;
+    }
+    const QStringList& line = record.lines;
+    ResultDetail detail;
+    detail.hint = QStringLiteral("Запись от ") + line[kLineWrittenAt];
+    detail.testText = line[kLineTestTitle];
+    detail.nameText = line[kLineUserName];
+    if (!line[kLineGroup].isEmpty())
+        detail.nameText += QStringLiteral(" (") + line[kLineGroup] + u')';
+
+    detail.answeredLine = QStringLiteral("Получены ответы на ") + line[kLineAnswered] +
+                          QStringLiteral(" вопросов из ") + line[kLineQuestions] +
+                          percentOf(line[kLineAnswered], line[kLineQuestions],
+                                    [](const QString& text) { return parseStrictInt(text); });
+    detail.pointsLine = QStringLiteral("Заработано ") + line[kLinePoints] +
+                        QStringLiteral(" баллов из ") + line[kLineMaxPoints] +
+                        percentOf(line[kLinePoints], line[kLineMaxPoints],
+                                  [](const QString& text) { return parseDecimal(text); });
+    if (line[kLineTimeSpent] == kTimeNotControlled) {
+        detail.timeLine = QStringLiteral("Время не контролировалось");
+    } else {
+        detail.timeLine = QStringLiteral("Затрачено времени: ") + line[kLineTimeSpent] +
+                          QStringLiteral(" из ") + line[kLineTimeLimit] +
+                          percentOf(line[kLineTimeSpent], line[kLineTimeLimit],
+                                    [](const QString& text) { return timeTextSeconds(text); });
+    }
+    detail.questions = questionRows(record);
+    return detail;
+}
+
+ResultDetailRead readResultDetail(const QString& path)
+{
+    ResultDetailRead result;
+    const ResultFileRead read = decodeResultFile(path);
+    if (!read.ok) {
+        result.error =
+            read.unreadable ? read.error : QStringLiteral("Файл %1: %2.").arg(path, read.error);
+        return result;
+    }
+    QString reason;
+    auto detail = buildResultDetail(read.record, &reason);
+    if (!detail) {
+        result.error = QStringLiteral("Файл %1: %2").arg(path, reason);
+        return result;
+    }
+    result.ok = true;
+    result.detail = std::move(*detail);
+    return result;
+}
+
+} // namespace examora::stats

@@ -1,0 +1,59 @@
+#pragma once
+// The detail of one result file: who took which test, the three summary
+// lines with their percentages, and one row per question. The detail always
+// reads its file anew and shows the stored values.
+
+#include "stats/core/result_record.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace examora::stats {
+
+// The summary lines before the first record is shown.
+inline const QString kAnsweredLinePlaceholder =
+    QStringLiteral("Получены ответы на ?? вопросов из ?? (??%)");
+inline const QString kPointsLinePlaceholder = QStringLiteral("Заработано ?? баллов из ?? (??%)");
+inline const QString kTimeLinePlaceholder = QStringLiteral("Затрачено времени: ?? из ?? (??%)");
+
+struct DetailQuestionRow
+{
+    QString question;
+    QString points;
+    QString maxPoints;
+    QString time;
+};
+
+struct ResultDetail
+{
+    QString hint;     // "Запись от " and the moment of the write
+    QString nameText; // name, and " (group)" when there is a group
+    QString testText;
+    QString answeredLine;
+    QString pointsLine;
+    QString timeLine;
+    // One row per question block present in the file, at most the stored count.
+    QList<DetailQuestionRow> questions;
+};
+
+// The detail of a decoded record, or nothing when it lacks one of its lines
+// 0..11 (the reason in `error`). Percentages and question rows that do not
+// convert are left out without failing.
+std::optional<ResultDetail> buildResultDetail(const ResultRecord& record, QString* error = nullptr);
+
+struct ResultDetailRead
+{
+    bool ok = false;
+    ResultDetail detail;
+    QString error; // for the user
+};
+
+ResultDetailRead readResultDetail(const QString& path);
+
+// " (p%)" with p = numerator × 100 ÷ denominator to the nearest integer, halves
+// to even; empty when the denominator is zero.
+QString percentSuffix(double numerator, double denominator);
+
+} // namespace examora::stats

@@ -1,0 +1,236 @@
+#include "result_list.h"
+
+#include "stats/core/live_time.h"
+
+#include "common/core/folder_listing.h"
+#include "common/core/formats.h"
+
+namespace examora::stats {
+namespace {
+
+QString fieldName(int line)
+{
+    switch (line) {
+    case kLineTestTitle:
+        return QStringLiteral("название теста");
+    case kLineState:
+        return QStringLiteral("состояние");
+    case kLineUserName:
+        return QStringLiteral("имя");
+    case kLineGroup:
+        return QStringLiteral("группа");
+    case kLineAnswered:
+        return QStringLiteral("получено ответов");
+    case kLineQuestions:
+        return QStringLiteral("число вопросов");
+    case kLineTimeSpent:
+        return QStringLiteral("затраченное время");
+    case kLineTimeLimit:
+        return QStringLiteral("лимит времени");
+    }
+    return QString::number(line);
+}
+
+// Builds the row step by step; the first failure leaves its reason.
+class RowBuilder
+{
+public:
+    RowBuilder(const ResultRecord& record, QString* error) : m_record(record), m_error(error) {}
+
+    std::optional<QString> line(int line)
+    {
+        if (!m_record.has(line))
+            return fail(QStringLiteral("нет строки «%1»").arg(fieldName(line)));
+        return m_record.lines[line];
+    }
+
+    std::optional<double> number(int line)
+    {
+        const auto text = this->line(line);
+        if (!text)
+            return std::nullopt;
+        const auto value = parseDecimal(*text);
+        if (!value)
+            return fail(QStringLiteral("«%1» в строке «%2» не является числом")
+                            .arg(*text, fieldName(line)));
+        return value;
+    }
+
+    std::optional<qint64> seconds(int line, const QString& text)
+    {
+        const auto value = timeTextSeconds(text);
+        if (!value)
+            return fail(QStringLiteral("«%1» в строке «%2» не является временем")
+                            .arg(text, fieldName(line)));
+        return value;
+    }
+
+    std::optional<QString> ratio(double numerator, double denominator, int denominatorLine)
+    {
+        if (denominator == 0)
+            return fail(QStringLiteral("строка «%1» равна нулю").arg(fieldName(denominatorLine)));
+        return formatGeneral(numerator / denominator);
+    }
+
+private:
+    std::nullopt_t fail(const QString& reason)
+    {
+        if (m_error)
+            *m_error = reason;
+        return std::nullopt;
+    }
+
+    const ResultRecord& m_record;
+    QString* m_error;
+};
+
+} // namespace
+
+QStringList resultListHeaders()
+{
+    return {QString(),
+            QStringLiteral(" Имя"),
+            QStringLiteral(" Тест"),
+            QStringLiteral(" Файл"),
+            QStringLiteral(" По вопросам"),
+            QStringLiteral(" Время сдачи"),
+            QStringLiteral(" По времени")};
+}
+
+QString ResultRow::nameCell() const
+{
+    if (group.isEmpty())
+        return userName;
+    return userName + QStringLiteral(" (") + group + u')';
+}
+
+QStringList ResultRow::cells() const
+{
+    return {stateCell(), nameCell(), testTitle, fileName, answeredRatio, timeSpent, timeRatio};
+}
+
+std::optional<ResultRow> buildResultRow(const QString& fileName, const ResultRecord& record,
+                                        const QDateTime& now, QString* error)
+{
+    RowBuilder build(record, error);
+    ResultRow row;
+    row.fileName = fileName;
+    const auto title = build.line(kLineTestTitle);
+    const auto state = build.line(kLineState);
+    const auto userName = build.line(kLineUserName);
+    const auto group = build.line(kLineGroup);
+    if (!title || !state || !userName || !group)
+        return std::nullopt;
+    row.testTitle = *title;
+    row.open = *state == kStateOpen;
+    row.userName = *userName;
+    row.group = *group;
+
+    const auto answered = build.number(kLineAnswered);
+    if (!answered)
+        return std::nullopt;
+    const auto questions = build.number(kLineQuestions);
+    if (!questions)
+        return std::nullopt;
+    const auto answeredRatio = build.ratio(*answered, *questions, kLineQuestions);
+    if (!answeredRatio)
+        return std::nullopt;
+    row.answered = record.lines[kLineAnswered];
+    row.questions = record.lines[kLineQuestions];
+    row.answeredRatio = *answeredRatio;
+    row.points = record.line(kLinePoints);
+    row.maxPoints = record.line(kLineMaxPoints);
+    row.writtenAt = record.line(kLineWrittenAt);
+
+    const auto spent = build.line(kLineTimeSpent);
+    if (!spent)
+        return std::nullopt;
+    if (*spent == kTimeNotControlled) {
+        row.timeSpent = kTimeNotControlledCell;
+        row.timeLimit = record.line(kLineTimeLimit);
+        row.timeRatio = QStringLiteral("0");
+        return row;
+    }
+    const auto limit = build.line(kLineTimeLimit);
+    if (!limit)
+        return std::nullopt;
+    row.timeLimit = *limit;
+    row.timeSpent = row.open ? LiveTimeEstimate(*spent, *limit, row.writtenAt, now) : *spent;
+    const auto spentSeconds = build.seconds(kLineTimeSpent, row.timeSpent);
+    if (!spentSeconds)
+        return std::nullopt;
+    const auto limitSeconds = build.seconds(kLineTimeLimit, *limit);
+    if (!limitSeconds)
+        return std::nullopt;
+    const auto timeRatio = build.ratio(*spentSeconds, *limitSeconds, kLineTimeLimit);
+    if (!timeRatio)
+        return std::nullopt;
+    row.timeRatio = *timeRatio;
+    return row;
+}
+
+QString resultFilePath(const QString& resultsFolder, const QString& fileName)
+{
+    // The folder is a plain prefix: a name runs into it when it lacks a final separator,
+    // so the listed file lies in the folder part of "prefix*.*".
+    return folderOf(resultsFolder + QStringLiteral("*.*")) + fileName;
+}
+
+ResultListing LoadResultList(const QString& resultsFolder, const ResultFilter& filter,
+                             const QDateTime& now)
+{
+    ResultListing listing;
+    const QString pattern = resultsFolder + QStringLiteral("*.*");
+    const QString folder = folderOf(pattern);
+    for (const QString& name : listMatchingFiles(pattern)) {
+        const ResultFileRead read = decodeResultFile(folder + name, kLinesOfListRow);
+        if (!read.ok) {
+            listing.skipped.append({name, read.error});
+            continue;
+        }
+        if (!ResultPassesFilter(read.record, filter, now))
+            continue;
+        QString reason;
+        auto row = buildResultRow(name, read.record, now, &reason);
+        if (!row) {
+            listing.skipped.append({name, reason});
+            continue;
+        }
+        listing.rows.append(std::move(*row));
+    }
+    return listing;
+}
+
+int rowToShow(const QList<ResultRow>& rows, const QString& shownRecordPath)
+{
+    if (rows.isEmpty())
+        return -1;
+    const QString shownName = fileNameOf(shownRecordPath);
+    if (!shownName.isEmpty()) {
+        for (int i = 0; i < rows.size(); ++i) {
+            if (rows[i].fileName.compare(shownName, Qt::CaseInsensitive) == 0)
+                return i;
+        }
+    }
+    return 0;
+}
+
+QString recordCountText(const ResultListing& listing)
+{
+    QString text = QStringLiteral("  Всего записей: ") + QString::number(listing.rows.size());
+    if (!listing.skipped.isEmpty())
+        text += QStringLiteral(", пропущено файлов: ") + QString::number(listing.skipped.size());
+    return text;
+}
+
+QString skippedFilesHint(const ResultListing& listing)
+{
+    if (listing.skipped.isEmpty())
+        return QString();
+    QStringList lines{QStringLiteral("Пропущены файлы, которые не удалось прочитать:")};
+    for (const SkippedResultFile& file : listing.skipped)
+        lines.append(file.fileName + QStringLiteral(": ") + file.reason);
+    return lines.join(u'\n');
+}
+
+} // namespace examora::stats

@@ -1,0 +1,96 @@
+#pragma once
+// The results list: one loading pass over the ResultsFolder (LoadResultList)
+// decodes the first lines of every file, keeps the records that pass the
+// filter and turns each into a row. A file that cannot be read, or lacks or
+// garbles a line that its row needs, is skipped and reported; it never hides
+// the other records.
+
+#include "stats/core/result_filter.h"
+#include "stats/core/result_record.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace examora::stats {
+
+inline const QString kStateCellOpen = QStringLiteral("Open");
+inline const QString kStateCellClose = QStringLiteral("Close");
+inline const QString kTimeNotControlledCell = QStringLiteral("НЕ КОНТРОЛИРУЕТСЯ");
+
+// Columns of the results list.
+enum ResultColumn : int
+{
+    kColumnState = 0,
+    kColumnName = 1,
+    kColumnTest = 2,
+    kColumnFile = 3,
+    kColumnAnsweredRatio = 4,
+    kColumnTimeSpent = 5,
+    kColumnTimeRatio = 6,
+    kResultColumnCount = 7,
+};
+// Header texts of the seven columns.
+QStringList resultListHeaders();
+
+struct ResultRow
+{
+    QString fileName; // without folder
+    bool open = false;
+    QString userName;
+    QString group;
+    QString testTitle;
+    QString answered;  // as stored
+    QString questions; // as stored
+    QString points;    // as stored
+    QString maxPoints; // as stored
+    QString timeSpent; // column 5: the live estimate for a running attempt, or "НЕ КОНТРОЛИРУЕТСЯ"
+    QString timeLimit; // as stored ("НЕТ" when time is not controlled)
+    QString writtenAt; // as stored; empty when the line is missing
+    QString answeredRatio;
+    QString timeRatio;
+
+    QString stateCell() const { return open ? kStateCellOpen : kStateCellClose; }
+    // The name, followed by " (group)" when there is a group.
+    QString nameCell() const;
+    QStringList cells() const;
+};
+
+// The row of one decoded record, or nothing with the reason in `error`.
+std::optional<ResultRow> buildResultRow(const QString& fileName, const ResultRecord& record,
+                                        const QDateTime& now, QString* error = nullptr);
+
+struct SkippedResultFile
+{
+    QString fileName;
+    QString reason;
+};
+
+struct ResultListing
+{
+    QList<ResultRow> rows; // in the folder's listing order
+    QList<SkippedResultFile> skipped;
+};
+
+// The path of a file of the ResultsFolder (a plain prefix).
+QString resultFilePath(const QString& resultsFolder, const QString& fileName);
+
+// One pass: every plain file of the folder, whatever its name, is read as a
+// result file; only record lines 0..11 are decoded.
+ResultListing LoadResultList(const QString& resultsFolder, const ResultFilter& filter,
+                             const QDateTime& now);
+
+// The row to show in the detail after a pass: the row of the file shown
+// before (compared ignoring case) when it is still listed, else the first
+// row; -1 when there is none.
+int rowToShow(const QList<ResultRow>& rows, const QString& shownRecordPath);
+
+// "  Всего записей: N", with the number of skipped files when there are any.
+QString recordCountText(const ResultListing& listing);
+// Names the skipped files and why; empty when none were skipped.
+QString skippedFilesHint(const ResultListing& listing);
+
+} // namespace examora::stats

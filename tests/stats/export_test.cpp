@@ -1,0 +1,55 @@
+// The results list as CSV.
+
+#include "stats/core/result_csv.h"
+
+#include <gtest/gtest.h>
+
+using namespace examora::stats;
+
+TEST(ResultCsv, QuotesOnlyFieldsThatNeedIt)
+{
+    struct Case
+    {
+        const char* value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Иванов", "Иванов"},
+        {"", ""},
+        {"Иванов, Иван", "\"Иванов, Иван\""},
+        {"Тест \"Физика\"", "\"Тест \"\"Физика\"\"\""},
+        {"две\r\nстроки", "\"две\r\nстроки\""},
+        {"12,5", "\"12,5\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(csvField(QString::fromUtf8(c.value)), QString::fromUtf8(c.expected));
+    }
+}
+
+TEST(ResultCsv, HeaderRowThenOneRecordPerRowInUtf8)
+{
+    ResultRow row;
+    row.fileName = "10000003.000";
+    row.open = true;
+    row.userName = "Сидоров, Пётр \"Петя\"";
+    row.group = "ИТ-11";
+    row.testTitle = "Физика";
+    row.answered = "3";
+    row.questions = "4";
+    row.points = "2,5";
+    row.maxPoints = "4";
+    row.timeSpent = "0:15:00";
+    row.timeLimit = "0:30:00";
+    row.writtenAt = "05.03.2024 10:00:00";
+    row.answeredRatio = "0,75";
+    row.timeRatio = "0,5";
+    const QByteArray csv = resultsCsv({row});
+    EXPECT_EQ(QString::fromUtf8(csv),
+              "file,state,name,group,test,answered,questions,points,max_points,time_spent,"
+              "time_limit,written_at,answered_ratio,time_ratio\r\n"
+              "10000003.000,Open,\"Сидоров, Пётр \"\"Петя\"\"\",ИТ-11,Физика,3,4,\"2,5\",4,0:15:00,"
+              "0:30:00,05.03.2024 10:00:00,\"0,75\",\"0,5\"\r\n");
+    EXPECT_EQ(resultsCsv({}), "file,state,name,group,test,answered,questions,points,max_points,"
+                              "time_spent,time_limit,written_at,answered_ratio,time_ratio\r\n");
+}

@@ -1,0 +1,212 @@
+// Rows of the results list and the loading pass over a ResultsFolder.
+
+#include "common/core/number_list_file.h"
+#include "stats/core/result_list.h"
+#include "tests/stats/result_fixture.h"
+#include "tests/support/temp_folder.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace examora;
+using namespace examora::stats;
+using examora::stats::fixtures::ResultFixture;
+
+namespace {
+
+const QDateTime kNow(QDate(2024, 3, 5), QTime(12, 0, 0));
+
+std::optional<ResultRow> rowOf(const ResultFixture& fixture, QString* error = nullptr,
+                               const QDateTime& now = kNow)
+{
+    return buildResultRow(QStringLiteral("10000003.000"), ResultRecord{fixture.lines()}, now,
+                          error);
+}
+
+ResultFixture recentFixture()
+{
+    ResultFixture fixture;
+    fixture.writtenAt = QStringLiteral("05.03.2024 11:00:00");
+    return fixture;
+}
+
+QStringList fileNames(const ResultListing& listing)
+{
+    QStringList names;
+    for (const ResultRow& row : listing.rows)
+        names.append(row.fileName);
+    return names;
+}
+
+} // namespace
+
+TEST(ResultRow, ClosedRecordWithGroup)
+{
+    ResultFixture fixture;
+    fixture.answered = "3";
+    fixture.questions = "4";
+    const auto row = rowOf(fixture);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->cells(), (QStringList{"Close", "Сидоров Пётр (ИТ-11)", "Демонстрационный тест",
+                                         "10000003.000", "0,75", "0:12:00", "0,4"}));
+    EXPECT_EQ(resultListHeaders().size(), kResultColumnCount);
+}
+
+TEST(ResultRow, StateGroupAndUntimedCells)
+{
+    ResultFixture fixture;
+    fixture.state = "ОТКРЫТ";
+    fixture.group = "";
+    fixture.answered = "4";
+    fixture.questions = "4";
+    fixture.spent = "НЕТ";
+    fixture.limit = "НЕТ";
+    auto row = rowOf(fixture);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->cells(), (QStringList{"Open", "Сидоров Пётр", "Демонстрационный тест",
+                                         "10000003.000", "1", "НЕ КОНТРОЛИРУЕТСЯ", "0"}));
+    // Any state other than "ОТКРЫТ" is a finished attempt.
+    fixture.state = "закрыт?";
+    row = rowOf(fixture);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->stateCell(), "Close");
+    // Without time control the limit line is not needed.
+    fixture.keepLines = 10;
+    EXPECT_TRUE(rowOf(fixture));
+}
+
+TEST(ResultRow, RunningAttemptShowsTheLiveTime)
+{
+    ResultFixture fixture;
+    fixture.state = "ОТКРЫТ";
+    fixture.spent = "0:05:00";
+    fixture.limit = "0:30:00";
+    fixture.writtenAt = "05.03.2024 10:00:00";
+    auto row = rowOf(fixture, nullptr, QDateTime(QDate(2024, 3, 5), QTime(10, 10)));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->timeSpent, "0:15:00");
+    EXPECT_EQ(row->timeRatio, "0,5");
+    row = rowOf(fixture, nullptr, QDateTime(QDate(2024, 3, 5), QTime(10, 40)));
+    EXPECT_EQ(row->timeSpent, "0:30:00");
+    EXPECT_EQ(row->timeRatio, "1");
+    // A finished attempt keeps its stored time.
+    fixture.state = "ЗАКРЫТ";
+    row = rowOf(fixture, nullptr, QDateTime(QDate(2024, 3, 5), QTime(10, 10)));
+    EXPECT_EQ(row->timeSpent, "0:05:00");
+}
+
+TEST(ResultRow, RecordsThatCannotMakeARowSayWhy)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(ResultFixture&)> change;
+        const char* reasonPart;
+    };
+    const Case cases[] = {
+        {"cut after the group", [](ResultFixture& f) { f.keepLines = 5; }, "получено ответов"},
+        {"cut before the limit", [](ResultFixture& f) { f.keepLines = 10; }, "лимит времени"},
+        {"answered no number", [](ResultFixture& f) { f.answered = "семь"; }, "семь"},
+        {"no questions", [](ResultFixture& f) { f.questions = "0"; }, "равна нулю"},
+        {"spent no time", [](ResultFixture& f) { f.spent = "12 минут"; }, "12 минут"},
+        {"limit no time", [](ResultFixture& f) { f.limit = "25:00:00"; }, "25:00:00"},
+        {"zero limit", [](ResultFixture& f) { f.limit = "0:00:00"; }, "равна нулю"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResultFixture fixture;
+        c.change(fixture);
+        QString error;
+        EXPECT_FALSE(rowOf(fixture, &error));
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.reasonPart))) << error.toStdString();
+    }
+}
+
+TEST(LoadResultList, ListsEveryReadableFileAndReportsTheOthers)
+{
+    TempFolder folder;
+    const QString results = folder.makeFolder("RESULT/");
+    ResultFixture good = recentFixture();
+    folder.writeEncoded("RESULT/10000003.000", good.lines());
+    good.name = "Кузнецова Мария";
+    folder.writeEncoded("RESULT/10000004.001", good.lines(), 300);
+    folder.writeEncoded("RESULT/notes.txt", good.lines()); // any name is a result file
+    folder.write("RESULT/broken.000", "not a key\r\n1 2 3 \r\n");
+    ResultFixture cut = recentFixture();
+    cut.keepLines = 6;
+    folder.writeEncoded("RESULT/10000005.000", cut.lines());
+    ResultFixture old = recentFixture();
+    old.writtenAt = "01.01.2020 10:00:00";
+    old.questions = "0"; // filtered out before its row is built: not reported
+    folder.writeEncoded("RESULT/10000006.000", old.lines());
+    folder.makeFolder("RESULT/sub.000/");
+    folder.writeEncoded("RESULT/.hidden", good.lines());
+
+    const ResultListing listing = LoadResultList(results, ResultFilter(), kNow);
+    EXPECT_EQ(fileNames(listing), (QStringList{"10000003.000", "10000004.001", "notes.txt"}));
+    EXPECT_EQ(listing.rows[1].userName, "Кузнецова Мария");
+    ASSERT_EQ(listing.skipped.size(), 2);
+    EXPECT_EQ(listing.skipped[0].fileName, "10000005.000");
+    EXPECT_EQ(listing.skipped[1].fileName, "broken.000");
+    EXPECT_EQ(recordCountText(listing), "  Всего записей: 3, пропущено файлов: 2");
+    const QString hint = skippedFilesHint(listing);
+    EXPECT_TRUE(hint.contains("10000005.000: нет строки «число вопросов»")) << hint.toStdString();
+    EXPECT_TRUE(hint.contains("broken.000: первая строка не является целым числом"));
+}
+
+TEST(LoadResultList, DecodesOnlyTheLinesARowNeeds)
+{
+    TempFolder folder;
+    ResultFixture fixture = recentFixture();
+    fixture.blocks = {fixtures::questionBlock("Вопрос")};
+    QByteArray bytes = encodeNumberListFile(fixture.lines(), 5).bytes;
+    bytes += "garbage that is never decoded \xff\r\n";
+    folder.write("RESULT/a.000", bytes);
+    const ResultListing listing = LoadResultList(folder.file("RESULT/"), ResultFilter(), kNow);
+    EXPECT_EQ(listing.rows.size(), 1);
+    EXPECT_TRUE(listing.skipped.isEmpty());
+}
+
+TEST(LoadResultList, EmptyOrMissingFolderGivesNoRows)
+{
+    TempFolder folder;
+    for (const QString& results : {folder.makeFolder("RESULT/"), folder.file("MISSING/")}) {
+        const ResultListing listing = LoadResultList(results, ResultFilter(), kNow);
+        EXPECT_TRUE(listing.rows.isEmpty());
+        EXPECT_EQ(recordCountText(listing), "  Всего записей: 0");
+        EXPECT_TRUE(skippedFilesHint(listing).isEmpty());
+    }
+}
+
+TEST(LoadResultList, FiltersByTestAndGroup)
+{
+    TempFolder folder;
+    ResultFixture fixture = recentFixture();
+    fixture.title = "Физика";
+    folder.writeEncoded("RESULT/1.000", fixture.lines());
+    fixture.title = "ФИЗИКА";
+    folder.writeEncoded("RESULT/2.000", fixture.lines());
+    fixture.group = "ЭК-21";
+    folder.writeEncoded("RESULT/3.000", fixture.lines());
+    ResultFilter filter;
+    filter.testChoice = "ФИЗИКА";
+    EXPECT_EQ(fileNames(LoadResultList(folder.file("RESULT/"), filter, kNow)),
+              (QStringList{"2.000", "3.000"}));
+    filter.groupChoice = "ЭК-21";
+    EXPECT_EQ(fileNames(LoadResultList(folder.file("RESULT/"), filter, kNow)),
+              (QStringList{"3.000"}));
+}
+
+TEST(ResultList, RowToShowKeepsTheShownRecordWhileItIsListed)
+{
+    QList<ResultRow> rows(3);
+    rows[0].fileName = "A.000";
+    rows[1].fileName = "B.000";
+    rows[2].fileName = "C.000";
+    EXPECT_EQ(rowToShow(rows, "/data/RESULT/b.000"), 1);
+    EXPECT_EQ(rowToShow(rows, "/data/RESULT/D.000"), 0);
+    EXPECT_EQ(rowToShow(rows, ""), 0);
+    EXPECT_EQ(rowToShow({}, "/data/RESULT/B.000"), -1);
+    EXPECT_EQ(resultFilePath("/data/RESULT/", "B.000"), "/data/RESULT/B.000");
+}
