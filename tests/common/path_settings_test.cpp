@@ -1,0 +1,138 @@
+#include "common/core/cp1251.h"
+#include "common/core/path_settings.h"
+#include "tests/support/temp_folder.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace examora;
+
+namespace {
+
+PathSettings earlierTexts()
+{
+    return {"старое", "P-старое", "T-старое", "R-старое"};
+}
+
+QByteArray cp1251(const QString& text)
+{
+    return encodeCp1251(text).bytes;
+}
+
+} // namespace
+
+TEST(PathSettings, BuiltInTexts)
+{
+    const PathSettings texts = defaultPathSettings();
+    EXPECT_EQ(texts.runFolder, "C:\\EXAMORA\\");
+    EXPECT_EQ(texts.personsLine, "C:\\EXAMORA\\PASSWORD\\");
+    EXPECT_EQ(texts.testsLine, "C:\\EXAMORA\\TESTS\\");
+    EXPECT_EQ(texts.resultsLine, "C:\\EXAMORA\\RESULT\\");
+}
+
+TEST(PathSettings, ReadsTheFirstLinesAsStored)
+{
+    TempFolder run;
+    run.write("SYSTEM/PERSONS.PTH", "{PathOfRun}\\PASSWORD\\\r\nignored\r\n");
+    run.write("SYSTEM/TESTS.PTH", cp1251("Д:\\Тесты\\ \r\n"));
+    run.write("SYSTEM/RES.PTH", "");
+    const PathSettings read = readPathSettings(run.path(), earlierTexts());
+    EXPECT_EQ(read.runFolder, run.path());
+    EXPECT_EQ(read.personsLine, "{PathOfRun}\\PASSWORD\\");
+    EXPECT_EQ(read.testsLine, "Д:\\Тесты\\ ");
+    EXPECT_EQ(read.resultsLine, "");
+}
+
+TEST(PathSettings, ReadingStopsAtTheFirstFileThatCannotBeRead)
+{
+    struct Case
+    {
+        const char* name;
+        QStringList present;  // path files written with their own name as the line
+        QString unreadable;   // a path file that is a folder, if any
+        QStringList expected; // persons, tests, results
+    };
+    const Case cases[] = {
+        {"no SYSTEM folder", {}, {}, {"P-старое", "T-старое", "R-старое"}},
+        {"TESTS missing", {"PERSONS.PTH", "RES.PTH"}, {}, {"PERSONS.PTH", "T-старое", "R-старое"}},
+        {"PERSONS missing", {"TESTS.PTH", "RES.PTH"}, {}, {"P-старое", "T-старое", "R-старое"}},
+        {"RES missing", {"PERSONS.PTH", "TESTS.PTH"}, {}, {"PERSONS.PTH", "TESTS.PTH", "R-старое"}},
+        {"PERSONS unreadable",
+         {"TESTS.PTH", "RES.PTH"},
+         "PERSONS.PTH",
+         {"P-старое", "T-старое", "R-старое"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        TempFolder run;
+        for (const QString& name : each.present)
+            run.write("SYSTEM/" + name, name.toLatin1() + "\r\n");
+        if (!each.unreadable.isEmpty())
+            run.makeFolder("SYSTEM/" + each.unreadable);
+        const PathSettings read = readPathSettings(run.path(), earlierTexts());
+        EXPECT_EQ(read.runFolder, run.path());
+        EXPECT_EQ(QStringList({read.personsLine, read.testsLine, read.resultsLine}), each.expected);
+    }
+}
+
+TEST(PathSettings, WritesOneLinePerFileAndReadsItBackUnchanged)
+{
+    TempFolder run;
+    run.makeFolder("SYSTEM");
+    run.write("SYSTEM/RES.PTH", "old\r\nsecond\r\n");
+    const PathSettings settings{run.path(), "{PathOfRun}\\PASSWORD\\", "\\\\server\\Тесты\\",
+                                "D:\\RES "};
+    const PathSettingsWrite written = writePathSettings(settings);
+    EXPECT_TRUE(written.ok()) << written.error.toStdString();
+    EXPECT_EQ(written.filesWritten, 3);
+    EXPECT_EQ(run.read("SYSTEM/PERSONS.PTH"), "{PathOfRun}\\PASSWORD\\\r\n");
+    EXPECT_EQ(run.read("SYSTEM/TESTS.PTH"), cp1251("\\\\server\\Тесты\\\r\n"));
+    EXPECT_EQ(run.read("SYSTEM/RES.PTH"), "D:\\RES \r\n");
+
+    const PathSettings back = readPathSettings(run.path(), defaultPathSettings());
+    EXPECT_EQ(back.personsLine, settings.personsLine);
+    EXPECT_EQ(back.testsLine, settings.testsLine);
+    EXPECT_EQ(back.resultsLine, settings.resultsLine);
+}
+
+TEST(PathSettings, WithoutSystemFolderNothingIsWritten)
+{
+    TempFolder run;
+    const PathSettingsWrite written = writePathSettings({run.path(), "a", "b", "c"});
+    EXPECT_FALSE(written.ok());
+    EXPECT_EQ(written.filesWritten, 0);
+    EXPECT_FALSE(QFileInfo::exists(run.file("SYSTEM")));
+}
+
+TEST(PathSettings, WritingStopsAtTheFirstFileThatCannotBeWritten)
+{
+    struct Case
+    {
+        const char* name;
+        PathSettings settings; // run folder filled in below
+        bool testsIsFolder;
+        int filesWritten;
+    };
+    const Case cases[] = {
+        {"TESTS cannot be replaced", {{}, "p", "t", "r"}, true, 1},
+        {"a character the code page lacks", {{}, "p", "C:\\Tests\u2713\\", "r"}, false, 1},
+        {"a line break in the path", {{}, "p\r\nq", "t", "r"}, false, 0},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        TempFolder run;
+        run.write("SYSTEM/RES.PTH", "old\r\n");
+        if (each.testsIsFolder)
+            run.makeFolder("SYSTEM/TESTS.PTH");
+        PathSettings settings = each.settings;
+        settings.runFolder = run.path();
+        const PathSettingsWrite written = writePathSettings(settings);
+        EXPECT_FALSE(written.ok());
+        EXPECT_FALSE(written.error.isEmpty());
+        EXPECT_EQ(written.filesWritten, each.filesWritten);
+        EXPECT_EQ(run.read("SYSTEM/PERSONS.PTH"), each.filesWritten > 0 ? "p\r\n" : "");
+        EXPECT_EQ(run.read("SYSTEM/RES.PTH"), "old\r\n");
+    }
+}
