@@ -1,0 +1,46 @@
+#pragma once
+// Which accounts a user sees. Every save stamps a record with the key file
+// path of the user who saved it (its owner path); a teacher sees the records
+// that he stamped and his own, an administrator every record except other
+// administrators'.
+
+#include "admin/core/account_row.h"
+#include "admin/core/admin_session.h"
+#include "common/core/accounts.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <optional>
+
+namespace examora::admin {
+
+// The steps of `ListAccounts` that hide a record from the logged-in user.
+bool isListed(const AccountRecord& record, const AdminSession& viewer);
+
+// Whether a record contributes its group to the group tabs at login: never
+// an administrator's; for a user who is not an administrator only the
+// records whose owner path names his own key file.
+bool contributesGroup(const AccountRecord& record, const AdminSession& viewer);
+
+struct GroupList
+{
+    QStringList groups; // in order of first appearance, the empty group included
+    QString error;      // a key file that could not be read stopped the listing
+};
+GroupList collectGroupList(const AdminSession& viewer);
+
+struct AccountListing
+{
+    QList<AccountRow> rows; // sorted by user name
+    QString error;          // a key file that could not be read; rows hold what came before
+};
+
+// The accounts the viewer sees, only those of `group` when one is given.
+AccountListing ListAccounts(const AdminSession& viewer, const std::optional<QString>& group);
+
+// Sorts by user name, comparing Windows-1251 byte codes (capitals before
+// small letters, no locale rules).
+void sortByUserName(QList<AccountRow>& rows);
+
+} // namespace examora::admin

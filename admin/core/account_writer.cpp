@@ -1,0 +1,80 @@
+#include "account_writer.h"
+
+#include "common/core/accounts.h"
+#include "common/core/cp1251.h"
+#include "common/core/number_list_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace examora::admin {
+namespace {
+
+bool samePath(const QString& a, const QString& b)
+{
+    return QFileInfo(a).absoluteFilePath().compare(QFileInfo(b).absoluteFilePath(),
+                                                   Qt::CaseInsensitive) == 0;
+}
+
+SaveResult failed(const QString& error)
+{
+    return {SaveOutcome::Failed, error};
+}
+
+// A field with a character that Windows-1251 lacks, named for the user.
+QString unencodableField(const QString& userName, const QString& password, const QString& group,
+                         const QString& role, const QString& ownerStamp)
+{
+    const std::pair<const char*, const QString*> fields[] = {
+        {"Имя", &userName}, {"Пароль", &password},     {"Подразделение/группа", &group},
+        {"Статус", &role},  {"Владелец", &ownerStamp},
+    };
+    for (const auto& [caption, text] : fields) {
+        if (!isCp1251Encodable(*text))
+            return QStringLiteral("Поле \"%1\" содержит символ, которого нет в кодировке "
+                                  "Windows-1251: %2")
+                .arg(QString::fromUtf8(caption), *text);
+    }
+    return QString();
+}
+
+} // namespace
+
+SaveResult SaveOnePassword(const QString& personsFolder, const QString& path, const QString& role,
+                           const QString& userName, const QString& password, const QString& group,
+                           const QString& ownerStamp)
+{
+    for (const QString& other : enumerateAccountFiles(personsFolder)) {
+        if (samePath(other, path))
+            continue;
+        const AccountRead account = readAccount(other);
+        // Uniqueness cannot be vouched for past a key file that cannot be read.
+        if (!account.ok)
+            return failed(account.error);
+        if (account.record.password == password)
+            return {SaveOutcome::PasswordInUse, QString()};
+    }
+    const QString badField = unencodableField(userName, password, group, role, ownerStamp);
+    if (!badField.isEmpty())
+        return failed(badField);
+    QString error;
+    if (!writeNumberListFile(path, {password, role, ownerStamp, userName, group}, &error))
+        return failed(error);
+    return {SaveOutcome::Saved, QString()};
+}
+
+SaveResult DenyAccount(const QString& personsFolder, const AccountRow& record,
+                       const QString& ownerStamp)
+{
+    return SaveOnePassword(personsFolder, record.path, kStatusDenied, record.userName,
+                           record.password, record.group, ownerStamp);
+}
+
+bool DeleteAccount(const QString& path)
+{
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return false;
+    return QFile::remove(path);
+}
+
+} // namespace examora::admin

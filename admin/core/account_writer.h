@@ -1,0 +1,38 @@
+#pragma once
+// Writing, denying and deleting accounts. Passwords stay unique: a save
+// whose password another key file already holds is refused.
+
+#include "admin/core/account_row.h"
+
+#include <QString>
+
+namespace examora::admin {
+
+enum class SaveOutcome
+{
+    Saved,
+    PasswordInUse, // another key file holds this password; nothing written
+    Failed,        // nothing written (or the old file kept); `error` says why
+};
+
+struct SaveResult
+{
+    SaveOutcome outcome = SaveOutcome::Failed;
+    QString error;
+};
+
+// Writes the key file at `path` with a fresh key: password, role, owner
+// stamp, user name and group. The file is replaced atomically.
+SaveResult SaveOnePassword(const QString& personsFolder, const QString& path, const QString& role,
+                           const QString& userName, const QString& password, const QString& group,
+                           const QString& ownerStamp);
+
+// Saves the record with the status "Нет доступа", keeping its name,
+// password and group.
+SaveResult DenyAccount(const QString& personsFolder, const AccountRow& record,
+                       const QString& ownerStamp);
+
+// Deletes the key file; false when there was no such file or it stayed.
+bool DeleteAccount(const QString& path);
+
+} // namespace examora::admin

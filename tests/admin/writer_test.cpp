@@ -1,0 +1,108 @@
+#include "admin/core/account_writer.h"
+#include "common/core/accounts.h"
+#include "tests/admin/admin_fixture.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace examora::admin {
+namespace {
+
+using testing::demoKeyFiles;
+using testing::PersonsFixture;
+
+class WriterTest : public ::testing::Test
+{
+protected:
+    WriterTest() : m_persons(demoKeyFiles()) {}
+    SaveResult save(const QString& name, const QString& password, const QString& userName = "Новый")
+    {
+        return SaveOnePassword(m_persons.personsFolder(), m_persons.keyPath(name), kRoleStudent,
+                               userName, password, "ИТ-12", m_owner);
+    }
+    AccountRecord read(const QString& name) { return readAccount(m_persons.keyPath(name)).record; }
+
+    PersonsFixture m_persons;
+    QString m_owner = m_persons.keyPath("10000002.KEY");
+};
+
+TEST_F(WriterTest, NewRecordIsWrittenWithOwnerStamp)
+{
+    ASSERT_EQ(save("12345678.KEY", "4711").outcome, SaveOutcome::Saved);
+    const AccountRecord record = read("12345678.KEY");
+    EXPECT_EQ(record.password, "4711");
+    EXPECT_EQ(record.role, "Студент");
+    EXPECT_EQ(record.ownerPath, m_owner);
+    EXPECT_EQ(record.userName, "Новый");
+    EXPECT_EQ(record.group, "ИТ-12");
+    // The file ends with CR LF after its sixth line.
+    const QByteArray bytes = m_persons.folder().read("PASSWORD/12345678.KEY");
+    EXPECT_EQ(bytes.count("\r\n"), 6);
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+}
+
+TEST_F(WriterTest, PasswordOfAnotherAccountIsRefused)
+{
+    const QByteArray before = m_persons.folder().read("PASSWORD/10000003.KEY");
+    EXPECT_EQ(save("12345678.KEY", "4444").outcome, SaveOutcome::PasswordInUse);
+    EXPECT_FALSE(QFile::exists(m_persons.keyPath("12345678.KEY")));
+    EXPECT_EQ(save("10000003.KEY", "4444").outcome, SaveOutcome::PasswordInUse);
+    EXPECT_EQ(m_persons.folder().read("PASSWORD/10000003.KEY"), before);
+}
+
+TEST_F(WriterTest, OwnUnchangedPasswordIsAccepted)
+{
+    EXPECT_EQ(save("10000003.KEY", "3333", "Иванов Иван Петрович").outcome, SaveOutcome::Saved);
+    EXPECT_EQ(read("10000003.KEY").userName, "Иванов Иван Петрович");
+    // The path of the record itself is compared without regard to letter case.
+    EXPECT_EQ(save("10000003.key", "3333").outcome, SaveOutcome::Saved);
+}
+
+TEST_F(WriterTest, TextOutsideWindows1251IsRefusedAndOldFileKept)
+{
+    const QByteArray before = m_persons.folder().read("PASSWORD/10000003.KEY");
+    const SaveResult result = save("10000003.KEY", "3333", QStringLiteral("Имя \u4e2d"));
+    EXPECT_EQ(result.outcome, SaveOutcome::Failed);
+    EXPECT_TRUE(result.error.contains("Имя"));
+    EXPECT_EQ(m_persons.folder().read("PASSWORD/10000003.KEY"), before);
+}
+
+TEST_F(WriterTest, WriteIntoMissingFolderFails)
+{
+    const SaveResult result =
+        SaveOnePassword(m_persons.personsFolder(), m_persons.personsFolder() + "NO/1.KEY",
+                        kRoleStudent, "x", "1212", "", m_owner);
+    EXPECT_EQ(result.outcome, SaveOutcome::Failed);
+    EXPECT_FALSE(result.error.isEmpty());
+}
+
+TEST_F(WriterTest, UnreadableKeyFileBlocksTheUniquenessCheck)
+{
+    m_persons.folder().write("PASSWORD/00000001.KEY", "bad\r\n");
+    EXPECT_EQ(save("12345678.KEY", "4711").outcome, SaveOutcome::Failed);
+    EXPECT_FALSE(QFile::exists(m_persons.keyPath("12345678.KEY")));
+}
+
+TEST_F(WriterTest, DenyKeepsNamePasswordAndGroup)
+{
+    const AccountRow row{m_persons.keyPath("10000004.KEY"), "Сидорова Мария", "4444", "Студент",
+                         "ИТ-11"};
+    ASSERT_EQ(DenyAccount(m_persons.personsFolder(), row, m_owner).outcome, SaveOutcome::Saved);
+    const AccountRecord record = read("10000004.KEY");
+    EXPECT_EQ(record.role, "Нет доступа");
+    EXPECT_EQ(record.password, "4444");
+    EXPECT_EQ(record.userName, "Сидорова Мария");
+    EXPECT_EQ(record.group, "ИТ-11");
+}
+
+TEST_F(WriterTest, DeleteRemovesOnlyExistingFiles)
+{
+    EXPECT_TRUE(DeleteAccount(m_persons.keyPath("10000005.KEY")));
+    EXPECT_FALSE(QFile::exists(m_persons.keyPath("10000005.KEY")));
+    EXPECT_FALSE(DeleteAccount(m_persons.keyPath("10000005.KEY")));
+    EXPECT_FALSE(DeleteAccount(QString()));
+}
+
+} // namespace
+} // namespace examora::admin
