@@ -1,0 +1,135 @@
+#include "tester/core/result_file.h"
+
+#include "tests/support/temp_folder.h"
+
+#include "common/core/number_list_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+using namespace examora;
+using namespace examora::tester;
+
+namespace {
+
+const QDateTime kNow(QDate(2024, 12, 31), QTime(23, 59, 1));
+
+ResultFileState sampleState()
+{
+    ResultFileState state;
+    state.testFilePath = "/tests/T.TST";
+    state.title = "Тест";
+    state.userName = "Петров";
+    state.answered = 1;
+    state.positions = 2;
+    state.score = 2.5;
+    state.maxScore = 3;
+    state.rows = {{"1", "Вопрос", "2,5", "2,5", "0:00:00"}, {"2", "Второй", "", "0,5", ""}};
+    return state;
+}
+
+TEST(ResultFileLines, LayoutOfTheFile)
+{
+    ResultFileState state = sampleState();
+    EXPECT_EQ(resultFileLines(state, kNow), (QStringList{"/tests/T.TST",
+                                                         "Тест",
+                                                         "ОТКРЫТ",
+                                                         "Петров",
+                                                         "",
+                                                         "1",
+                                                         "2",
+                                                         "2,5",
+                                                         "3",
+                                                         "НЕТ",
+                                                         "НЕТ",
+                                                         "31.12.2024 23:59:01",
+                                                         "2",
+                                                         "1",
+                                                         "Вопрос",
+                                                         "2,5",
+                                                         "2,5",
+                                                         "0:00:00",
+                                                         "2",
+                                                         "Второй",
+                                                         "",
+                                                         "0,5",
+                                                         ""}));
+    state.closed = true;
+    state.timed = true;
+    state.spentSeconds = 75;
+    state.limitSeconds = 3600;
+    state.score = 0;
+    const QStringList lines = resultFileLines(state, kNow);
+    EXPECT_EQ(lines[2], "ЗАКРЫТ");
+    EXPECT_EQ(lines[7], "0");
+    EXPECT_EQ(lines[9], "0:01:15");
+    EXPECT_EQ(lines[10], "1:00:00");
+}
+
+TEST(WriteResultFile, KeepsAtMost63CharactersAndAFreshKey)
+{
+    TempFolder folder;
+    ResultFileState state = sampleState();
+    state.testFilePath = "/" + QString(69, u'п'); // 70 characters
+    const QString path = folder.file("00012345.000");
+    ASSERT_TRUE(WriteResultFile(path, state, kNow));
+    const QByteArray first = folder.read("00012345.000");
+    const NumberListFile file = readNumberListFile(path);
+    ASSERT_TRUE(file.ok());
+    ASSERT_EQ(file.lines.size(), 14 + 10 - 1);
+    EXPECT_EQ(file.lines[0], state.testFilePath.left(63));
+    EXPECT_EQ(file.lines[11], "31.12.2024 23:59:01");
+
+    // The same state written again: as a rule another key, the same text.
+    bool changed = false;
+    for (int i = 0; i < 5 && !changed; ++i) {
+        ASSERT_TRUE(WriteResultFile(path, state, kNow));
+        changed = folder.read("00012345.000") != first;
+    }
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(readNumberListFile(path).lines, file.lines);
+}
+
+TEST(WriteResultFile, FailsSilentlyWhenTheFolderIsMissing)
+{
+    TempFolder folder;
+    EXPECT_FALSE(WriteResultFile(folder.file("missing/00012345.000"), sampleState(), kNow));
+}
+
+TEST(ChooseResultFileName, FirstFreeNameCreatedExclusively)
+{
+    TempFolder folder;
+    const QString results = folder.makeFolder("RESULT/");
+    EXPECT_EQ(ChooseResultFileName(results, "00012345.KEY"), results + "00012345.000");
+    EXPECT_TRUE(QFile::exists(results + "00012345.000")); // taken at once
+    EXPECT_EQ(ChooseResultFileName(results, "00012345.KEY"), results + "00012345.001");
+    folder.write("RESULT/00012345.002", "x");
+    EXPECT_EQ(ChooseResultFileName(results, "00012345.KEY"), results + "00012345.003");
+    EXPECT_EQ(ChooseResultFileName(results, "00099999.KEY"), results + "00099999.000");
+}
+
+TEST(ChooseResultFileName, CounterGoesBeyond999)
+{
+    TempFolder folder;
+    const QString results = folder.makeFolder("R/");
+    for (int i = 0; i < 1000; ++i)
+        folder.write(QStringLiteral("R/1.%1").arg(i, 3, 10, QLatin1Char('0')), "");
+    EXPECT_EQ(ChooseResultFileName(results, "1.KEY"), results + "1.1000");
+}
+
+TEST(ChooseResultFileName, MissingFolderStillNamesAFile)
+{
+    TempFolder folder;
+    EXPECT_EQ(ChooseResultFileName(folder.file("none/"), "00012345.KEY"),
+              folder.file("none/00012345.000"));
+}
+
+TEST(KeyFileBaseName, CutsTheExtension)
+{
+    EXPECT_EQ(keyFileBaseName("00012345.KEY"), "00012345");
+    EXPECT_EQ(keyFileBaseName("a.b.key"), "a.b");
+    EXPECT_EQ(keyFileBaseName("NOEXT"), "NOEXT");
+}
+
+} // namespace
