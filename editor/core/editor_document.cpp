@@ -1,0 +1,59 @@
+#include "editor_document.h"
+
+#include "common/core/formats.h"
+
+namespace examora::editor {
+
+FontSpec GeneralDesign::defaultTitleFont()
+{
+    FontSpec font = makeFont(QStringLiteral("Arial"), 18, 16777215);
+    font.bold = true;
+    return font;
+}
+
+FontSpec QuestionVariantFields::defaultVariantFont()
+{
+    return makeFont(QStringLiteral("Arial"), 14, 0);
+}
+
+void QuestionVariantFields::clearForNewVariant()
+{
+    questionText.clear();
+    answers.clear();
+    picturePath.clear();
+    helpText.clear();
+    helpCommand.clear();
+    helpOn = false;
+}
+
+bool ScoreMessageRow::isComplete() const
+{
+    return !text.isEmpty() && !lower.isEmpty() && !upper.isEmpty() &&
+           parseDecimal(lower).has_value() && parseDecimal(upper).has_value();
+}
+
+QString alignmentText(Alignment alignment)
+{
+    switch (alignment) {
+    case Alignment::Center:
+        return TestLiterals::kAlignCenter;
+    case Alignment::Right:
+        return TestLiterals::kAlignRight;
+    case Alignment::Left:
+        break;
+    }
+    return TestLiterals::kAlignLeft;
+}
+
+std::optional<Alignment> alignmentFromText(QStringView text)
+{
+    if (text == TestLiterals::kAlignLeft)
+        return Alignment::Left;
+    if (text == TestLiterals::kAlignCenter)
+        return Alignment::Center;
+    if (text == TestLiterals::kAlignRight)
+        return Alignment::Right;
+    return std::nullopt;
+}
+
+} // namespace examora::editor

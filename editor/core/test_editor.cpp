@@ -1,0 +1,255 @@
+#include "test_editor.h"
+
+#include "common/core/folder_listing.h"
+#include "common/core/number_list_file.h"
+#include "common/core/strict_int.h"
+
+namespace examora::editor {
+
+namespace L = TestLiterals;
+
+TestEditor::TestEditor(EditorEnvironment environment) : m_environment(std::move(environment))
+{
+    AccessTables tables = readAccessTables(m_environment.personsFolder);
+    m_document.access.persons = std::move(tables.persons);
+    m_document.access.groups = std::move(tables.groups);
+    m_unreadableKeyFiles = std::move(tables.unreadableKeyFiles);
+    m_document.currentTestsFolder = m_environment.testsFolder;
+    m_document.map.autoFill({m_document.variant.id});
+    generate();
+}
+
+bool TestEditor::generate()
+{
+    if (!m_regenerationEnabled)
+        return false;
+    PictureStore store;
+    if (!m_document.variant.picturePath.isEmpty())
+        store = storePictureInFolder(m_document.variant.picturePath, m_document.currentTestsFolder);
+    m_lastGeneration = generateTestText(m_document, m_text);
+    m_lastGeneration.pictureError = store.error;
+    m_text = m_lastGeneration.text;
+    return true;
+}
+
+OpenOutcome TestEditor::openTestFile(const QString& path)
+{
+    const NumberListFile file = readNumberListFile(path);
+    if (!file.ok()) {
+        OpenOutcome outcome;
+        outcome.title = QStringLiteral("Examora: Ошибка чтения");
+        outcome.message = QStringLiteral("Несовместимый формат файла!");
+        outcome.reason = file.status == NumberListStatus::BadKey
+                             ? QStringLiteral("первая строка файла не является целым числом")
+                             : file.error;
+        return outcome;
+    }
+    return openTestText(file.lines, folderOf(path));
+}
+
+OpenOutcome TestEditor::openTestText(const QStringList& lines, const QString& folder)
+{
+    OpenOutcome outcome;
+    if (!MayEditTest(lines, m_environment.user)) {
+        outcome.status = OpenOutcome::Status::NoAccess;
+        outcome.title = QStringLiteral("Examora: Нет доступа");
+        outcome.message =
+            QStringLiteral("Ваш доступ в системе не даёт Вам права редактировать этот файл!");
+        return outcome;
+    }
+    EditorDocument start = m_document;
+    start.currentTestsFolder = folder;
+    ParseOutcome parsed = ParseTestText(lines, start, m_environment.pictureCheck);
+    if (!parsed.ok) {
+        outcome.title = QStringLiteral("Examora: Ошибка чтения");
+        outcome.message = QStringLiteral("Несовместимый формат файла!");
+        outcome.reason = parsed.reason;
+        outcome.missingPicture = parsed.missingPicture;
+        return outcome;
+    }
+    m_document = std::move(parsed.document);
+    m_text = lines;
+    m_regenerationEnabled = true;
+    generate();
+    outcome.status = OpenOutcome::Status::Opened;
+    outcome.lostMessageRows = parsed.lostMessageRows;
+    return outcome;
+}
+
+SaveOutcome TestEditor::saveTestFile(const QString& fileName)
+{
+    SaveOutcome outcome;
+    generate();
+    if (!m_lastGeneration.unencodable.isEmpty()) {
+        outcome.error = unencodableWarningText(m_lastGeneration.unencodable);
+        return outcome;
+    }
+    outcome.path = testFileNameForSaving(fileName);
+    if (!writeNumberListFile(outcome.path, m_text, &outcome.error))
+        return outcome;
+    const QString folder = folderOf(outcome.path);
+    outcome.textureError = copyTextureBeside(m_document.design.texturePath, folder).error;
+    m_document.currentTestsFolder = folder;
+    outcome.ok = true;
+    return outcome;
+}
+
+VariantLoad TestEditor::selectVariant(const QString& id)
+{
+    VariantLoad load = LoadQuestionVariant(
+        m_text, id, m_document.variant, m_document.currentTestsFolder, m_environment.pictureCheck);
+    if (load.status == VariantLoad::Status::Loaded) {
+        m_document.variant = load.fields;
+        m_lastGeneration.currentVariantIndex = int(variantIds().indexOf(id));
+    }
+    return load;
+}
+
+QString TestEditor::newVariant(bool copy, QuestionMap::Placement* placement)
+{
+    const QString id = nextVariantId(variantIds());
+    if (!copy)
+        m_document.variant.clearForNewVariant();
+    m_document.variant.id = id;
+    const QuestionMap::Placement placed = m_document.map.placeNewId(id);
+    if (placement)
+        *placement = placed;
+    m_regenerationEnabled = true;
+    generate();
+    return id;
+}
+
+DeleteOutcome TestEditor::deleteVariant()
+{
+    DeleteOutcome outcome;
+    const QString current = m_document.variant.id;
+    QStringList remaining = variantIds();
+    remaining.removeAll(current);
+    if (remaining.isEmpty()) {
+        outcome.status = DeleteOutcome::Status::OnlyVariant;
+        outcome.title = QStringLiteral("Examora: Удаление невозможно");
+        outcome.message = QStringLiteral(
+            "Тест должен содержать всегда как минимум один вариант вопроса.\n"
+            "Если Вы хотите удалить именно этот вариант, то сначала создайте ещё один!");
+        return outcome;
+    }
+    QuestionMap map = m_document.map;
+    map.removeId(current);
+    bool found = false;
+    const QStringList text = removeVariantBlock(m_text, current, &found);
+    if (!found) {
+        m_document.map = map;
+        outcome.status = DeleteOutcome::Status::NoBlock;
+        return outcome;
+    }
+    const VariantLoad load =
+        LoadQuestionVariant(text, remaining.first(), m_document.variant,
+                            m_document.currentTestsFolder, m_environment.pictureCheck);
+    if (load.status != VariantLoad::Status::Loaded) {
+        outcome.status = DeleteOutcome::Status::Failed;
+        outcome.title = QStringLiteral("Examora: Ошибка чтения");
+        outcome.message = load.reason;
+        return outcome;
+    }
+    m_document.map = map;
+    m_document.variant = load.fields;
+    m_text = text;
+    m_regenerationEnabled = true;
+    generate();
+    return outcome;
+}
+
+void TestEditor::autoFillMap()
+{
+    m_document.map.autoFill(variantIds());
+    generate();
+}
+
+void TestEditor::setMapCell(int row, int column, const QString& id)
+{
+    m_document.map.setCell(row, column, id);
+    generate();
+}
+
+void TestEditor::setRandomMode(bool random)
+{
+    m_document.map.setRandomMode(random);
+    generate();
+}
+
+void TestEditor::resizeMap(int questions, int variants)
+{
+    m_document.map.resize(questions, variants);
+}
+
+void TestEditor::setAnyoneMayEdit(bool on)
+{
+    editor::setAnyoneMayEdit(m_document.access, on);
+    generate();
+}
+
+void TestEditor::setAnyoneMayTake(bool on)
+{
+    editor::setAnyoneMayTake(m_document.access, on);
+    generate();
+}
+
+void TestEditor::forbidAll()
+{
+    editor::forbidAll(m_document.access);
+    generate();
+    m_lastGeneration.counts.access = countAccess(m_document.access);
+}
+
+bool TestEditor::nextPersonLevel(int row)
+{
+    if (!NextPersonLevel(m_document.access, row))
+        return false;
+    m_lastGeneration.counts.access = countAccess(m_document.access);
+    return true;
+}
+
+bool TestEditor::nextGroupLevel(int row)
+{
+    if (!NextGroupLevel(m_document.access, row))
+        return false;
+    m_lastGeneration.counts.access = countAccess(m_document.access);
+    return true;
+}
+
+QString windowCaptionFor(const QString& path)
+{
+    return QStringLiteral("Examora [") + path + u']';
+}
+
+QString testFileNameForSaving(const QString& fileName)
+{
+    return fileName.contains(u'.') ? fileName : fileName + QStringLiteral(".tst");
+}
+
+QString nextVariantId(const QStringList& variantIds)
+{
+    int largest = 0;
+    for (const QString& id : variantIds) {
+        if (const auto value = parseStrictInt(id))
+            largest = std::max(largest, *value);
+    }
+    return QString::number(largest + 1);
+}
+
+QStringList removeVariantBlock(const QStringList& text, const QString& id, bool* found)
+{
+    const int header = findMarker(text, QString(L::kVariantHeader + id));
+    if (found)
+        *found = header >= 0;
+    if (header < 0)
+        return text;
+    int end = header + 1;
+    while (end < text.size() && !text[end].contains(L::kVariantHeader))
+        ++end;
+    QStringList result = text.mid(0, header);
+    result.append(text.mid(end));
+    return result;
+}
+
+} // namespace examora::editor

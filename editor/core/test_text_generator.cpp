@@ -1,0 +1,362 @@
+#include "test_text_generator.h"
+
+#include "common/core/cp1251.h"
+#include "common/core/folder_listing.h"
+#include "common/core/formats.h"
+#include "editor/core/pictures.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace examora::editor {
+
+namespace L = TestLiterals;
+
+void TestTextWriter::add(const QString& line)
+{
+    m_lines.append(line);
+    if (!isCp1251Encodable(line))
+        m_unencodable.append(UnencodableField{m_field, line});
+}
+
+void TestTextWriter::add(const QStringList& lines, const QString& prefix)
+{
+    for (const QString& line : lines)
+        add(prefix + line);
+}
+
+QString WriteFontLine(const FontSpec& font)
+{
+    return writeFontLine(font);
+}
+
+namespace {
+
+QString number(int value)
+{
+    return QString::number(value);
+}
+
+void writeGeneralDesign(const GeneralDesign& design, TestTextWriter& writer)
+{
+    writer.setField(QString());
+    writer.add(L::kTest);
+    writer.setField(QStringLiteral("Название теста"));
+    writer.add(design.title);
+    writer.add(flagText(design.showTitleAtPosition));
+    writer.setField(QStringLiteral("Шрифт названия теста"));
+    writer.add(WriteFontLine(design.titleFont));
+    writer.add(number(design.titleX));
+    writer.add(number(design.titleY));
+    writer.add(flagText(design.shadowOn));
+    writer.add(number(design.shadowColor));
+    writer.add(number(design.shadowOffset));
+    writer.setField(QStringLiteral("Текстура"));
+    const bool textureShown =
+        !design.texturePath.isEmpty() && pictureFileExists(design.texturePath);
+    writer.add(textureShown ? fileNameOf(design.texturePath) : QString());
+    writer.add(number(design.mainColor));
+    writer.add(number(design.headerColor));
+}
+
+void writeMap(const QuestionMap& map, TestTextWriter& writer)
+{
+    writer.setField(QString());
+    writer.add(L::kMap);
+    writer.add(map.randomMode() ? L::kNo : number(map.variantCount()));
+    writer.add(number(map.questionCount()));
+    writer.setField(QStringLiteral("Карта вопросов"));
+    for (int row = 0; row < map.questionCount(); ++row)
+        writer.add(map.rowText(row));
+}
+
+void writeAccess(const AccessRights& access, TestTextWriter& writer)
+{
+    writer.setField(QString());
+    writer.add(L::kAccess);
+    writer.add(flagText(access.anyoneMayEdit));
+    writer.add(flagText(access.anyoneMayTake));
+    if (access.anyoneMayEdit)
+        return;
+    writer.add(L::kGroups);
+    writer.setField(QStringLiteral("Группы"));
+    for (const GroupRow& group : access.groups) {
+        if (group.level == AccessTexts::kNone)
+            continue;
+        writer.add(L::kEntryPrefix + group.name);
+        writer.add(L::kEntryPrefix + group.level);
+    }
+    writer.setField(QString());
+    writer.add(L::kPersons);
+    writer.setField(QStringLiteral("Пользователи"));
+    for (const PersonRow& person : access.persons) {
+        if (person.level == AccessTexts::kNone)
+            continue;
+        if (access.anyoneMayTake && person.level != AccessTexts::kMayEdit)
+            continue;
+        if (findMarker(writer.lines(), QString(L::kEntryPrefix + person.group), 1) >= 0)
+            continue;
+        writer.add(L::kEntryPrefix + person.keyFileName);
+        writer.add(L::kEntryPrefix + person.level);
+    }
+}
+
+void writeGeneralLook(const Indicators& indicators, TestTextWriter& writer)
+{
+    writer.setField(QString());
+    writer.add(L::kLook);
+    if (indicators.introductionOn && !indicators.introduction.isEmpty()) {
+        writer.add(L::kIntroduction);
+        writer.setField(QStringLiteral("Введение к тесту"));
+        writer.add(indicators.introduction, L::kEntryPrefix);
+        writer.setField(QString());
+    }
+    if (indicators.scoreIndicator)
+        writer.add(L::kScoreIndicator);
+    if (indicators.timeControl) {
+        writer.add(L::kTimeControl);
+        writer.add(number(indicators.hours));
+        writer.add(number(indicators.minutes));
+        writer.add(flagText(indicators.timeIndicator));
+    }
+}
+
+QList<int> writeMessages(const ScoreMessages& messages, TestTextWriter& writer)
+{
+    QList<int> dropped;
+    writer.setField(QString());
+    writer.add(L::kMessages);
+    writer.add(flagText(messages.report));
+    writer.setField(QStringLiteral("Сообщения"));
+    for (int row = 0; row < ScoreMessages::kRows; ++row) {
+        const ScoreMessageRow& message = messages.rows[row];
+        if (!message.isComplete()) {
+            if (!message.isBlank())
+                dropped.append(row);
+            continue;
+        }
+        writer.add(L::kEntryPrefix + message.text);
+        writer.add(L::kEntryPrefix + message.lower);
+        writer.add(L::kEntryPrefix + message.upper);
+    }
+    return dropped;
+}
+
+QString variantField(const QString& id, const QString& part)
+{
+    return QStringLiteral("Вопрос id: ") + id + (part.isEmpty() ? QString() : QStringLiteral(", ") + part);
+}
+
+// Copies the other variants from the previous text and writes the current one in its place.
+void writeVariantBlocks(const QuestionVariantFields& variant, const QStringList& previous,
+                        TestTextWriter& writer)
+{
+    writer.setField(QString());
+    writer.add(L::kQuestions);
+    const QString currentHeader = L::kVariantHeader + variant.id;
+    const int last = int(previous.size()) - 1;
+    bool currentWritten = false;
+    int i = 1;
+    while (i < last) {
+        if (!previous[i].contains(L::kVariantHeader)) {
+            ++i;
+            continue;
+        }
+        int next = i + 1;
+        while (next <= last && !previous[next].contains(L::kVariantHeader))
+            ++next;
+        if (previous[i] == currentHeader) {
+            WriteCurrentVariant(variant, writer);
+            currentWritten = true;
+        } else {
+            writer.setField(variantField(withoutPrefix(previous[i], L::kVariantHeader), {}));
+            for (int line = i; line < next; ++line)
+                writer.add(previous[line]);
+        }
+        i = next;
+    }
+    if (!currentWritten)
+        WriteCurrentVariant(variant, writer);
+}
+
+QStringList variantListOf(const QStringList& text)
+{
+    QStringList ids;
+    for (int i = 1; i < text.size(); ++i) {
+        if (text[i].contains(L::kVariantHeader))
+            ids.append(text[i].mid(L::kVariantHeader.size()));
+    }
+    return ids;
+}
+
+QList<CutLine> cutLongLines(QStringList& text)
+{
+    QList<CutLine> cut;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i].size() > kMaxLineLength) {
+            cut.append(CutLine{i, text[i]});
+            text[i].truncate(kMaxLineLength);
+        }
+    }
+    return cut;
+}
+
+QString withTwoBlanks(const QString& text)
+{
+    return text + QStringLiteral("  ");
+}
+
+} // namespace
+
+void WriteCurrentVariant(const QuestionVariantFields& variant, TestTextWriter& writer)
+{
+    const QString& id = variant.id;
+    writer.setField(variantField(id, {}));
+    writer.add(L::kVariantHeader + id);
+    writer.setField(variantField(id, QStringLiteral("шрифт вопроса")));
+    writer.add(WriteFontLine(variant.questionFont));
+    writer.add(alignmentText(variant.alignment));
+    writer.add(number(variant.textHeight));
+    writer.setField(variantField(id, QStringLiteral("текст вопроса")));
+    writer.add(variant.questionText, L::kQuestionPrefix);
+    if (variant.multiVariant)
+        writer.add(L::kMultiVariant);
+    writer.setField(variantField(id, QStringLiteral("шрифт ответов")));
+    writer.add(WriteFontLine(variant.answerFont));
+    writer.add(number(variant.rowHeight));
+    writer.setField(variantField(id, QStringLiteral("список ответов")));
+    for (const AnswerRow& answer : variant.answers) {
+        writer.add(L::kAnswerPrefix + answer.text);
+        writer.add(L::kAnswerPrefix + answer.score);
+        writer.add(L::kAnswerPrefix + answer.reaction);
+    }
+    if (!variant.picturePath.isEmpty()) {
+        writer.setField(variantField(id, QStringLiteral("картинка")));
+        writer.add(L::kPicture);
+        writer.add(fileNameOf(variant.picturePath));
+        writer.add(number(variant.pictureWidth));
+        writer.add(number(variant.pictureHeight));
+        writer.add(number(variant.placement));
+        writer.add(number(variant.frame));
+    }
+    writer.setField(variantField(id, {}));
+    writer.add(L::kWindow);
+    writer.add(number(variant.windowWidth));
+    writer.add(number(variant.windowHeight));
+    writer.add(number(variant.windowColor));
+    if (variant.helpOn && (!variant.helpCommand.isEmpty() || !variant.helpText.isEmpty())) {
+        writer.add(L::kHelp);
+        writer.setField(variantField(id, QStringLiteral("командная строка справки")));
+        writer.add(variant.helpCommand);
+        writer.setField(variantField(id, QStringLiteral("текст справки")));
+        writer.add(variant.helpText, L::kHelpPrefix);
+    }
+}
+
+double computeMaxScore(const QStringList& text)
+{
+    double total = 0;
+    bool multiple = false;
+    int i = 1;
+    const int size = int(text.size());
+    while (i < size) {
+        const QString& line = text[i];
+        if (line.contains(L::kVariantHeader))
+            multiple = false;
+        if (line == L::kMultiVariant)
+            multiple = true;
+        if (!line.startsWith(L::kAnswerPrefix)) {
+            ++i;
+            continue;
+        }
+        double sum = 0;
+        double best = 0;
+        while (i < size && text[i].startsWith(L::kAnswerPrefix)) {
+            const QString scoreLine = lineAt(text, i + 1);
+            const auto score =
+                parseDecimal(QStringView(scoreLine).sliced(qMin<qsizetype>(2, scoreLine.size())));
+            if (score) {
+                if (*score > 0)
+                    sum += *score;
+                best = std::max(best, *score);
+            }
+            i += 3;
+        }
+        total += multiple ? sum : best;
+        // The line that ends a group is not examined itself.
+        ++i;
+    }
+    return total;
+}
+
+StatusCounts UpdateStatusCounts(const EditorDocument& document, int variantCount, double maxScore)
+{
+    StatusCounts counts;
+    counts.questions = withTwoBlanks(QString::number(document.map.questionCount()));
+    counts.variants = withTwoBlanks(QString::number(variantCount));
+    counts.access = countAccess(document.access);
+    counts.maxScore = withTwoBlanks(formatScore(maxScore));
+    return counts;
+}
+
+GenerationResult generateTestText(const EditorDocument& document, const QStringList& previousText)
+{
+    GenerationResult result;
+    TestTextWriter writer;
+    writer.lines().reserve(previousText.size() + 64);
+    writeGeneralDesign(document.design, writer);
+    writeMap(document.map, writer);
+    writeAccess(document.access, writer);
+    writeGeneralLook(document.indicators, writer);
+    result.droppedMessageRows = writeMessages(document.messages, writer);
+    writeVariantBlocks(document.variant, previousText, writer);
+
+    result.text = std::move(writer.lines());
+    result.unencodable = writer.unencodable();
+    result.variantIds = variantListOf(result.text);
+    result.currentVariantIndex = int(result.variantIds.indexOf(document.variant.id));
+    result.cutLines = cutLongLines(result.text);
+    result.maxScore = computeMaxScore(result.text);
+    result.counts = UpdateStatusCounts(document, int(result.variantIds.size()), result.maxScore);
+    return result;
+}
+
+QString lineLimitWarningTitle()
+{
+    return QStringLiteral("Examora: Некорректный формат");
+}
+
+QString lineLimitWarningText(const QList<CutLine>& cutLines)
+{
+    QString text = QStringLiteral("Никакая строка текста в Quorvel не может быть длинней 63 "
+                                  "символов.\nИмейте это в виду!");
+    if (cutLines.isEmpty())
+        return text;
+    text += QStringLiteral("\n\nОбрезаны строки:");
+    for (const CutLine& cut : cutLines)
+        text += u'\n' + QString::number(cut.lineIndex + 1) + QStringLiteral(": ") + cut.fullLine;
+    return text;
+}
+
+QString unencodableWarningTitle()
+{
+    return QStringLiteral("Examora: Некорректный формат");
+}
+
+QString unencodableWarningText(const QList<UnencodableField>& fields)
+{
+    QString text = QStringLiteral("Эти поля содержат символы, которых нет в кодировке "
+                                  "Windows-1251; тест не будет сохранён, пока они там есть:");
+    QSet<QString> named;
+    for (const UnencodableField& field : fields) {
+        const QString name = field.field.isEmpty() ? field.line : field.field;
+        if (named.contains(name))
+            continue;
+        named.insert(name);
+        text += QStringLiteral("\n«") + name + QStringLiteral("»: ") + field.line;
+    }
+    return text;
+}
+
+} // namespace examora::editor
