@@ -34,22 +34,27 @@ OptionsDialog::OptionsDialog(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("TOptionWindow"));
     setWindowTitle(QStringLiteral(" Настройки"));
     setFixedSize(388, 263);
+    QFont dialogFont(QStringLiteral("Arial"));
+    dialogFont.setPixelSize(12);
+    setFont(dialogFont);
 
     auto* frame = new QFrame(this);
-    frame->setGeometry(8, 8, 372, 96);
+    frame->setGeometry(4, 8, 380, 96);
     frame->setStyleSheet(QStringLiteral(
         "QFrame { border: 1px solid #808080; border-radius: 7px; background: #c00000; }"));
     m_memo = new QLabel(frame);
     m_memo->setObjectName(QStringLiteral("Memo2"));
-    m_memo->setGeometry(4, 4, 364, 88);
+    m_memo->setGeometry(2, 4, 376, 88);
+    m_memo->setMargin(0);
+    m_memo->setIndent(0);
     m_memo->setText(kExplanation.join(u'\n'));
     m_memo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont memoFont(QStringLiteral("Arial"));
     memoFont.setPixelSize(12);
     memoFont.setBold(true);
     m_memo->setFont(memoFont);
-    m_memo->setStyleSheet(
-        QStringLiteral("QLabel { color: white; background: #c00000; border: none; }"));
+    m_memo->setStyleSheet(QStringLiteral(
+        "QLabel { color: white; background: #c00000; border: none; padding: 0px; }"));
     m_memo->installEventFilter(this);
 
     m_runFolder = addField(0, QStringLiteral("Edit1"), QStringLiteral("Компоненты:"));
@@ -79,7 +84,7 @@ QLineEdit* OptionsDialog::addField(int row, const QString& name, const QString& 
 {
     const int top = kFirstFieldTop + row * kRowHeight;
     auto* label = new QLabel(caption, this);
-    label->setGeometry(12, top, kFieldLeft - 16, 22);
+    label->setGeometry(8, top, kFieldLeft - 10, 22);
     label->setEnabled(false);
     auto* field = new QLineEdit(this);
     field->setObjectName(name);
