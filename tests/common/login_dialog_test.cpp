@@ -356,3 +356,17 @@ TEST_F(LoginDialogTest, ClosingByTheProgramOnlyHides)
     EXPECT_FALSE(m_dialog->isVisible());
     EXPECT_EQ(m_endRequests, 0);
 }
+
+TEST_F(LoginDialogTest, FloppyLoginReportsABrokenKeyFileInsteadOfDoingNothing)
+{
+    TempFolder floppy;
+    fakePlatform().m_floppyFolder = floppy.path();
+    floppy.writeEncoded("ABS.KEY", {"2222"});
+    m_run.write("PASSWORD/10000000.KEY", "\r\n");
+    showDialog();
+    click("LabelFloppy");
+    ASSERT_EQ(fakePlatform().messages.size(), 1);
+    EXPECT_EQ(fakePlatform().messages[0].icon, MessageIcon::Error);
+    EXPECT_TRUE(m_dialog->isVisible());
+    EXPECT_EQ(m_finished, 0);
+}
