@@ -85,6 +85,8 @@ void LoginDialog::LabelOkClick()
 
 void LoginDialog::LabelFloppyClick()
 {
+    // No floppy, no key file or an unreadable one: nothing happens. A broken
+    // user key file met by the attempt is reported like any other attempt.
     const std::optional<QString> password = readFloppyPassword(platformServices().floppyFolder());
     if (!password)
         return;
