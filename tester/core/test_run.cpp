@@ -6,8 +6,8 @@
 #include "common/core/strict_int.h"
 #include "common/core/test_format.h"
 
+#include <QHash>
 #include <QRandomGenerator>
-#include <QSet>
 
 namespace examora::tester {
 namespace {
@@ -117,7 +117,9 @@ void drawPositions(TestRun& run, QRandomGenerator& random)
 void computeMaxScore(TestRun& run)
 {
     const QStringList& text = run.testText;
-    const QSet<QString> drawn(run.positions.cbegin(), run.positions.cend());
+    QHash<QString, int> firstRow; // the drawn ids and the first row of each
+    for (int row = int(run.resultsTable.size()) - 1; row >= 0; --row)
+        firstRow.insert(run.resultsTable[row].variantId, row);
     bool multiple = false;
     QString currentId;
     int i = 0;
@@ -130,7 +132,7 @@ void computeMaxScore(TestRun& run)
         }
         if (line == L::kMultiVariant)
             multiple = true;
-        if (!hasPrefix(line, L::kAnswerPrefix) || !drawn.contains(currentId)) {
+        if (!hasPrefix(line, L::kAnswerPrefix) || !firstRow.contains(currentId)) {
             ++i;
             continue;
         }
@@ -145,12 +147,7 @@ void computeMaxScore(TestRun& run)
             }
             i += 3;
         }
-        for (ResultsRow& row : run.resultsTable) {
-            if (row.variantId == currentId) {
-                row.maxPoints = formatScore(questionMax);
-                break;
-            }
-        }
+        run.resultsTable[firstRow.value(currentId)].maxPoints = formatScore(questionMax);
         run.maxScore += questionMax;
     }
 }
