@@ -46,6 +46,15 @@ QuestionView sampleView()
     return view;
 }
 
+// A double click as the window system delivers it: press, release, double click, release.
+void doubleClick(QWidget* widget, const QPoint& pos)
+{
+    QTest::mousePress(widget, Qt::LeftButton, {}, pos);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, pos);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, pos);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, pos);
+}
+
 class QuestionScreenTest : public ::testing::Test
 {
 protected:
@@ -65,10 +74,12 @@ protected:
 
     QTableWidget* grid() { return part<QTableWidget>("StringGrid4"); }
 
-    // The centre of a grid cell, in the grid viewport's coordinates.
+    // A point inside a grid cell, in the grid viewport's coordinates: the
+    // centre of a mark, a little way into the (very wide) text column.
     QPoint cellCentre(int row, int column)
     {
-        return grid()->visualRect(grid()->model()->index(row, column)).center();
+        const QRect cell = grid()->visualRect(grid()->model()->index(row, column));
+        return column == 0 ? cell.center() : QPoint(cell.left() + 20, cell.center().y());
     }
 
     QuestionScreen screen;
@@ -151,7 +162,7 @@ TEST_F(QuestionScreenTest, DoubleClickAndEnterActivateARowOfASingleChoiceQuestio
     QSignalSpy activated(&screen, &QuestionScreen::answerActivated);
     QSignalSpy toggled(&screen, &QuestionScreen::answerToggled);
 
-    QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, cellCentre(2, 1));
+    doubleClick(grid()->viewport(), cellCentre(2, 1));
     ASSERT_EQ(activated.count(), 1);
     EXPECT_EQ(activated[0][0].toInt(), 2);
 
@@ -173,7 +184,7 @@ TEST_F(QuestionScreenTest, MultipleChoiceTogglesRowsAndConfirmsOnTheStrip)
     QSignalSpy toggled(&screen, &QuestionScreen::answerToggled);
     QSignalSpy confirmed(&screen, &QuestionScreen::confirmClicked);
 
-    QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, cellCentre(0, 1));
+    doubleClick(grid()->viewport(), cellCentre(0, 1));
     ASSERT_EQ(toggled.count(), 1);
     EXPECT_EQ(toggled[0][0].toInt(), 0);
     EXPECT_EQ(activated.count(), 0);
