@@ -81,7 +81,13 @@ Cp1251Encoding encodeCp1251(QStringView text)
 
 bool isCp1251Encodable(QStringView text)
 {
-    return encodeCp1251(text).ok();
+    const ReverseTable& table = reverseTable();
+    for (const QChar character : text) {
+        const char16_t unicode = character.unicode();
+        if (unicode >= 0x80 && !table.present[unicode])
+            return false;
+    }
+    return true;
 }
 
 } // namespace examora
