@@ -33,6 +33,18 @@ QString WriteFontLine(const FontSpec& font)
 
 namespace {
 
+// Whether a line holds a variant header anywhere (a cheap scan; most lines hold none).
+bool containsVariantHeader(QStringView line)
+{
+    const QString& header = L::kVariantHeader;
+    const qsizetype last = line.size() - header.size();
+    for (qsizetype i = 0; i <= last; ++i) {
+        if (line[i] == u'-' && line[i + 1] == u'>' && line.sliced(i).startsWith(header))
+            return true;
+    }
+    return false;
+}
+
 QString number(int value)
 {
     return QString::number(value);
@@ -145,7 +157,8 @@ QList<int> writeMessages(const ScoreMessages& messages, TestTextWriter& writer)
 
 QString variantField(const QString& id, const QString& part)
 {
-    return QStringLiteral("Вопрос id: ") + id + (part.isEmpty() ? QString() : QStringLiteral(", ") + part);
+    return QStringLiteral("Вопрос id: ") + id +
+           (part.isEmpty() ? QString() : QStringLiteral(", ") + part);
 }
 
 // Copies the other variants from the previous text and writes the current one in its place.
@@ -159,12 +172,12 @@ void writeVariantBlocks(const QuestionVariantFields& variant, const QStringList&
     bool currentWritten = false;
     int i = 1;
     while (i < last) {
-        if (!previous[i].contains(L::kVariantHeader)) {
+        if (!containsVariantHeader(previous[i])) {
             ++i;
             continue;
         }
         int next = i + 1;
-        while (next <= last && !previous[next].contains(L::kVariantHeader))
+        while (next <= last && !containsVariantHeader(previous[next]))
             ++next;
         if (previous[i] == currentHeader) {
             WriteCurrentVariant(variant, writer);
@@ -184,7 +197,7 @@ QStringList variantListOf(const QStringList& text)
 {
     QStringList ids;
     for (int i = 1; i < text.size(); ++i) {
-        if (text[i].contains(L::kVariantHeader))
+        if (containsVariantHeader(text[i]))
             ids.append(text[i].mid(L::kVariantHeader.size()));
     }
     return ids;
@@ -262,7 +275,7 @@ double computeMaxScore(const QStringList& text)
     const int size = int(text.size());
     while (i < size) {
         const QString& line = text[i];
-        if (line.contains(L::kVariantHeader))
+        if (containsVariantHeader(line))
             multiple = false;
         if (line == L::kMultiVariant)
             multiple = true;
