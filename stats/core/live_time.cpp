@@ -16,7 +16,7 @@ QString LiveTimeEstimate(const QString& timeSpent, const QString& timeLimit,
         return timeSpent;
     const QStringView dateText = QStringView(writtenAt).first(blank);
     if (dateText != formatShortDate(now.date()))
-        return timeSpent;
+        return timeSpent; // written on another day, or in another form
     const auto writtenSeconds = timeTextSeconds(QStringView(writtenAt).sliced(blank + 1));
     const auto spentSeconds = timeTextSeconds(timeSpent);
     const auto limitSeconds = timeTextSeconds(timeLimit);

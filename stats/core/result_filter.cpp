@@ -1,31 +1,30 @@
 #include "result_filter.h"
 
-#include "common/core/formats.h"
-
 namespace examora::stats {
-namespace {
-
-bool passesChoice(const QString& value, const QString& choice, const QString& allEntry)
+PreparedFilter::PreparedFilter(const ResultFilter& filter, const QDateTime& now)
+    : m_earliest(filter.window ? filter.window->earliestMoment(now) : std::nullopt),
+      m_testChoice(filter.testChoice), m_groupChoice(filter.groupChoice),
+      m_allTests(filter.testChoice.compare(kAllTests, Qt::CaseInsensitive) == 0),
+      m_allGroups(filter.groupChoice.compare(kAllGroups, Qt::CaseInsensitive) == 0)
 {
-    if (choice.compare(allEntry, Qt::CaseInsensitive) == 0)
-        return true;
-    return value == choice;
 }
 
-} // namespace
+bool PreparedFilter::passes(const ResultRecord& record) const
+{
+    if (m_earliest) {
+        const auto writtenAt = parseWallMoment(record.line(kLineWrittenAt));
+        if (writtenAt && *m_earliest > *writtenAt)
+            return false;
+    }
+    if (!m_allTests && record.line(kLineTestTitle) != m_testChoice)
+        return false;
+    return m_allGroups || record.line(kLineGroup) == m_groupChoice;
+}
 
 bool ResultPassesFilter(const ResultRecord& record, const ResultFilter& filter,
                         const QDateTime& now)
 {
-    if (filter.window) {
-        const auto earliest = filter.window->earliestMoment(now);
-        const auto writtenAt = parseDateTime(record.line(kLineWrittenAt));
-        if (earliest && writtenAt && *earliest > *writtenAt)
-            return false;
-    }
-    if (!passesChoice(record.line(kLineTestTitle), filter.testChoice, kAllTests))
-        return false;
-    return passesChoice(record.line(kLineGroup), filter.groupChoice, kAllGroups);
+    return PreparedFilter(filter, now).passes(record);
 }
 
 bool addFilterEntry(QStringList& entries, const QString& entry)

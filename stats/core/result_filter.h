@@ -28,6 +28,21 @@ struct ResultFilter
 bool ResultPassesFilter(const ResultRecord& record, const ResultFilter& filter,
                         const QDateTime& now);
 
+// The filter with its earliest moment worked out once, for a whole pass.
+class PreparedFilter
+{
+public:
+    PreparedFilter(const ResultFilter& filter, const QDateTime& now);
+    bool passes(const ResultRecord& record) const;
+
+private:
+    std::optional<WallMoment> m_earliest;
+    QString m_testChoice;
+    QString m_groupChoice;
+    bool m_allTests;
+    bool m_allGroups;
+};
+
 // The entries of a filter list: the "all" entry first, then every text met,
 // in the order first met, each once regardless of letter case.
 // Appends `entry` unless an equal one (ignoring case) is there; true when appended.

@@ -49,7 +49,7 @@ public:
         const auto text = this->line(line);
         if (!text)
             return std::nullopt;
-        const auto value = parseDecimal(*text);
+        const auto value = countValue(*text);
         if (!value)
             return fail(QStringLiteral("«%1» в строке «%2» не является числом")
                             .arg(*text, fieldName(line)));
@@ -182,13 +182,14 @@ ResultListing LoadResultList(const QString& resultsFolder, const ResultFilter& f
     ResultListing listing;
     const QString pattern = resultsFolder + QStringLiteral("*.*");
     const QString folder = folderOf(pattern);
+    const PreparedFilter prepared(filter, now);
     for (const QString& name : listMatchingFiles(pattern)) {
         const ResultFileRead read = decodeResultFile(folder + name, kLinesOfListRow);
         if (!read.ok) {
             listing.skipped.append({name, read.error});
             continue;
         }
-        if (!ResultPassesFilter(read.record, filter, now))
+        if (!prepared.passes(read.record))
             continue;
         QString reason;
         auto row = buildResultRow(name, read.record, now, &reason);

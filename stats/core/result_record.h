@@ -2,10 +2,13 @@
 // A result file as the statistics program reads it: the decoded text lines
 // with the key line removed, so that record line i is file line i + 1.
 
+#include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
+#include <compare>
 #include <optional>
 
 namespace examora::stats {
@@ -58,5 +61,26 @@ ResultFileRead decodeResultFile(const QString& path, int maxLines = -1);
 
 // Seconds of a time text (H:mm:ss or H:mm, under 24 hours), or nothing.
 std::optional<qint64> timeTextSeconds(QStringView text);
+
+// A number of a count line: a whole number, or any decimal number.
+std::optional<double> countValue(QStringView text);
+
+// A moment on the wall clock, as result files write it: a date and the
+// seconds of that day, compared without time zones.
+struct WallMoment
+{
+    QDate date;
+    int seconds = 0;
+    auto operator<=>(const WallMoment& other) const
+    {
+        if (date != other.date)
+            return date.toJulianDay() <=> other.date.toJulianDay();
+        return seconds <=> other.seconds;
+    }
+    bool operator==(const WallMoment&) const = default;
+};
+WallMoment wallMomentOf(const QDateTime& dateTime);
+// The moment of a "date time" text (record line 11), or nothing.
+std::optional<WallMoment> parseWallMoment(QStringView text);
 
 } // namespace examora::stats

@@ -69,14 +69,16 @@ void TimeWindow::cascadeFrom(TimeWindowField changed)
         setValue(static_cast<TimeWindowField>(field), 0);
 }
 
-std::optional<QDateTime> TimeWindow::earliestMoment(const QDateTime& now) const
+std::optional<WallMoment> TimeWindow::earliestMoment(const QDateTime& now) const
 {
     const QDate end(years + 1, months + 1, days + 1);
     if (!end.isValid())
         return std::nullopt;
     const qint64 spanDays = QDate(1, 1, 1).daysTo(end);
     const qint64 spanSeconds = spanDays * 24 * 3600 + qint64(hours) * 3600 + qint64(minutes) * 60;
-    return now.addSecs(-spanSeconds);
+    // Wall-clock arithmetic: the same calendar day and time, whatever the time zone does.
+    const QDateTime wallNow(now.date(), now.time(), Qt::UTC);
+    return wallMomentOf(wallNow.addSecs(-spanSeconds));
 }
 
 std::optional<TimeWindow> parseTimeWindow(const QString& text)

@@ -3,6 +3,8 @@
 // days, hours and minutes, and the cascade that resets the smaller spans
 // when a larger one changes.
 
+#include "stats/core/result_record.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -37,8 +39,9 @@ struct TimeWindow
     // The earliest moment a listed record may be written at: `now` minus the
     // span, where the span is the number of days from 1 January of year 1 to
     // day days+1 of month months+1 of year years+1, plus the hours and
-    // minutes. Nothing when that day does not exist (no time limit then).
-    std::optional<QDateTime> earliestMoment(const QDateTime& now) const;
+    // minutes, counted on the wall clock. Nothing when that day does not
+    // exist (no time limit then).
+    std::optional<WallMoment> earliestMoment(const QDateTime& now) const;
 
     bool operator==(const TimeWindow&) const = default;
 };

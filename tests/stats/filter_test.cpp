@@ -4,6 +4,7 @@
 #include "stats/core/result_filter.h"
 #include "tests/stats/result_fixture.h"
 
+
 #include <gtest/gtest.h>
 
 using namespace examora::stats;
@@ -39,7 +40,8 @@ TEST(TimeWindow, SpanCountsDaysFromTheFirstDayOfYearOne)
                      << c.window.hours << ',' << c.window.minutes);
         const auto earliest = c.window.earliestMoment(kNow);
         ASSERT_TRUE(earliest);
-        EXPECT_EQ(earliest->secsTo(kNow), c.spanSeconds);
+        const QDateTime wallNow(kNow.date(), kNow.time(), Qt::UTC);
+        EXPECT_EQ(*earliest, wallMomentOf(wallNow.addSecs(-c.spanSeconds)));
     }
     // 1 month and 30 days asks for 31 February of year 1: no time limit at all.
     EXPECT_FALSE((TimeWindow{0, 1, 30, 0, 0}.earliestMoment(kNow)));
@@ -92,6 +94,8 @@ TEST(ResultPassesFilter, TimeWindowKeepsRecordsWrittenAtTheEarliestMomentOrLater
         {"05.03.2024 13:00:00", true},  // later than now
         {"", true},                     // no valid moment: no time test
         {"вчера", true},
+        {"4.3.2024 11:59:59", false},  // any form the date parser reads
+        {"31.02.2024 10:00:00", true}, // no such day
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.writtenAt);
@@ -189,4 +193,30 @@ TEST(LiveTimeEstimate, AddsTheTimeSinceTodaysWriteUpToTheLimit)
                                    QDateTime(QDate(2024, 3, 5), c.now)),
                   QString::fromUtf8(c.expected));
     }
+}
+
+TEST(WallMoment, ReadsTheWrittenFormQuicklyAndOtherFormsAsTheDateParserDoes)
+{
+    struct Case
+    {
+        const char* text;
+        std::optional<WallMoment> expected;
+    };
+    const Case cases[] = {
+        {"05.03.2024 9:05:07", WallMoment{QDate(2024, 3, 5), 9 * 3600 + 5 * 60 + 7}},
+        {"05.03.2024 23:59:59", WallMoment{QDate(2024, 3, 5), 86399}},
+        {"5.3.2024 9:05:07", WallMoment{QDate(2024, 3, 5), 9 * 3600 + 5 * 60 + 7}},
+        {"05.03.2024 24:00:00", std::nullopt},
+        {"30.02.2024 9:05:07", std::nullopt},
+        {"05.03.2024 9:5:7", WallMoment{QDate(2024, 3, 5), 9 * 3600 + 5 * 60 + 7}},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(parseWallMoment(QString::fromUtf8(c.text)), c.expected);
+    }
+    EXPECT_EQ(timeTextSeconds(u"0:12:00"), 720);
+    EXPECT_EQ(timeTextSeconds(u"12:00"), 12 * 3600);
+    EXPECT_EQ(timeTextSeconds(u"24:00:00"), std::nullopt);
+    EXPECT_EQ(timeTextSeconds(u"0:60:00"), std::nullopt);
 }

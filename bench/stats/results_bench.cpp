@@ -1,0 +1,109 @@
+// LoadResultList over a ResultsFolder of 10,000 result files of 10 questions
+// each, against the floor of listing the folder and reading every byte of
+// those files once.
+
+#include "common/core/file_io.h"
+#include "common/core/folder_listing.h"
+#include "common/core/formats.h"
+#include "common/core/number_list_file.h"
+#include "stats/core/result_list.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace examora;
+
+namespace {
+
+constexpr int kFileCount = 10000;
+constexpr int kQuestionsPerFile = 10;
+
+const QDateTime kNow(QDate(2024, 3, 5), QTime(12, 0, 0));
+
+QStringList resultLines(int index)
+{
+    const bool open = index % 10 == 0;
+    QStringList lines = {
+        QStringLiteral("C:/EXAMORA/TESTS/Кафедра информатики/Основы программирования %1.TST")
+            .arg(index % 7),
+        QStringLiteral("Основы программирования, часть %1").arg(index % 7),
+        open ? QStringLiteral("ОТКРЫТ") : QStringLiteral("ЗАКРЫТ"),
+        QStringLiteral("Студентов Студент Студентович %1").arg(index),
+        QStringLiteral("ИТ-%1").arg(11 + index % 5),
+        QString::number(open ? 4 : kQuestionsPerFile),
+        QString::number(kQuestionsPerFile),
+        QStringLiteral("7,5"),
+        QStringLiteral("10"),
+        QStringLiteral("0:12:34"),
+        QStringLiteral("0:30:00"),
+        formatDateTime(kNow.addSecs(-(index % 3600))),
+        QString::number(kQuestionsPerFile),
+    };
+    for (int q = 0; q < kQuestionsPerFile; ++q) {
+        lines += {QStringLiteral("Вопрос %1, вариант %2").arg(q + 1).arg(index % 3 + 1),
+                  QStringLiteral("Какое из следующих утверждений о переменных и типах данных "
+                                 "языка программирования верно?"),
+                  QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0:01:15")};
+    }
+    return lines;
+}
+
+// The folder is laid out once for every benchmark of the run.
+const QString& resultsFolder()
+{
+    static QTemporaryDir dir;
+    static const QString folder = [] {
+        const QString path = dir.path() + QStringLiteral("/RESULT/");
+        QDir().mkpath(path);
+        for (int i = 0; i < kFileCount; ++i) {
+            const NumberListEncoding encoding =
+                encodeNumberListFile(resultLines(i), 1 + i % 500, /*bounded=*/true);
+            QFile file(
+                path +
+                QStringLiteral("%1.%2").arg(10000000 + i / 4).arg(i % 4, 3, 10, QLatin1Char('0')));
+            if (!file.open(QIODevice::WriteOnly) ||
+                file.write(encoding.bytes) != encoding.bytes.size())
+                qFatal("cannot write the benchmark's result files");
+        }
+        return path;
+    }();
+    return folder;
+}
+
+void BM_ReadEveryByteOnce(benchmark::State& state)
+{
+    const QString& folder = resultsFolder();
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        for (const QString& name : listMatchingFiles(folder + QStringLiteral("*.*"))) {
+            const FileContent content = readWholeFile(folder + name);
+            bytes += content.bytes.size();
+            benchmark::DoNotOptimize(content.bytes.constData());
+        }
+    }
+    state.SetBytesProcessed(bytes);
+}
+
+void BM_LoadResultList(benchmark::State& state)
+{
+    const QString& folder = resultsFolder();
+    stats::ResultFilter filter; // one day: every file passes
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        const stats::ResultListing listing = stats::LoadResultList(folder, filter, kNow);
+        rows = listing.rows.size();
+        benchmark::DoNotOptimize(listing.rows.constData());
+    }
+    if (rows != kFileCount)
+        state.SkipWithError("not every file was listed");
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
+} // namespace
+
+BENCHMARK(BM_ReadEveryByteOnce)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LoadResultList)->Unit(benchmark::kMillisecond)->MinTime(2.0);
