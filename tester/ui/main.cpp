@@ -1,13 +1,15 @@
+// The tester: a student logs in, picks a test from the catalogue and takes it.
+
+#include "tester_program.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Examora"));
-    QMainWindow window;
-    window.setWindowTitle(application.applicationName());
-    window.resize(640, 480);
-    window.show();
+    application.setQuitOnLastWindowClosed(false);
+    examora::tester::TesterProgram program;
+    program.start();
     return application.exec();
 }

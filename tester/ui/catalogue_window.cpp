@@ -1,0 +1,255 @@
+#include "catalogue_window.h"
+
+#include "attempts_lamp.h"
+#include "notices.h"
+
+#include "common/core/installation_folders.h"
+#include "common/core/login_session.h"
+#include "common/core/test_format.h"
+#include "common/ui/colors.h"
+#include "common/ui/login_dialog.h"
+#include "common/ui/round_button.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QTableWidget>
+
+namespace examora::tester {
+namespace {
+
+constexpr int kWidth = 600;
+constexpr int kHeight = 420;
+constexpr int kHeaderHeight = 64;
+constexpr int kRowHeight = 28;
+constexpr int kTitleColumnWidth = 2000;
+const QColor kHeaderColor(0, 0, 128);
+
+enum Column
+{
+    kAttempts,
+    kTitle,
+    kPath
+};
+
+} // namespace
+
+CatalogueWindow::CatalogueWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      m_endProgram([] { QCoreApplication::quit(); }), m_heading(new QLabel(this)),
+      m_grid(new QTableWidget(this)), m_progressFrame(new QWidget(this)),
+      m_progressStrip(new QWidget(m_progressFrame)), m_progressCaption(new QLabel(m_progressFrame)),
+      m_passwordButton(
+          new RoundButton(RoundButton::Glyph::Password, QStringLiteral(" пароль"), this)),
+      m_exitButton(new RoundButton(RoundButton::Glyph::Exit, QStringLiteral(" выход"), this))
+{
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(QStringLiteral("Examora"));
+    resize(kWidth, kHeight);
+
+    m_heading->setObjectName(QStringLiteral("Label1"));
+    m_heading->setText(QStringLiteral("Examora"));
+    QFont headingFont(QStringLiteral("Arial"));
+    headingFont.setPixelSize(28);
+    headingFont.setBold(true);
+    m_heading->setFont(headingFont);
+    QPalette white = m_heading->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    m_heading->setPalette(white);
+    m_heading->setGeometry(20, 14, 300, 36);
+
+    m_grid->setObjectName(QStringLiteral("StringGrid1"));
+    m_grid->setColumnCount(3);
+    m_grid->horizontalHeader()->hide();
+    m_grid->verticalHeader()->hide();
+    m_grid->setShowGrid(false);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->setTabKeyNavigation(false);
+    m_grid->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    m_grid->setColumnWidth(kAttempts, kRowHeight + 8);
+    m_grid->setColumnWidth(kTitle, kTitleColumnWidth);
+    QFont gridFont(QStringLiteral("Arial"));
+    gridFont.setPixelSize(16);
+    m_grid->setFont(gridFont);
+    m_grid->setItemDelegateForColumn(kAttempts, new AttemptsLampDelegate(m_grid));
+    m_grid->setGeometry(16, kHeaderHeight + 12, kWidth - 32, kHeight - kHeaderHeight - 70);
+    m_grid->hide();
+    m_grid->installEventFilter(this);
+    connect(m_grid, &QTableWidget::cellDoubleClicked, this,
+            [this](int, int) { StringGrid1DblClick(); });
+
+    // The progress bar: a strip inside a 310-pixel frame, with a percentage.
+    m_progressFrame->setObjectName(QStringLiteral("ProgressFrame"));
+    m_progressFrame->setGeometry((kWidth - kProgressFrameWidth - 2) / 2, kHeight - 44,
+                                 kProgressFrameWidth + 2, 22);
+    m_progressStrip->setObjectName(QStringLiteral("ProgressStrip"));
+    m_progressStrip->setGeometry(1, 1, 0, 20);
+    m_progressStrip->setAutoFillBackground(true);
+    QPalette stripColors = m_progressStrip->palette();
+    stripColors.setColor(QPalette::Window, colorFromWindowsValue(kSystemActiveCaption));
+    m_progressStrip->setPalette(stripColors);
+    m_progressCaption->setObjectName(QStringLiteral("ProgressCaption"));
+    m_progressCaption->setGeometry(1, 1, kProgressFrameWidth, 20);
+    m_progressCaption->setAlignment(Qt::AlignCenter);
+    m_progressFrame->hide();
+
+    m_passwordButton->setObjectName(QStringLiteral("PasswordButton"));
+    m_exitButton->setObjectName(QStringLiteral("ExitButton"));
+    for (RoundButton* button : {m_passwordButton, m_exitButton})
+        button->setPanelColor(kHeaderColor);
+    m_exitButton->move(kWidth - 70, 2);
+    m_passwordButton->move(kWidth - 125, 2);
+    connect(m_passwordButton, &RoundButton::clicked, this, &CatalogueWindow::PasswordButtonClick);
+    connect(m_exitButton, &RoundButton::clicked, this, &CatalogueWindow::ExitButtonClick);
+    setTabOrder(m_grid, m_passwordButton);
+    setTabOrder(m_passwordButton, m_exitButton);
+}
+
+void CatalogueWindow::FormActivate()
+{
+    const LoginSession& session = loginSession();
+    if (!isTesterRole(session.role)) {
+        m_grid->hide();
+        move(kOffScreenLeft, y());
+        if (m_login)
+            m_login->showForLogin();
+        return;
+    }
+    m_passwordButton->setToolTip(session.userHint());
+    if (m_login)
+        m_login->hide();
+
+    m_passwordButton->setEnabled(false);
+    m_exitButton->setEnabled(false);
+    m_progressStrip->resize(0, m_progressStrip->height());
+    m_progressCaption->clear();
+    m_progressFrame->show();
+    m_grid->setRowCount(1);
+    m_grid->clearContents();
+
+    const DataFolders& folders = installationFolders();
+    const CatalogueBuild build =
+        RebuildCatalogue(folders.testsFolder, folders.resultsFolder, session,
+                         [this](const CatalogueProgress& progress) { showProgress(progress); });
+    m_rows = build.rows;
+
+    m_progressFrame->hide();
+    m_passwordButton->setEnabled(true);
+    m_exitButton->setEnabled(true);
+    fillGrid();
+    centreOnScreen();
+    if (build.noTests) {
+        m_grid->hide();
+        showNotice(*build.noTests);
+    } else {
+        m_grid->show();
+        m_grid->setFocus();
+    }
+}
+
+void CatalogueWindow::showProgress(const CatalogueProgress& progress)
+{
+    m_progressStrip->resize(progress.barWidth, m_progressStrip->height());
+    if (!progress.caption.isEmpty())
+        m_progressCaption->setText(progress.caption);
+    if (m_progressFrame->isVisible())
+        m_progressFrame->repaint();
+}
+
+void CatalogueWindow::fillGrid()
+{
+    m_grid->clearContents();
+    m_grid->setRowCount(int(m_rows.size()));
+    for (int row = 0; row < m_rows.size(); ++row) {
+        const CatalogueRow& entry = m_rows[row];
+        m_grid->setItem(row, kAttempts, new QTableWidgetItem(entry.attemptsText()));
+        m_grid->setItem(row, kTitle, new QTableWidgetItem(entry.title));
+        m_grid->setItem(row, kPath, new QTableWidgetItem(entry.path));
+    }
+    if (!m_rows.isEmpty())
+        m_grid->setCurrentCell(0, kTitle);
+}
+
+void CatalogueWindow::centreOnScreen()
+{
+    const QScreen* display = screen();
+    if (!display)
+        return;
+    const QRect available = display->availableGeometry();
+    const int left = available.left() + qRound((available.width() - width()) * 0.5);
+    const int top = available.top() + qRound((available.height() - height()) * 0.5);
+    move(left, top);
+}
+
+void CatalogueWindow::StringGrid1DblClick()
+{
+    const int row = m_grid->currentRow();
+    if (row < 0 || row >= m_rows.size())
+        return;
+    const CatalogueRow& entry = m_rows[row];
+    if (const std::optional<Notice> refusal = startRefusal(entry)) {
+        showNotice(*refusal);
+        return;
+    }
+    Q_EMIT testChosen(entry.path);
+}
+
+void CatalogueWindow::PasswordButtonClick()
+{
+    move(kOffScreenLeft, y());
+    if (m_login)
+        m_login->showForChangeOfUser();
+}
+
+void CatalogueWindow::ExitButtonClick()
+{
+    close();
+}
+
+void CatalogueWindow::closeEvent(QCloseEvent* event)
+{
+    setEnabled(false);
+    const bool yes = showNotice(exitQuestion()) == MessageAnswer::Yes;
+    setEnabled(true);
+    if (!yes) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (m_endProgram)
+        m_endProgram();
+}
+
+bool CatalogueWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_grid && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            StringGrid1DblClick();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CatalogueWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), colorFromWindowsValue(TestDefaults::kMainColor));
+    painter.fillRect(QRect(0, 0, width(), kHeaderHeight), kHeaderColor);
+    painter.setPen(Qt::black);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.drawRect(m_progressFrame->isVisible()
+                         ? m_progressFrame->geometry().adjusted(0, 0, -1, -1)
+                         : QRect());
+}
+
+} // namespace examora::tester

@@ -1,0 +1,78 @@
+#pragma once
+// The catalogue window `TForm1`, the tester's main window. Data flow: when
+// the window is activated (at start, after a login, after an attempt) it
+// checks the LoginSession; nobody admitted -> it moves off the screen and
+// shows the login dialog; otherwise RebuildCatalogue (tester core) lists the
+// tests the user may take with the attempts left, while a progress strip
+// runs. A double click or Enter on a row asks the test window to start that
+// test; the password button changes the user; the exit button (or closing)
+// asks before the program ends.
+
+#include "tester/core/catalogue.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QTableWidget;
+
+namespace examora {
+class LoginDialog;
+class RoundButton;
+} // namespace examora
+
+namespace examora::tester {
+
+class CatalogueWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kOffScreenLeft = -2000;
+
+    explicit CatalogueWindow(QWidget* parent = nullptr);
+
+    void setLoginDialog(LoginDialog* dialog) { m_login = dialog; }
+    // What ending the program does (default: leave the event loop).
+    void setEndProgramHandler(std::function<void()> handler) { m_endProgram = std::move(handler); }
+
+    const QList<CatalogueRow>& rows() const { return m_rows; }
+    QTableWidget* grid() const { return m_grid; }
+
+public Q_SLOTS:
+    // Activation: admit the user and rebuild the list, or ask for a login.
+    void FormActivate();
+    // Start the test of a row (double click or Enter).
+    void StringGrid1DblClick();
+    // Change of user.
+    void PasswordButtonClick();
+    void ExitButtonClick();
+
+Q_SIGNALS:
+    // The user chose a test that he may start.
+    void testChosen(const QString& testFilePath);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showProgress(const CatalogueProgress& progress);
+    void fillGrid();
+    void centreOnScreen();
+
+    LoginDialog* m_login = nullptr;
+    std::function<void()> m_endProgram;
+    QList<CatalogueRow> m_rows;
+    QLabel* m_heading;
+    QTableWidget* m_grid;
+    QWidget* m_progressFrame;
+    QWidget* m_progressStrip;
+    QLabel* m_progressCaption;
+    RoundButton* m_passwordButton;
+    RoundButton* m_exitButton;
+    bool m_closeConfirmed = false;
+};
+
+} // namespace examora::tester

@@ -1,0 +1,37 @@
+#include "notices.h"
+
+namespace examora::tester {
+namespace {
+
+MessageIcon messageIcon(NoticeIcon icon)
+{
+    switch (icon) {
+    case NoticeIcon::Error:
+    case NoticeIcon::StandardError:
+        return MessageIcon::Error;
+    case NoticeIcon::Warning:
+        return MessageIcon::Warning;
+    case NoticeIcon::Question:
+        return MessageIcon::Question;
+    case NoticeIcon::Information:
+        return MessageIcon::Information;
+    case NoticeIcon::None:
+        break;
+    }
+    return MessageIcon::None;
+}
+
+} // namespace
+
+MessageAnswer showNotice(const Notice& notice)
+{
+    if (notice.icon == NoticeIcon::StandardError) {
+        platformServices().showError(notice.text);
+        return MessageAnswer::Ok;
+    }
+    return platformServices().showMessage(notice.text, notice.title, messageIcon(notice.icon),
+                                          notice.yesNo ? MessageButtons::YesNo
+                                                       : MessageButtons::Ok);
+}
+
+} // namespace examora::tester

@@ -1,0 +1,193 @@
+#include "test_window.h"
+
+#include "info_window.h"
+#include "notices.h"
+#include "results_window.h"
+
+#include "common/core/installation_folders.h"
+#include "common/core/login_session.h"
+#include "common/ui/platform_services.h"
+#include "common/ui/question_screen.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QRandomGenerator>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace examora::tester {
+namespace {
+
+// A picture is shown only when its file exists and decodes.
+bool pictureUsable(const QString& path)
+{
+    return QFileInfo(path).isFile() && QImageReader(path).canRead();
+}
+
+} // namespace
+
+TestWindow::TestWindow(InfoWindow* info, ResultsWindow* results, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_info(info), m_results(results),
+      m_screen(new QuestionScreen(this)), m_timer(new QTimer(this)),
+      m_clock([] { return QDateTime::currentDateTime(); })
+{
+    setObjectName(QStringLiteral("TForm3"));
+    setWindowTitle(QStringLiteral("Тест"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_screen);
+
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(1000);
+    connect(m_timer, &QTimer::timeout, this, &TestWindow::Timer1Timer);
+
+    auto activate = [this](int row) {
+        if (m_attempt)
+            apply(m_attempt->activateRow(row));
+    };
+    connect(m_screen, &QuestionScreen::answerActivated, this, activate);
+    connect(m_screen, &QuestionScreen::answerToggled, this, activate);
+    connect(m_screen, &QuestionScreen::confirmClicked, this, [this] {
+        if (m_attempt)
+            apply(m_attempt->confirm());
+    });
+    connect(m_screen, &QuestionScreen::tabSelected, this, [this](int index) {
+        if (m_attempt)
+            apply(m_attempt->selectTab(index));
+    });
+    connect(m_screen, &QuestionScreen::helpClicked, this, &TestWindow::HelpButtonClick);
+    connect(m_screen, &QuestionScreen::exitClicked, this, &TestWindow::ExitButtonClick);
+}
+
+TestWindow::~TestWindow() = default;
+
+bool TestWindow::timerRunning() const
+{
+    return m_timer->isActive();
+}
+
+bool TestWindow::startTest(const QString& testFilePath)
+{
+    if (!QFileInfo::exists(testFilePath))
+        return false;
+    LoadOutcome loaded = LoadTestRunFromFile(testFilePath, *QRandomGenerator::global());
+    if (loaded.error)
+        showNotice(*loaded.error);
+    if (!loaded.ok()) {
+        if (loaded.info)
+            m_info->showContent(*loaded.info);
+        return false;
+    }
+
+    const TestRun& run = *loaded.run;
+    setWindowTitle(run.title());
+    m_screen->hideQuestion();
+    m_screen->setTitleLook(run.look);
+    m_screen->setTimeIndicator(run.timed && run.showTimeIndicator, QString());
+    m_screen->setScoreIndicator(run.showScoreIndicator, QStringLiteral("0"), run.maxScoreText());
+    m_screen->setTabs({}, -1);
+    showFullScreen();
+    raise();
+    activateWindow();
+
+    m_attempt.emplace(*loaded.run, loginSession(), pictureUsable);
+    m_resultFilePath =
+        ChooseResultFileName(installationFolders().resultsFolder, loginSession().keyFileName);
+    apply(m_attempt->start());
+    if (run.timed)
+        m_timer->start();
+    if (loaded.info)
+        m_info->showContent(*loaded.info);
+    return true;
+}
+
+void TestWindow::apply(const AttemptOutcome& outcome)
+{
+    if (!outcome.changed)
+        return;
+    m_screen->setScoreText(outcome.scoreText);
+    if (!outcome.timeText.isEmpty())
+        m_screen->setTimeText(outcome.timeText, outcome.timeWarning);
+
+    if (outcome.reaction || outcome.warning) {
+        setEnabled(false);
+        if (outcome.reaction)
+            showNotice(*outcome.reaction);
+        if (outcome.warning)
+            showNotice(*outcome.warning);
+        setEnabled(true);
+    }
+
+    if (outcome.question) {
+        const QuestionDisplay& display = *outcome.question;
+        if (display.windowShown) {
+            m_screen->showQuestion(display.view);
+            m_screen->setTabs(display.tabs, display.selectedTab);
+        } else {
+            m_screen->hideQuestion();
+        }
+        if (display.error)
+            m_info->showContent(*display.error);
+    }
+    m_screen->setAnswerMarks(outcome.marks);
+
+    if (outcome.resultFile)
+        WriteResultFile(m_resultFilePath, *outcome.resultFile, m_clock());
+
+    if (outcome.finished)
+        finishAttempt(outcome);
+}
+
+void TestWindow::finishAttempt(const AttemptOutcome& outcome)
+{
+    m_timer->stop();
+    m_info->hide();
+    hide();
+    if (outcome.finalMessage)
+        showNotice(*outcome.finalMessage);
+    if (outcome.report)
+        m_results->setReport(*outcome.report);
+    Q_EMIT attemptEnded();
+    if (outcome.showResultsWindow)
+        m_results->showReport();
+}
+
+void TestWindow::Timer1Timer()
+{
+    if (m_attempt && m_attempt->running())
+        apply(m_attempt->tick());
+}
+
+void TestWindow::HelpButtonClick()
+{
+    if (!m_attempt)
+        return;
+    const HelpAction action = helpActionFor(m_attempt->currentView());
+    if (action.runCommand)
+        platformServices().startCommandLine(action.commandLine, QString());
+    else
+        m_info->showContent(action.info);
+}
+
+void TestWindow::ExitButtonClick()
+{
+    if (!m_attempt || !m_attempt->running())
+        return;
+    setEnabled(false);
+    const bool yes = showNotice(m_attempt->breakOffQuestion()) == MessageAnswer::Yes;
+    setEnabled(true);
+    if (yes)
+        apply(m_attempt->breakOff());
+}
+
+void TestWindow::closeEvent(QCloseEvent* event)
+{
+    // The window system cannot close it; only the end of an attempt hides it.
+    if (event->spontaneous())
+        event->ignore();
+    else
+        event->accept();
+}
+
+} // namespace examora::tester

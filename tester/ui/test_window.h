@@ -1,0 +1,72 @@
+#pragma once
+// The test window `TForm3`: a borderless window filling the screen with the
+// question screen in it. Data flow: startTest() loads the test (LoadTestRun)
+// and creates the Attempt; every user action and every timer tick goes to
+// the Attempt, and the AttemptOutcome it returns is applied in order:
+// indicators and marks -> reaction or warning box -> question and tabs ->
+// result file write -> at the end: hide, final message, results window.
+
+#include "tester/core/attempt.h"
+
+#include <QDateTime>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QRandomGenerator;
+class QTimer;
+
+namespace examora {
+class QuestionScreen;
+}
+
+namespace examora::tester {
+
+class InfoWindow;
+class ResultsWindow;
+
+class TestWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    TestWindow(InfoWindow* info, ResultsWindow* results, QWidget* parent = nullptr);
+    ~TestWindow() override;
+
+    // The clock used for the moments written into the result file (tests fix it).
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+
+    QuestionScreen* screen() const { return m_screen; }
+    const std::optional<Attempt>& attempt() const { return m_attempt; }
+    QString resultFilePath() const { return m_resultFilePath; }
+    bool timerRunning() const;
+
+public Q_SLOTS:
+    // Loads the test and starts the attempt; false when it cannot start.
+    bool startTest(const QString& testFilePath);
+    // One second of a timed test (the timer calls it; tests call it directly).
+    void Timer1Timer();
+    void HelpButtonClick();
+    void ExitButtonClick();
+
+Q_SIGNALS:
+    // The attempt is over and the window hidden; the catalogue rebuilds.
+    void attemptEnded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void apply(const AttemptOutcome& outcome);
+    void finishAttempt(const AttemptOutcome& outcome);
+
+    InfoWindow* m_info;
+    ResultsWindow* m_results;
+    QuestionScreen* m_screen;
+    QTimer* m_timer;
+    std::optional<Attempt> m_attempt;
+    QString m_resultFilePath;
+    std::function<QDateTime()> m_clock;
+};
+
+} // namespace examora::tester
