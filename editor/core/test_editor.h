@@ -136,6 +136,25 @@ private:
     bool m_regenerationEnabled = true;
 };
 
+// Switches RegenerationEnabled off while the window fills its controls from
+// the document (their change events must not regenerate), and back after.
+class RegenerationPause
+{
+public:
+    explicit RegenerationPause(TestEditor& editor)
+        : m_editor(editor), m_wasEnabled(editor.regenerationEnabled())
+    {
+        m_editor.setRegenerationEnabled(false);
+    }
+    ~RegenerationPause() { m_editor.setRegenerationEnabled(m_wasEnabled); }
+    RegenerationPause(const RegenerationPause&) = delete;
+    RegenerationPause& operator=(const RegenerationPause&) = delete;
+
+private:
+    TestEditor& m_editor;
+    bool m_wasEnabled;
+};
+
 // The title of a test's window: "Examora [" + path + "]".
 QString windowCaptionFor(const QString& path);
 // The dialog's file name as written: ".tst" appended when it has no "." at all.

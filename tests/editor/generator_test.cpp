@@ -297,11 +297,13 @@ TEST(Generator, RegenerationDisabledChangesNothing)
 {
     TempFolder folder;
     TestEditor editor(environmentIn(folder));
-    editor.setRegenerationEnabled(false);
-    editor.document().design.title = "другое";
-    EXPECT_FALSE(editor.generate());
-    EXPECT_EQ(editor.text(), newTestText());
-    editor.setRegenerationEnabled(true);
+    {
+        const RegenerationPause pause(editor);
+        editor.document().design.title = "другое";
+        EXPECT_FALSE(editor.generate());
+        EXPECT_EQ(editor.text(), newTestText());
+    }
+    EXPECT_TRUE(editor.regenerationEnabled());
     EXPECT_TRUE(editor.generate());
     EXPECT_EQ(editor.text()[1], "другое");
 }

@@ -219,7 +219,8 @@ TEST_F(OpenTest, TimeControlAndMessages)
 {
     TestEditor editor(environmentIn(m_folder));
     QStringList text = newTestText();
-    insertLines(text, findMarker(text, u"=>ОБЩИЙ ВИД") + 2, {"+>КОНТРОЛЬ ВРЕМЕНИ", "30", "75", "-"});
+    insertLines(text, findMarker(text, u"=>ОБЩИЙ ВИД") + 2,
+                {"+>КОНТРОЛЬ ВРЕМЕНИ", "30", "75", "-"});
     QStringList messages;
     for (int row = 0; row < 13; ++row)
         messages << "->m" + QString::number(row) << "->0"
