@@ -1,13 +1,16 @@
+#include "admin/core/admin_texts.h"
+#include "admin/ui/admin_program.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    application.setApplicationName(QStringLiteral("Администрирование"));
-    QMainWindow window;
-    window.setWindowTitle(application.applicationName());
-    window.resize(640, 480);
-    window.show();
+    application.setApplicationName(examora::admin::kApplicationTitle);
+    // The program ends by its own decisions (exit question, cancelled login,
+    // a student's closed record dialog), not when a window happens to close.
+    application.setQuitOnLastWindowClosed(false);
+    examora::admin::AdminProgram program;
+    program.start();
     return application.exec();
 }

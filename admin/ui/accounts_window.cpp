@@ -1,0 +1,422 @@
+#include "accounts_window.h"
+
+#include "admin/core/account_listing.h"
+#include "admin/core/admin_login.h"
+#include "admin/core/admin_texts.h"
+#include "admin/core/key_floppy.h"
+#include "admin/core/new_account.h"
+#include "admin/core/user_list_export.h"
+#include "admin/ui/about_box.h"
+#include "admin/ui/account_grid.h"
+#include "admin/ui/program_end.h"
+#include "admin/ui/record_dialog.h"
+#include "common/ui/options_dialog.h"
+#include "common/ui/platform_services.h"
+
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolButton>
+
+namespace examora::admin {
+namespace {
+
+const QString kEditCaption = QStringLiteral(" Редактировать запись");
+const QString kNewCaption = QStringLiteral(" Новая запись");
+const QString kAutoPasswordHint = QStringLiteral(
+    "Количество цифр в пароле, который назначается автоматически при вводе нового пользователя");
+
+} // namespace
+
+AccountsWindow::AccountsWindow(ProgramEnd& programEnd, QWidget* parent)
+    : QMainWindow(parent), m_programEnd(programEnd),
+      m_autoPasswordPosition(kDefaultAutoPasswordDigits), m_grid(new AccountGrid(this)),
+      m_tabs(new QTabBar(this)), m_status(new QLabel(this)), m_random(QRandomGenerator::global())
+{
+    setObjectName(QStringLiteral("TForm2"));
+    setWindowTitle(kAdminTitle);
+    resize(800, 560);
+
+    m_tabs->setObjectName(QStringLiteral("TabSet1"));
+    m_tabs->setShape(QTabBar::RoundedSouth);
+    m_tabs->setExpanding(false);
+    m_tabs->setDrawBase(false);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(0);
+    layout->addWidget(m_grid, 1);
+    layout->addWidget(m_tabs);
+    layout->addSpacing(6);
+    layout->addWidget(buildButtons());
+    setCentralWidget(central);
+
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->setSizeGripEnabled(true);
+    QFont statusFont(QStringLiteral("Arial"));
+    statusFont.setBold(true);
+    m_status->setFont(statusFont);
+    statusBar()->addWidget(m_status, 1);
+    buildMenu();
+
+    connect(m_grid, &QTableWidget::currentCellChanged, this, &AccountsWindow::StringGrid1Click);
+    connect(m_grid, &QTableWidget::cellClicked, this, &AccountsWindow::StringGrid1Click);
+    connect(m_grid, &QTableWidget::cellDoubleClicked, this, &AccountsWindow::StringGrid1DblClick);
+    connect(m_tabs, &QTabBar::currentChanged, this, &AccountsWindow::TabSet1Click);
+}
+
+void AccountsWindow::buildMenu()
+{
+    QMenu* user = menuBar()->addMenu(QStringLiteral("Пользователь"));
+    QAction* add =
+        user->addAction(QStringLiteral("Новая запись"), this, &AccountsWindow::newRecord);
+    add->setShortcut(Qt::Key_Insert);
+    m_denyAction =
+        user->addAction(QStringLiteral("Запретить доступ"), this, &AccountsWindow::Button3Click);
+    m_deleteAction =
+        user->addAction(QStringLiteral("Удалить доступ"), this, &AccountsWindow::Button4Click);
+    m_deleteAction->setShortcut(Qt::Key_Delete);
+    QAction* floppy = user->addAction(QStringLiteral("Создать ключевой диск"), this,
+                                      &AccountsWindow::Button2Click);
+    floppy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+
+    QAction* print = menuBar()->addAction(QStringLiteral("Печатать список"), this,
+                                          &AccountsWindow::Button6Click);
+    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    QAction* options =
+        menuBar()->addAction(QStringLiteral("Настройки"), this, &AccountsWindow::showOptions);
+    options->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&?"));
+    help->addAction(QStringLiteral("Справка по Examora"), this, &AccountsWindow::showHelp)
+        ->setShortcut(Qt::Key_F1);
+    help->addAction(QStringLiteral("О программе"), this, &AccountsWindow::showAbout);
+
+    QAction* exit = menuBar()->addAction(QStringLiteral("Выход"), this, &QWidget::close);
+    exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+
+    // Menu shortcuts work while the menu bar is closed.
+    for (QAction* action : {add, m_denyAction, m_deleteAction, floppy, print, options, exit})
+        addAction(action);
+    for (QAction* action : help->actions())
+        addAction(action);
+}
+
+QWidget* AccountsWindow::buildButtons()
+{
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const auto button = [this, row, layout](const QString& name, const QString& text,
+                                            void (AccountsWindow::*slot)()) {
+        auto* push = new QPushButton(text, row);
+        push->setObjectName(name);
+        push->setAutoDefault(false);
+        connect(push, &QPushButton::clicked, this, slot);
+        layout->addWidget(push);
+        return push;
+    };
+    button(QStringLiteral("Button1"), QStringLiteral("Новая запись"), &AccountsWindow::newRecord);
+    m_denyButton = button(QStringLiteral("Button3"), QStringLiteral("Запретить доступ"),
+                          &AccountsWindow::Button3Click);
+    m_deleteButton = button(QStringLiteral("Button4"), QStringLiteral("Удалить запись"),
+                            &AccountsWindow::Button4Click);
+    button(QStringLiteral("Button6"), QStringLiteral("Печатать список"),
+           &AccountsWindow::Button6Click);
+    button(QStringLiteral("Button2"), QStringLiteral("Создать ключевой диск"),
+           &AccountsWindow::Button2Click);
+    layout->addStretch(1);
+    layout->addWidget(buildAutoPasswordField());
+    return row;
+}
+
+QWidget* AccountsWindow::buildAutoPasswordField()
+{
+    auto* field = new QWidget(this);
+    auto* layout = new QHBoxLayout(field);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    auto* label = new QLabel(QStringLiteral("Символов в автопароле:"), field);
+    label->setObjectName(QStringLiteral("Label1"));
+    m_autoPassword = new QLineEdit(QString::number(kDefaultAutoPasswordDigits), field);
+    m_autoPassword->setObjectName(QStringLiteral("Edit1"));
+    m_autoPassword->setFixedWidth(36);
+    auto* upDown = new QWidget(field);
+    upDown->setObjectName(QStringLiteral("UpDown1"));
+    auto* arrows = new QVBoxLayout(upDown);
+    arrows->setContentsMargins(0, 0, 0, 0);
+    arrows->setSpacing(0);
+    for (const auto& [arrow, step] : {std::pair{Qt::UpArrow, 1}, std::pair{Qt::DownArrow, -1}}) {
+        auto* key = new QToolButton(upDown);
+        key->setObjectName(step > 0 ? QStringLiteral("UpDown1Up") : QStringLiteral("UpDown1Down"));
+        key->setArrowType(arrow);
+        key->setFixedSize(16, 11);
+        key->setAutoRepeat(true);
+        connect(key, &QToolButton::clicked, this, [this, step] { stepAutoPassword(step); });
+        arrows->addWidget(key);
+    }
+    for (QWidget* part :
+         {static_cast<QWidget*>(label), static_cast<QWidget*>(m_autoPassword), upDown})
+        part->setToolTip(kAutoPasswordHint);
+    layout->addWidget(label);
+    layout->addWidget(m_autoPassword);
+    layout->addWidget(upDown);
+    return field;
+}
+
+void AccountsWindow::stepAutoPassword(int step)
+{
+    if (const std::optional<int> typed = parseAutoPasswordDigits(m_autoPassword->text()))
+        m_autoPasswordPosition = *typed;
+    m_autoPasswordPosition =
+        qBound(kMinAutoPasswordDigits, m_autoPasswordPosition + step, kMaxAutoPasswordDigits);
+    m_autoPassword->setText(QString::number(m_autoPasswordPosition));
+}
+
+void AccountsWindow::setRecordDialog(RecordDialog* dialog)
+{
+    m_dialog = dialog;
+    connect(m_dialog, &RecordDialog::saveRequested, this, &AccountsWindow::saveRecord);
+}
+
+void AccountsWindow::startSession(const AdminSession& session, const AccountRow& ownRecord)
+{
+    m_session = session;
+    m_buffer = ownRecord;
+    const bool mayAssign = mayAssignRoles(session.role);
+    m_dialog->setRoleListEnabled(mayAssign);
+    m_dialog->setRecord(ownRecord, kEditCaption, false);
+    m_status->setText(statusBarText(session.userName, session.role, session.group));
+    setWindowTitle(accountsWindowCaption(session.role));
+
+    const GroupList groups = collectGroupList(m_session);
+    if (!groups.error.isEmpty())
+        platformServices().showError(groups.error);
+    m_groups = groups.groups;
+    m_dialog->setGroupList(m_groups);
+    refillTabs();
+
+    if (session.role == kRoleStudent) {
+        // A student may only edit his own record; closing the dialog ends the program.
+        m_dialog->show();
+        m_dialog->raise();
+        m_dialog->activateWindow();
+        return;
+    }
+    showMaximized();
+    activateWindow();
+}
+
+QString AccountsWindow::statusText() const
+{
+    return m_status->text();
+}
+
+void AccountsWindow::refillTabs()
+{
+    m_filling = true;
+    while (m_tabs->count() > 0)
+        m_tabs->removeTab(0);
+    m_tabs->addTab(kAllTab);
+    for (const QString& group : m_groups)
+        m_tabs->addTab(group);
+    m_tabs->setCurrentIndex(0);
+    m_filling = false;
+    ListAccounts();
+}
+
+std::optional<QString> AccountsWindow::groupFilter() const
+{
+    const int tab = m_tabs->currentIndex();
+    if (tab <= 0)
+        return std::nullopt;
+    return m_tabs->tabText(tab);
+}
+
+void AccountsWindow::TabSet1Click()
+{
+    if (!m_filling)
+        ListAccounts();
+}
+
+void AccountsWindow::ListAccounts()
+{
+    const AccountListing listing = admin::ListAccounts(m_session, groupFilter());
+    m_filling = true;
+    m_grid->setAccounts(listing.rows);
+    m_grid->setCurrentCell(0, AccountGrid::NameColumn);
+    m_filling = false;
+    if (!listing.error.isEmpty())
+        platformServices().showError(listing.error);
+}
+
+void AccountsWindow::StringGrid1Click()
+{
+    if (m_filling)
+        return;
+    m_session.ownerStamp = m_session.currentKeyPath;
+    const int row = m_grid->currentRow();
+    if (row < 0)
+        return;
+    m_buffer = m_grid->isEmptyLastRow(row)
+                   ? freshAccount(m_session.personsFolder, kFreshRowPasswordDigits, *m_random)
+                   : m_grid->rowAt(row);
+    setDenyEnabled(true);
+    setDeleteEnabled(true);
+}
+
+void AccountsWindow::StringGrid1DblClick()
+{
+    openRecordDialog(false);
+}
+
+void AccountsWindow::newRecord()
+{
+    openRecordDialog(true);
+}
+
+void AccountsWindow::openRecordDialog(bool newRecord)
+{
+    m_session.ownerStamp = m_session.currentKeyPath;
+    const int row = m_grid->currentRow();
+    AccountRow record = row >= 0 ? m_grid->rowAt(row) : AccountRow();
+    QString caption = kEditCaption;
+    if (newRecord || row < 0 || m_grid->isEmptyLastRow(row)) {
+        const std::optional<int> digits = parseAutoPasswordDigits(m_autoPassword->text());
+        if (!digits) {
+            platformServices().showMessage(kAutoPasswordInvalid, kAdminTitle, MessageIcon::Warning);
+            return;
+        }
+        const QString group = record.group;
+        record = freshAccount(m_session.personsFolder, *digits, *m_random);
+        record.group = group;
+        caption = kNewCaption;
+    }
+    m_dialog->setRecord(record, caption, true);
+    m_dialog->show();
+    m_dialog->raise();
+    m_dialog->activateWindow();
+}
+
+bool AccountsWindow::reportSave(const SaveResult& result)
+{
+    switch (result.outcome) {
+    case SaveOutcome::PasswordInUse:
+        platformServices().showMessage(kPasswordInUseText, kAdminTitle, MessageIcon::Error);
+        return false;
+    case SaveOutcome::Failed:
+        platformServices().showMessage(result.error, kAdminTitle, MessageIcon::Error);
+        return false;
+    case SaveOutcome::Saved:
+        setDenyEnabled(true);
+        setDeleteEnabled(true);
+        return true;
+    }
+    return false;
+}
+
+void AccountsWindow::saveRecord(const AccountRow& record)
+{
+    reportSave(SaveOnePassword(m_session.personsFolder, record.path, record.role, record.userName,
+                               record.password, record.group, m_session.ownerStamp));
+    m_dialog->addGroup(record.group);
+    m_groups = m_dialog->groupList();
+    refillTabs();
+}
+
+void AccountsWindow::Button3Click()
+{
+    if (!platformServices().askYesNo(kDenyQuestion, kAdminTitle))
+        return;
+    const bool denied =
+        reportSave(DenyAccount(m_session.personsFolder, m_buffer, m_session.ownerStamp));
+    ListAccounts();
+    setDenyEnabled(false);
+    if (denied)
+        platformServices().showMessage(kDeniedDone, kAdminTitle, MessageIcon::Warning);
+}
+
+void AccountsWindow::Button4Click()
+{
+    if (!platformServices().askYesNo(kDeleteQuestion, kAdminTitle))
+        return;
+    if (!DeleteAccount(m_buffer.path))
+        return;
+    ListAccounts();
+    setDenyEnabled(false);
+    setDeleteEnabled(false);
+    platformServices().showMessage(kDeletedDone, kAdminTitle, MessageIcon::Warning);
+}
+
+void AccountsWindow::Button2Click()
+{
+    QString error;
+    if (writeKeyFloppy(platformServices().floppyFolder(), m_buffer.password, &error))
+        platformServices().showMessage(kFloppyDone, kAdminTitle, MessageIcon::Warning);
+    else
+        platformServices().showMessage(kFloppyFailed, kAdminTitle, MessageIcon::Error);
+}
+
+void AccountsWindow::Button6Click()
+{
+    const int tab = m_tabs->currentIndex();
+    const QString filter = tab >= 0 ? m_tabs->tabText(tab) : kAllTab;
+    const UserListExport result =
+        ExportUserList(m_session.runFolder, filter, statusText(), m_grid->accounts());
+    if (!result.ok) {
+        platformServices().showMessage(kExportFailed, kAdminTitle, MessageIcon::Warning);
+        return;
+    }
+    platformServices().openDocument(result.documentPath);
+}
+
+void AccountsWindow::setDenyEnabled(bool enabled)
+{
+    m_denyButton->setEnabled(enabled);
+    m_denyAction->setEnabled(enabled);
+}
+
+void AccountsWindow::setDeleteEnabled(bool enabled)
+{
+    m_deleteButton->setEnabled(enabled);
+    m_deleteAction->setEnabled(enabled);
+}
+
+void AccountsWindow::showHelp()
+{
+    platformServices().showMessage(kHelpText, kHelpTitle, MessageIcon::Information);
+}
+
+void AccountsWindow::showAbout()
+{
+    if (m_about)
+        m_about->show();
+}
+
+void AccountsWindow::showOptions()
+{
+    if (m_options)
+        m_options->open();
+}
+
+void AccountsWindow::closeEvent(QCloseEvent* event)
+{
+    setEnabled(false);
+    const bool leave = platformServices().askYesNo(kExitQuestion, kExitTitle);
+    setEnabled(true);
+    if (!leave) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    m_programEnd.request();
+}
+
+} // namespace examora::admin

@@ -1,0 +1,109 @@
+#pragma once
+// The accounts window `TForm2`. After the login, startSession() fills the
+// group tabs and the grid with the accounts the user may manage (the core
+// decides which); a click on a row copies it into the record buffer, a
+// double click or "Новая запись" opens the record dialog, whose "Ок" comes
+// back to saveRecord(), which writes the key file through SaveOnePassword
+// and lists the accounts again. Deny, delete, the key floppy and the user
+// list export act on the record buffer or on the rows shown.
+
+#include "admin/core/account_row.h"
+#include "admin/core/account_writer.h"
+#include "admin/core/admin_session.h"
+
+#include <QMainWindow>
+
+#include <optional>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRandomGenerator;
+class QTabBar;
+
+namespace examora {
+class OptionsDialog;
+}
+
+namespace examora::admin {
+
+class AboutBox;
+class AccountGrid;
+class ProgramEnd;
+class RecordDialog;
+
+class AccountsWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit AccountsWindow(ProgramEnd& programEnd, QWidget* parent = nullptr);
+
+    void setRecordDialog(RecordDialog* dialog);
+    void setAboutBox(AboutBox* about) { m_about = about; }
+    void setOptionsDialog(OptionsDialog* options) { m_options = options; }
+    // The generator of new key file names and passwords (tests fix it).
+    void setRandomGenerator(QRandomGenerator* random) { m_random = random; }
+
+    // The login's steps after the account was found.
+    void startSession(const AdminSession& session, const AccountRow& ownRecord);
+
+    const AdminSession& session() const { return m_session; }
+    const AccountRow& recordBuffer() const { return m_buffer; }
+    QStringList groupList() const { return m_groups; }
+    QString statusText() const;
+    AccountGrid* grid() const { return m_grid; }
+
+public Q_SLOTS:
+    void ListAccounts();
+    void StringGrid1Click();    // the selected row into the record buffer
+    void StringGrid1DblClick(); // the record dialog for the selected row
+    void newRecord();           // "Новая запись": the record dialog for a new account
+    void saveRecord(const examora::admin::AccountRow& record);
+    void Button2Click(); // key floppy
+    void Button3Click(); // deny access
+    void Button4Click(); // delete the record
+    void Button6Click(); // user list export
+    void TabSet1Click();
+    void showHelp();
+    void showAbout();
+    void showOptions();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenu();
+    QWidget* buildButtons();
+    QWidget* buildAutoPasswordField();
+    void stepAutoPassword(int step);
+    void openRecordDialog(bool newRecord);
+    void refillTabs();
+    std::optional<QString> groupFilter() const;
+    // Tells the user why a save was refused; true when it was written.
+    bool reportSave(const SaveResult& result);
+    void setDenyEnabled(bool enabled);
+    void setDeleteEnabled(bool enabled);
+
+    ProgramEnd& m_programEnd;
+    AdminSession m_session;
+    AccountRow m_buffer; // the record buffer: the last clicked row or a fresh record
+    QStringList m_groups;
+    bool m_filling = false;
+    int m_autoPasswordPosition;
+
+    AccountGrid* m_grid;
+    QTabBar* m_tabs;
+    QLabel* m_status;
+    QLineEdit* m_autoPassword = nullptr;
+    QPushButton* m_denyButton = nullptr;
+    QPushButton* m_deleteButton = nullptr;
+    QAction* m_denyAction = nullptr;
+    QAction* m_deleteAction = nullptr;
+    RecordDialog* m_dialog = nullptr;
+    AboutBox* m_about = nullptr;
+    OptionsDialog* m_options = nullptr;
+    QRandomGenerator* m_random;
+};
+
+} // namespace examora::admin

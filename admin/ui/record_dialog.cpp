@@ -1,0 +1,185 @@
+#include "record_dialog.h"
+
+#include "admin/core/record_rules.h"
+#include "admin/ui/program_end.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace examora::admin {
+namespace {
+
+QLabel* caption(const QString& text, const QString& name, int top, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(8, top, 130, 21);
+    return label;
+}
+
+} // namespace
+
+RecordDialog::RecordDialog(ProgramEnd& programEnd, QWidget* parent)
+    : QDialog(parent), m_programEnd(programEnd), m_name(new QLineEdit(this)),
+      m_password(new QLineEdit(this)), m_role(new QComboBox(this)), m_group(new QComboBox(this)),
+      m_groupLabel(
+          caption(QStringLiteral("Подразделение/группа:"), QStringLiteral("Label4"), 85, this)),
+      m_path(new QLabel(this)), m_ok(new QPushButton(QStringLiteral("Ок"), this)),
+      m_cancel(new QPushButton(QStringLiteral("Отмена"), this))
+{
+    setObjectName(QStringLiteral("TEditRecord"));
+    setWindowTitle(QStringLiteral(" Редактировать запись"));
+    setFixedSize(305, 165);
+    caption(QStringLiteral("Имя:"), QStringLiteral("Label1"), 10, this);
+    caption(QStringLiteral("Пароль:"), QStringLiteral("Label2"), 35, this);
+    caption(QStringLiteral("Статус:"), QStringLiteral("Label3"), 60, this);
+
+    m_name->setObjectName(QStringLiteral("Edit1"));
+    m_name->setGeometry(140, 10, 157, 21);
+    m_password->setObjectName(QStringLiteral("Edit2"));
+    m_password->setGeometry(140, 35, 157, 21);
+    m_role->setObjectName(QStringLiteral("ComboBox1"));
+    m_role->setGeometry(140, 60, 157, 21);
+    m_role->addItems(dialogRoleItems(QString()));
+    m_group->setObjectName(QStringLiteral("ComboBox2"));
+    m_group->setGeometry(140, 85, 157, 21);
+    m_group->setEditable(true);
+    m_group->setInsertPolicy(QComboBox::NoInsert);
+    m_path->setObjectName(QStringLiteral("Label5"));
+    m_path->hide();
+
+    QFont okFont = m_ok->font();
+    okFont.setBold(true);
+    okFont.setUnderline(true);
+    m_ok->setFont(okFont);
+    m_ok->setObjectName(QStringLiteral("Button1"));
+    m_ok->setGeometry(60, 125, 90, 27);
+    m_ok->setAutoDefault(false);
+    m_cancel->setObjectName(QStringLiteral("Button2"));
+    m_cancel->setGeometry(158, 125, 90, 27);
+    m_cancel->setAutoDefault(false);
+
+    connect(m_password, &QLineEdit::textEdited, this, [this](const QString& text) {
+        const QString capitals = text.toUpper();
+        if (capitals != text) {
+            const int caret = m_password->cursorPosition();
+            m_password->setText(capitals);
+            m_password->setCursorPosition(caret);
+        }
+    });
+    connect(m_name, &QLineEdit::textChanged, this, &RecordDialog::Edit1Change);
+    connect(m_password, &QLineEdit::textChanged, this, &RecordDialog::Edit1Change);
+    connect(m_role, &QComboBox::currentTextChanged, this, &RecordDialog::Edit1Change);
+    connect(m_group, &QComboBox::currentTextChanged, this, &RecordDialog::Edit1Change);
+    connect(m_ok, &QPushButton::clicked, this, &RecordDialog::Button1Click);
+    connect(m_cancel, &QPushButton::clicked, this, &RecordDialog::Button2Click);
+}
+
+void RecordDialog::setRoleListEnabled(bool enabled)
+{
+    m_role->setEnabled(enabled);
+}
+
+bool RecordDialog::isRoleListEnabled() const
+{
+    return m_role->isEnabled();
+}
+
+void RecordDialog::setGroupList(const QStringList& groups)
+{
+    m_groups = groups;
+    const QString text = m_group->currentText();
+    m_group->clear();
+    m_group->addItems(groups);
+    m_group->setEditText(text);
+}
+
+void RecordDialog::addGroup(const QString& group)
+{
+    if (group.isEmpty() || m_groups.contains(group))
+        return;
+    m_groups.append(group);
+    setGroupList(m_groups);
+}
+
+void RecordDialog::setRecord(const AccountRow& record, const QString& dialogCaption, bool showGroup)
+{
+    setWindowTitle(dialogCaption);
+    m_path->setText(record.path);
+    m_name->setText(record.userName);
+    m_password->setText(record.password);
+    // A denied record offers its status too, so that saving keeps it.
+    m_filling = true;
+    m_role->clear();
+    m_role->addItems(dialogRoleItems(record.role));
+    m_role->setCurrentIndex(m_role->findText(keptDialogRole(record.role, m_role->isEnabled())));
+    m_filling = false;
+    m_group->setEditText(record.group);
+    setGroupShown(showGroup);
+}
+
+AccountRow RecordDialog::record() const
+{
+    return {m_path->text(), m_name->text(), m_password->text(), m_role->currentText(),
+            m_group->currentText()};
+}
+
+bool RecordDialog::isGroupShown() const
+{
+    return !m_group->isHidden();
+}
+
+void RecordDialog::setGroupShown(bool shown)
+{
+    m_group->setVisible(shown);
+    m_groupLabel->setVisible(shown);
+}
+
+void RecordDialog::Edit1Change()
+{
+    if (m_filling)
+        return;
+    const QString text = m_role->currentText();
+    const int kept = m_role->findText(keptDialogRole(text, m_role->isEnabled()));
+    if (kept >= 0 && kept != m_role->currentIndex())
+        m_role->setCurrentIndex(kept);
+}
+
+void RecordDialog::Button1Click()
+{
+    Q_EMIT saveRequested(record());
+    Button2Click();
+}
+
+void RecordDialog::Button2Click()
+{
+    hide();
+    // Opened at login for a student's own record: the program ends with it.
+    if (!isGroupShown())
+        m_programEnd.request();
+}
+
+void RecordDialog::reject()
+{
+    Button2Click();
+}
+
+void RecordDialog::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    Button2Click();
+}
+
+void RecordDialog::showEvent(QShowEvent* event)
+{
+    if (const QScreen* display = screen())
+        move(display->availableGeometry().center() - rect().center());
+    QDialog::showEvent(event);
+    m_cancel->setFocus();
+}
+
+} // namespace examora::admin

@@ -1,0 +1,510 @@
+// Window tests of the administrator program: the real windows on the
+// offscreen platform, messages answered by the fake platform services.
+
+#include "admin/core/admin_texts.h"
+#include "admin/ui/about_box.h"
+#include "admin/ui/account_grid.h"
+#include "admin/ui/accounts_window.h"
+#include "admin/ui/admin_program.h"
+#include "admin/ui/login_window.h"
+#include "admin/ui/record_dialog.h"
+#include "common/core/accounts.h"
+#include "common/core/cp1251.h"
+#include "common/ui/key_pad.h"
+#include "tests/admin/admin_fixture.h"
+#include "tests/support/fake_platform_services.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace examora::admin {
+namespace {
+
+using testing::demoKeyFiles;
+using testing::PersonsFixture;
+
+const QString kTemplateSource = QStringLiteral(EXAMORA_SOURCE_DIR "/demo/installation/SYSTEM/");
+
+QStringList namesOf(const QList<AccountRow>& rows)
+{
+    QStringList names;
+    for (const AccountRow& row : rows)
+        names.append(row.userName);
+    return names;
+}
+
+class AdminWindowsTest : public ::testing::Test
+{
+protected:
+    AdminWindowsTest() : m_persons(demoKeyFiles()), m_savedCurrent(QDir::currentPath())
+    {
+        m_persons.folder().write("SYSTEM/PERSONS.PTH", "{PathOfRun}\\PASSWORD\\\r\n");
+        for (const QString& name : {"USERLIST.1ST", "USERLIST.2ST", "USERLIST.3ST"})
+            QFile::copy(kTemplateSource + name, m_persons.runFolder() + "SYSTEM/" + name);
+        fakePlatform().reset();
+        fakePlatform().m_floppyFolder = m_floppy.path();
+        QDir::setCurrent(m_persons.runFolder());
+        startProgram();
+    }
+    ~AdminWindowsTest() override { QDir::setCurrent(m_savedCurrent); }
+
+    void startProgram()
+    {
+        m_program = std::make_unique<AdminProgram>();
+        m_program->setEndProgramHandler([] {});
+        m_program->accountsWindow()->setRandomGenerator(&m_random);
+        m_program->start();
+    }
+
+    AdminLoginWindow* login() const { return m_program->loginWindow(); }
+    AccountsWindow* accounts() const { return m_program->accountsWindow(); }
+    RecordDialog* dialog() const { return m_program->recordDialog(); }
+    AccountGrid* grid() const { return accounts()->grid(); }
+    template <typename T> T* find(QWidget* window, const char* name) const
+    {
+        T* widget = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    void logIn(const QString& password)
+    {
+        QLineEdit* field = login()->keyPad()->passwordField();
+        field->clear();
+        QTest::keyClicks(field, password);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    int rowOf(const QString& userName) const
+    {
+        const QList<AccountRow> rows = grid()->accounts();
+        for (int row = 0; row < rows.size(); ++row) {
+            if (rows[row].userName == userName)
+                return row;
+        }
+        return grid()->rowCount() - 1; // the empty last row
+    }
+    QPoint cellCentre(int row) const
+    {
+        return grid()->visualRect(grid()->model()->index(row, AccountGrid::NameColumn)).center();
+    }
+    void clickRow(const QString& userName)
+    {
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cellCentre(rowOf(userName)));
+    }
+    void doubleClickRow(const QString& userName)
+    {
+        clickRow(userName);
+        QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, cellCentre(rowOf(userName)));
+    }
+    void click(QWidget* window, const char* name) { find<QPushButton>(window, name)->click(); }
+    AccountRecord stored(const QString& name) const
+    {
+        return readAccount(m_persons.keyPath(name)).record;
+    }
+    QStringList tabTexts() const
+    {
+        QTabBar* tabs = find<QTabBar>(accounts(), "TabSet1");
+        QStringList texts;
+        for (int i = 0; i < tabs->count(); ++i)
+            texts.append(tabs->tabText(i));
+        return texts;
+    }
+    const RecordedMessage* lastMessage() const
+    {
+        return fakePlatform().messages.isEmpty() ? nullptr : &fakePlatform().messages.last();
+    }
+    void expectLastMessage(const QString& text, const QString& title, MessageIcon icon) const
+    {
+        ASSERT_NE(lastMessage(), nullptr);
+        EXPECT_EQ(lastMessage()->text, text);
+        EXPECT_EQ(lastMessage()->title, title);
+        EXPECT_EQ(lastMessage()->icon, icon);
+    }
+
+    PersonsFixture m_persons;
+    TempFolder m_floppy;
+    QString m_savedCurrent;
+    QRandomGenerator m_random{2024};
+    std::unique_ptr<AdminProgram> m_program;
+};
+
+TEST_F(AdminWindowsTest, AdministratorManagesEveryoneButOtherAdministrators)
+{
+    m_persons.add({"10000008.KEY", "8888", "Администратор", "10000001.KEY", "Второй Админ", "X"});
+    logIn("1111");
+    EXPECT_TRUE(fakePlatform().messages.isEmpty());
+    EXPECT_FALSE(login()->isVisible());
+    EXPECT_TRUE(accounts()->isVisible());
+    EXPECT_EQ(accounts()->windowTitle(), "Examora. Администрирование");
+    EXPECT_EQ(accounts()->statusText(), " Администратор Демо :: Администратор");
+    EXPECT_EQ(namesOf(grid()->accounts()),
+              QStringList({"Администратор Демо", "Иванов Иван", "Кузнецов Пётр", "Орлов Олег",
+                           "Петрова Анна Сергеевна", "Сидорова Мария"}));
+    EXPECT_TRUE(grid()->rowAt(grid()->rowCount() - 1).userName.isEmpty());
+    EXPECT_EQ(tabTexts(), QStringList({"ВCE", "Кафедра информатики", "ИТ-11", "ЭК-21"}));
+    EXPECT_TRUE(dialog()->isRoleListEnabled());
+    EXPECT_EQ(accounts()->recordBuffer().path, m_persons.keyPath("10000001.KEY"));
+}
+
+TEST_F(AdminWindowsTest, TeacherSeesHisOwnAndTheRecordsHeSaved)
+{
+    logIn("2222");
+    EXPECT_TRUE(accounts()->isVisible());
+    EXPECT_EQ(accounts()->windowTitle(), " Пароли и пользователи");
+    EXPECT_EQ(accounts()->statusText(),
+              " Петрова Анна Сергеевна :: Преподаватель :: Кафедра информатики");
+    EXPECT_EQ(
+        namesOf(grid()->accounts()),
+        QStringList({"Иванов Иван", "Кузнецов Пётр", "Петрова Анна Сергеевна", "Сидорова Мария"}));
+    EXPECT_EQ(tabTexts(), QStringList({"ВCE", "ИТ-11", "ЭК-21"}));
+    EXPECT_FALSE(dialog()->isRoleListEnabled());
+}
+
+TEST_F(AdminWindowsTest, RecordSavedByAnAdministratorLeavesTheTeachersList)
+{
+    logIn("1111");
+    doubleClickRow("Иванов Иван");
+    ASSERT_TRUE(dialog()->isVisible());
+    click(dialog(), "Button1");
+    EXPECT_EQ(stored("10000003.KEY").ownerPath, m_persons.keyPath("10000001.KEY"));
+
+    startProgram();
+    logIn("2222");
+    EXPECT_FALSE(namesOf(grid()->accounts()).contains("Иванов Иван"));
+}
+
+TEST_F(AdminWindowsTest, StudentEditsOnlyHisOwnRecordAndClosingEndsTheProgram)
+{
+    logIn("3333");
+    EXPECT_FALSE(accounts()->isVisible());
+    ASSERT_TRUE(dialog()->isVisible());
+    EXPECT_EQ(find<QLineEdit>(dialog(), "Edit1")->text(), "Иванов Иван");
+    EXPECT_EQ(find<QLineEdit>(dialog(), "Edit2")->text(), "3333");
+    EXPECT_FALSE(find<QComboBox>(dialog(), "ComboBox1")->isEnabled());
+    EXPECT_FALSE(find<QComboBox>(dialog(), "ComboBox2")->isVisible());
+    EXPECT_FALSE(find<QLabel>(dialog(), "Label4")->isVisible());
+
+    find<QLineEdit>(dialog(), "Edit1")->setText("Иванов Иван Иванович");
+    click(dialog(), "Button1");
+    EXPECT_TRUE(m_program->endRequested());
+    const AccountRecord record = stored("10000003.KEY");
+    EXPECT_EQ(record.userName, "Иванов Иван Иванович");
+    EXPECT_EQ(record.role, "Студент");
+    EXPECT_EQ(record.group, "ИТ-11");
+    // His record keeps its owner: he clicked no row.
+    EXPECT_EQ(record.ownerPath, m_persons.keyPath("10000002.KEY"));
+}
+
+TEST_F(AdminWindowsTest, StudentsRefusedPasswordStillEndsTheProgram)
+{
+    logIn("3333");
+    const QByteArray before = m_persons.folder().read("PASSWORD/10000003.KEY");
+    QLineEdit* password = find<QLineEdit>(dialog(), "Edit2");
+    password->clear();
+    QTest::keyClicks(password, "4444");
+    click(dialog(), "Button1");
+    expectLastMessage(kPasswordInUseText, kAdminTitle, MessageIcon::Error);
+    EXPECT_EQ(m_persons.folder().read("PASSWORD/10000003.KEY"), before);
+    EXPECT_TRUE(m_program->endRequested());
+}
+
+TEST_F(AdminWindowsTest, DeniedWrongAndCancelledLoginsEndTheProgram)
+{
+    const struct
+    {
+        const char* password;
+        QString message;
+    } cases[] = {
+        {"6666", kDeniedText},
+        {"0000", kWrongPasswordText},
+        {"", kWrongPasswordText},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.password);
+        startProgram();
+        fakePlatform().messages.clear();
+        logIn(c.password);
+        expectLastMessage(c.message, " Неверный пароль!", MessageIcon::Error);
+        EXPECT_TRUE(m_program->endRequested());
+        EXPECT_FALSE(accounts()->isVisible());
+    }
+    startProgram();
+    fakePlatform().messages.clear();
+    QTest::keyClick(login()->keyPad()->passwordField(), Qt::Key_Escape);
+    EXPECT_TRUE(m_program->endRequested());
+    EXPECT_TRUE(fakePlatform().messages.isEmpty());
+}
+
+TEST_F(AdminWindowsTest, UnreadableKeyFileKeepsTheLoginWindow)
+{
+    m_persons.folder().write("PASSWORD/00000000.KEY", "x\r\n");
+    logIn("1111");
+    ASSERT_NE(lastMessage(), nullptr);
+    EXPECT_EQ(lastMessage()->icon, MessageIcon::Error);
+    EXPECT_FALSE(m_program->endRequested());
+    EXPECT_TRUE(login()->isVisible());
+}
+
+TEST_F(AdminWindowsTest, NewRecordGetsRandomFileAndAutoPassword)
+{
+    logIn("1111");
+    clickRow("Иванов Иван");
+    find<QLineEdit>(accounts(), "Edit1")->setText("4");
+    click(accounts(), "Button1");
+    ASSERT_TRUE(dialog()->isVisible());
+    EXPECT_EQ(dialog()->windowTitle(), " Новая запись");
+    const AccountRow fresh = dialog()->record();
+    EXPECT_EQ(fresh.userName, "Lazy");
+    EXPECT_EQ(fresh.role, "Студент");
+    EXPECT_EQ(fresh.group, "ИТ-11"); // the selected row's group
+    EXPECT_EQ(fresh.password.size(), 4);
+    EXPECT_TRUE(QRegularExpression("/PASSWORD/\\d{8}\\.KEY$").match(fresh.path).hasMatch());
+
+    find<QLineEdit>(dialog(), "Edit1")->setText("Новиков Никита");
+    find<QComboBox>(dialog(), "ComboBox2")->setEditText("ИТ-12");
+    click(dialog(), "Button1");
+    EXPECT_FALSE(dialog()->isVisible());
+    const AccountRecord record = readAccount(fresh.path).record;
+    EXPECT_EQ(record.userName, "Новиков Никита");
+    EXPECT_EQ(record.password, fresh.password);
+    EXPECT_EQ(record.group, "ИТ-12");
+    EXPECT_EQ(record.ownerPath, m_persons.keyPath("10000001.KEY"));
+    EXPECT_TRUE(namesOf(grid()->accounts()).contains("Новиков Никита"));
+    EXPECT_EQ(tabTexts().last(), "ИТ-12");
+    EXPECT_EQ(find<QTabBar>(accounts(), "TabSet1")->currentIndex(), 0);
+}
+
+TEST_F(AdminWindowsTest, AdministratorMayGiveRolesTeacherMayNot)
+{
+    logIn("1111");
+    doubleClickRow("Кузнецов Пётр");
+    QComboBox* role = find<QComboBox>(dialog(), "ComboBox1");
+    role->setCurrentText("Преподаватель");
+    click(dialog(), "Button1");
+    EXPECT_EQ(stored("10000005.KEY").role, "Преподаватель");
+
+    startProgram();
+    logIn("2222");
+    click(accounts(), "Button1");
+    EXPECT_FALSE(find<QComboBox>(dialog(), "ComboBox1")->isEnabled());
+    EXPECT_EQ(dialog()->record().role, "Студент");
+    const QString path = dialog()->record().path;
+    click(dialog(), "Button1");
+    EXPECT_EQ(readAccount(path).record.role, "Студент");
+    // The teacher sees the record he saved.
+    EXPECT_TRUE(namesOf(grid()->accounts()).contains("Lazy"));
+}
+
+TEST_F(AdminWindowsTest, AutoPasswordFieldTakesThreeToThirty)
+{
+    logIn("1111");
+    QLineEdit* digits = find<QLineEdit>(accounts(), "Edit1");
+    for (const char* text : {"2", "31", "", "abc"}) {
+        SCOPED_TRACE(text);
+        fakePlatform().messages.clear();
+        digits->setText(text);
+        click(accounts(), "Button1");
+        EXPECT_FALSE(dialog()->isVisible());
+        expectLastMessage(kAutoPasswordInvalid, kAdminTitle, MessageIcon::Warning);
+    }
+    digits->setText("4");
+    for (int i = 0; i < 3; ++i)
+        find<QToolButton>(accounts(), "UpDown1Down")->click();
+    EXPECT_EQ(digits->text(), "3");
+    digits->setText("30");
+    find<QToolButton>(accounts(), "UpDown1Up")->click();
+    EXPECT_EQ(digits->text(), "30");
+    // A click on the empty last row prepares ten digits whatever the field says.
+    digits->setText("3");
+    clickRow(QString());
+    EXPECT_EQ(accounts()->recordBuffer().password.size(), 10);
+    EXPECT_EQ(accounts()->recordBuffer().userName, "Lazy");
+}
+
+TEST_F(AdminWindowsTest, PasswordInUseIsRefusedOwnPasswordAccepted)
+{
+    logIn("1111");
+    const QByteArray before = m_persons.folder().read("PASSWORD/10000003.KEY");
+    doubleClickRow("Иванов Иван");
+    find<QLineEdit>(dialog(), "Edit2")->setText("4444");
+    click(dialog(), "Button1");
+    expectLastMessage(kPasswordInUseText, kAdminTitle, MessageIcon::Error);
+    EXPECT_EQ(m_persons.folder().read("PASSWORD/10000003.KEY"), before);
+    EXPECT_FALSE(dialog()->isVisible());
+
+    fakePlatform().messages.clear();
+    doubleClickRow("Иванов Иван");
+    find<QLineEdit>(dialog(), "Edit1")->setText("Иванов И.");
+    click(dialog(), "Button1");
+    EXPECT_TRUE(fakePlatform().messages.isEmpty());
+    EXPECT_EQ(stored("10000003.KEY").userName, "Иванов И.");
+}
+
+TEST_F(AdminWindowsTest, DenyAsksThenWithdrawsTheAccount)
+{
+    logIn("1111");
+    clickRow("Сидорова Мария");
+    fakePlatform().answers.enqueue(MessageAnswer::No);
+    click(accounts(), "Button3");
+    EXPECT_EQ(stored("10000004.KEY").role, "Студент");
+
+    click(accounts(), "Button3");
+    const AccountRecord record = stored("10000004.KEY");
+    EXPECT_EQ(record.role, "Нет доступа");
+    EXPECT_EQ(record.password, "4444");
+    EXPECT_EQ(record.group, "ИТ-11");
+    expectLastMessage(kDeniedDone, kAdminTitle, MessageIcon::Warning);
+    EXPECT_EQ(fakePlatform().messages[0].text, kDenyQuestion);
+    EXPECT_EQ(grid()->rowAt(rowOf("Сидорова Мария")).role, "Нет доступа");
+    EXPECT_FALSE(find<QPushButton>(accounts(), "Button3")->isEnabled());
+}
+
+TEST_F(AdminWindowsTest, DeniedRecordKeepsItsStatusWhenEdited)
+{
+    logIn("1111");
+    doubleClickRow("Орлов Олег");
+    EXPECT_EQ(find<QComboBox>(dialog(), "ComboBox1")->currentText(), "Нет доступа");
+    find<QLineEdit>(dialog(), "Edit1")->setText("Орлов О.");
+    EXPECT_EQ(find<QComboBox>(dialog(), "ComboBox1")->currentText(), "Нет доступа");
+    click(dialog(), "Button1");
+    EXPECT_EQ(stored("10000006.KEY").userName, "Орлов О.");
+    EXPECT_EQ(stored("10000006.KEY").role, "Нет доступа");
+}
+
+TEST_F(AdminWindowsTest, DeleteAsksThenRemovesTheKeyFile)
+{
+    logIn("1111");
+    clickRow("Кузнецов Пётр");
+    click(accounts(), "Button4");
+    EXPECT_FALSE(QFile::exists(m_persons.keyPath("10000005.KEY")));
+    expectLastMessage(kDeletedDone, kAdminTitle, MessageIcon::Warning);
+    EXPECT_FALSE(namesOf(grid()->accounts()).contains("Кузнецов Пётр"));
+    EXPECT_FALSE(find<QPushButton>(accounts(), "Button4")->isEnabled());
+
+    // The empty last row: the question, then nothing, since no such file exists.
+    fakePlatform().messages.clear();
+    clickRow(QString());
+    click(accounts(), "Button4");
+    ASSERT_EQ(fakePlatform().messages.size(), 1);
+    EXPECT_EQ(fakePlatform().messages[0].text, kDeleteQuestion);
+}
+
+TEST_F(AdminWindowsTest, KeyFloppyWrittenThenUsedByTheLogin)
+{
+    logIn("1111");
+    clickRow("Иванов Иван");
+    click(accounts(), "Button2");
+    expectLastMessage(kFloppyDone, kAdminTitle, MessageIcon::Warning);
+    ASSERT_TRUE(QFile::exists(m_floppy.file("ABS.KEY")));
+
+    startProgram();
+    QTest::mouseClick(find<QWidget>(login(), "KeyFloppy"), Qt::LeftButton);
+    ASSERT_TRUE(dialog()->isVisible()); // Иванов is a student
+    EXPECT_EQ(dialog()->record().userName, "Иванов Иван");
+}
+
+TEST_F(AdminWindowsTest, KeyFloppyRightAfterLoginIsTheUsersOwn)
+{
+    logIn("2222");
+    click(accounts(), "Button2");
+    startProgram();
+    login()->LabelFloppyClick();
+    EXPECT_EQ(accounts()->statusText(),
+              " Петрова Анна Сергеевна :: Преподаватель :: Кафедра информатики");
+}
+
+TEST_F(AdminWindowsTest, KeyFloppyFailureIsReported)
+{
+    logIn("1111");
+    fakePlatform().m_floppyFolder = m_floppy.path() + "no-disk/";
+    click(accounts(), "Button2");
+    expectLastMessage(kFloppyFailed, kAdminTitle, MessageIcon::Error);
+}
+
+TEST_F(AdminWindowsTest, FloppyKeyWithoutDiskDoesNothing)
+{
+    QTest::mouseClick(find<QWidget>(login(), "KeyFloppy"), Qt::LeftButton);
+    EXPECT_TRUE(fakePlatform().messages.isEmpty());
+    EXPECT_TRUE(login()->isVisible());
+    EXPECT_FALSE(m_program->endRequested());
+}
+
+TEST_F(AdminWindowsTest, ExportHoldsHeadOneRowPerListedAccountAndTail)
+{
+    logIn("1111");
+    QTabBar* tabs = find<QTabBar>(accounts(), "TabSet1");
+    tabs->setCurrentIndex(tabTexts().indexOf("ИТ-11"));
+    EXPECT_EQ(namesOf(grid()->accounts()), QStringList({"Иванов Иван", "Сидорова Мария"}));
+    click(accounts(), "Button6");
+    const QString document = m_persons.runFolder() + "Список пользователей.doc";
+    ASSERT_EQ(fakePlatform().openedDocuments, QStringList({document}));
+    QFile file(document);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray rtf = file.readAll();
+    EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
+    EXPECT_TRUE(rtf.trimmed().endsWith("}"));
+    EXPECT_EQ(rtf.count("\\row"), 3); // the header and two accounts
+    const QString text = decodeCp1251(rtf);
+    EXPECT_TRUE(text.contains("\\'c8\\'d2-11")); // "ИТ-11" as the filter and the groups
+    EXPECT_TRUE(text.contains("{\\f646 1.}"));
+    EXPECT_TRUE(text.contains("{\\f646 2.}"));
+    EXPECT_FALSE(text.contains("{\\f646 3.}"));
+    EXPECT_TRUE(text.contains("3333") && text.contains("4444"));
+    EXPECT_FALSE(text.contains("-фильтр-"));
+}
+
+TEST_F(AdminWindowsTest, ExportWithoutTemplatesWarns)
+{
+    QFile::remove(m_persons.runFolder() + "SYSTEM/USERLIST.3ST");
+    logIn("1111");
+    click(accounts(), "Button6");
+    expectLastMessage(kExportFailed, kAdminTitle, MessageIcon::Warning);
+    EXPECT_TRUE(fakePlatform().openedDocuments.isEmpty());
+}
+
+TEST_F(AdminWindowsTest, ExitAsksAndNoKeepsTheWindow)
+{
+    logIn("1111");
+    fakePlatform().answers.enqueue(MessageAnswer::No);
+    accounts()->close();
+    expectLastMessage(kExitQuestion, kExitTitle, MessageIcon::Question);
+    EXPECT_TRUE(accounts()->isVisible());
+    EXPECT_TRUE(accounts()->isEnabled());
+    EXPECT_FALSE(m_program->endRequested());
+    accounts()->close();
+    EXPECT_TRUE(m_program->endRequested());
+}
+
+TEST_F(AdminWindowsTest, HelpAboutAndSettings)
+{
+    logIn("1111");
+    accounts()->showHelp();
+    ASSERT_NE(lastMessage(), nullptr);
+    EXPECT_EQ(lastMessage()->title, "Examora");
+    EXPECT_EQ(lastMessage()->icon, MessageIcon::Information);
+    accounts()->showAbout();
+    EXPECT_TRUE(m_program->aboutBox()->isVisible());
+    EXPECT_EQ(m_program->aboutBox()->objectName(), "TAboutBox");
+    QTest::mouseClick(find<QWidget>(m_program->aboutBox(), "KeyOk"), Qt::LeftButton);
+    EXPECT_FALSE(m_program->aboutBox()->isVisible());
+    accounts()->showOptions();
+    QWidget* options = accounts()->findChild<QWidget*>("TOptionWindow");
+    ASSERT_NE(options, nullptr);
+    EXPECT_TRUE(options->isVisible());
+}
+
+} // namespace
+} // namespace examora::admin
