@@ -1,0 +1,559 @@
+// The tester's windows on the offscreen platform: login, catalogue, whole
+// attempts, the information and results windows, and leaving the program.
+// Message boxes are answered by the fake platform services; the timer is
+// never waited for: its tick handler is called.
+
+#include "test_texts.h"
+
+#include "tester/core/result_file.h"
+#include "tester/ui/attempts_lamp.h"
+#include "tester/ui/catalogue_window.h"
+#include "tester/ui/info_window.h"
+#include "tester/ui/results_window.h"
+#include "tester/ui/test_window.h"
+#include "tester/ui/tester_program.h"
+
+#include "common/core/login_session.h"
+#include "common/core/number_list_file.h"
+#include "common/ui/colors.h"
+#include "common/ui/confirmation_strip.h"
+#include "common/ui/login_dialog.h"
+#include "common/ui/question_screen.h"
+#include "tests/support/fake_platform_services.h"
+#include "tests/support/temp_folder.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace examora::tester {
+namespace {
+
+using examora::testing::AnswerSpec;
+using examora::testing::TestSpec;
+using examora::testing::VariantSpec;
+
+const QString kAllDone =
+    QStringLiteral("Все вопросы исчерпаны. Вы завершили свою работу с этим тестом.");
+
+void doubleClick(QWidget* widget, const QPoint& pos)
+{
+    QTest::mousePress(widget, Qt::LeftButton, {}, pos);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, pos);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, pos);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, pos);
+}
+
+// A point a little way into a row's text column (the column is very wide).
+QPoint rowPoint(QTableWidget* grid, int row)
+{
+    const QRect cell = grid->visualRect(grid->model()->index(row, 1));
+    return {cell.left() + 20, cell.center().y()};
+}
+
+// Three questions: a single choice, a multiple choice and one with help text.
+TestSpec threeQuestions()
+{
+    TestSpec spec;
+    spec.title = QStringLiteral("Три вопроса");
+    spec.map = {QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("1<,>"),
+                QStringLiteral("2<,>"), QStringLiteral("3<,>")};
+    VariantSpec single{QStringLiteral("1"), {QStringLiteral("Первый вопрос")}};
+    single.answers = {
+        {QStringLiteral("Верно"), QStringLiteral("1"), QStringLiteral("Ответ верный!")},
+        {QStringLiteral("Неверно"), QStringLiteral("0"), QString()}};
+    VariantSpec multiple{QStringLiteral("2"), {QStringLiteral("Второй вопрос")}, true};
+    multiple.answers = {{QStringLiteral("А"), QStringLiteral("0,5"), QString()},
+                        {QStringLiteral("Б"), QStringLiteral("1"), QString()},
+                        {QStringLiteral("В"), QStringLiteral("-1"), QString()}};
+    VariantSpec helped{QStringLiteral("3"), {QStringLiteral("Третий вопрос")}};
+    helped.answers = {{QStringLiteral("Да"), QStringLiteral("2"), QString()}};
+    helped.tail << QStringLiteral("$>Справка:") << QStringLiteral("viewer help.txt")
+                << QStringLiteral("$>Строка справки");
+    spec.variants = {single, multiple, helped};
+    return spec;
+}
+
+class TesterWindowsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        fakePlatform().reset();
+        loginSession() = LoginSession{};
+        m_install.write(QStringLiteral("SYSTEM/PERSONS.PTH"), "{PathOfRun}\\PASSWORD\\\r\n");
+        m_install.write(QStringLiteral("SYSTEM/TESTS.PTH"), "{PathOfRun}\\TESTS\\\r\n");
+        m_install.write(QStringLiteral("SYSTEM/RES.PTH"), "{PathOfRun}\\RESULT\\\r\n");
+        m_install.makeFolder(QStringLiteral("RESULT"));
+        m_install.makeFolder(QStringLiteral("TESTS"));
+        addAccount(QStringLiteral("10000003.KEY"), QStringLiteral("3333"),
+                   QStringLiteral("Студент"), QStringLiteral("Иванов Иван"));
+        addAccount(QStringLiteral("10000006.KEY"), QStringLiteral("6666"),
+                   QStringLiteral("Нет доступа"), QStringLiteral("Сидоров Сидор"));
+        addAccount(QStringLiteral("10000007.KEY"), QStringLiteral("AB12"),
+                   QStringLiteral("Студент"), QStringLiteral("Петров Пётр"));
+        m_previousFolder = QDir::currentPath();
+        QDir::setCurrent(m_install.path());
+    }
+
+    void TearDown() override
+    {
+        m_program.reset();
+        QDir::setCurrent(m_previousFolder);
+    }
+
+    void addAccount(const QString& file, const QString& password, const QString& role,
+                    const QString& name)
+    {
+        m_install.writeEncoded(QStringLiteral("PASSWORD/") + file,
+                               {password, role, m_install.file(QStringLiteral("PASSWORD/") + file),
+                                name, QStringLiteral("ИТ-11")});
+    }
+
+    QString addTest(const QString& name, const TestSpec& spec)
+    {
+        return m_install.writeEncoded(QStringLiteral("TESTS/") + name,
+                                      examora::testing::testText(spec));
+    }
+
+    void startProgram()
+    {
+        m_program = std::make_unique<TesterProgram>();
+        m_program->setEndProgramHandler([this] { ++m_endRequests; });
+        m_program->start();
+    }
+
+    template <typename T> T* find(QWidget* window, const char* name)
+    {
+        T* found = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    void clickKeys(const QString& digits)
+    {
+        for (QChar digit : digits)
+            QTest::mouseClick(find<QWidget>(login(), ("Key" + QString(digit)).toLatin1().data()),
+                              Qt::LeftButton);
+        QTest::mouseClick(find<QWidget>(login(), "KeyOk"), Qt::LeftButton);
+    }
+
+    LoginDialog* login() { return m_program->login(); }
+    CatalogueWindow* catalogue() { return m_program->catalogue(); }
+    TestWindow* testWindow() { return m_program->testWindow(); }
+    QuestionScreen* screen() { return testWindow()->screen(); }
+    QTableWidget* answers() { return find<QTableWidget>(testWindow(), "StringGrid4"); }
+    QString questionText() { return find<QTextEdit>(testWindow(), "Memo1")->toPlainText(); }
+
+    // Logs the student in and starts the catalogue row with this title.
+    void startTestTitled(const QString& title)
+    {
+        startProgram();
+        clickKeys(QStringLiteral("3333"));
+        QTableWidget* grid = catalogue()->grid();
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            if (grid->item(row, 1)->text() == title) {
+                grid->setCurrentCell(row, 1);
+                doubleClick(grid->viewport(), rowPoint(grid, row));
+                return;
+            }
+        }
+        ADD_FAILURE() << "no catalogue row " << title.toStdString();
+    }
+
+    // The result file's lines as its layout numbers them (line 0 is the key).
+    QStringList resultLines(const QString& path)
+    {
+        return QStringList{QString()} + readNumberListFile(path).lines;
+    }
+
+    TempFolder m_install;
+    QString m_previousFolder;
+    std::unique_ptr<TesterProgram> m_program;
+    int m_endRequests = 0;
+};
+
+TEST_F(TesterWindowsTest, StartShowsOnlyTheLoginDialog)
+{
+    startProgram();
+    EXPECT_TRUE(login()->isVisible());
+    EXPECT_EQ(login()->objectName(), QStringLiteral("TPassInP"));
+    EXPECT_EQ(catalogue()->x(), CatalogueWindow::kOffScreenLeft);
+    EXPECT_FALSE(catalogue()->grid()->isVisible());
+    EXPECT_FALSE(testWindow()->isVisible());
+}
+
+TEST_F(TesterWindowsTest, KeypadLoginListsTheCatalogueWithItsLamps)
+{
+    TestSpec open = threeQuestions();
+    open.title = QStringLiteral("Открытый");
+    addTest(QStringLiteral("A.TST"), open);
+    TestSpec limited = threeQuestions();
+    limited.title = QStringLiteral("Ограниченный");
+    limited.access = {QStringLiteral("-"),
+                      QStringLiteral("-"),
+                      QStringLiteral("+>ГРУППЫ:"),
+                      QStringLiteral("->ИТ-11"),
+                      QStringLiteral("->может сдавать 3 раз(а)"),
+                      QStringLiteral("+>ПЕРСОНЫ:")};
+    const QString limitedPath = addTest(QStringLiteral("B.TST"), limited);
+    limited.title = QStringLiteral("Исчерпанный");
+    limited.access[4] = QStringLiteral("->может сдавать 1 раз(а)");
+    const QString spentPath = addTest(QStringLiteral("C.TST"), limited);
+    // Two earlier attempts at the limited test, one at the spent one.
+    for (const QString& path : {limitedPath, limitedPath, spentPath}) {
+        ResultFileState state;
+        state.testFilePath = path;
+        WriteResultFile(ChooseResultFileName(m_install.file(QStringLiteral("RESULT/")),
+                                             QStringLiteral("10000003.KEY")),
+                        state, QDateTime::currentDateTime());
+    }
+
+    startProgram();
+    clickKeys(QStringLiteral("3333"));
+
+    EXPECT_FALSE(login()->isVisible());
+    EXPECT_NE(catalogue()->x(), CatalogueWindow::kOffScreenLeft);
+    QTableWidget* grid = catalogue()->grid();
+    ASSERT_TRUE(grid->isVisible());
+    ASSERT_EQ(grid->rowCount(), 3);
+    struct Row
+    {
+        QString attempts;
+        QString title;
+        LampColor lamp;
+        QString lampText;
+    };
+    const Row expected[] = {
+        {QStringLiteral("6501"), QStringLiteral("Открытый"), LampColor::Green, QString()},
+        {QStringLiteral("1"), QStringLiteral("Ограниченный"), LampColor::Yellow,
+         QStringLiteral("1")},
+        {QStringLiteral("0"), QStringLiteral("Исчерпанный"), LampColor::Red, QString()},
+    };
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(grid->item(row, 0)->text(), expected[row].attempts);
+        EXPECT_EQ(grid->item(row, 1)->text(), expected[row].title);
+        const int attempts = expected[row].attempts.toInt();
+        EXPECT_EQ(lampColorFor(attempts), expected[row].lamp);
+        EXPECT_EQ(lampTextFor(attempts), expected[row].lampText);
+    }
+    EXPECT_EQ(grid->columnWidth(1), 2000);
+    EXPECT_EQ(find<QWidget>(catalogue(), "PasswordButton")->toolTip(),
+              QStringLiteral("Иванов Иван (Студент)"));
+
+    // Starting the spent test is refused.
+    grid->setFocus();
+    grid->setCurrentCell(2, 1);
+    QTest::keyClick(grid, Qt::Key_Return);
+    ASSERT_EQ(fakePlatform().messages.size(), 1);
+    EXPECT_EQ(fakePlatform().messages[0].text,
+              QStringLiteral("Исчерпан Ваш лимит попыток сдачи этого теста!"));
+    EXPECT_EQ(fakePlatform().messages[0].title, QStringLiteral("Examora: Отказ в доступе"));
+    EXPECT_EQ(fakePlatform().messages[0].icon, MessageIcon::Error);
+    EXPECT_FALSE(testWindow()->isVisible());
+}
+
+TEST_F(TesterWindowsTest, TypedLettersBecomeCapitals)
+{
+    addTest(QStringLiteral("A.TST"), threeQuestions());
+    startProgram();
+    auto* field = find<QLineEdit>(login(), "Edit1");
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("ab12"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_FALSE(login()->isVisible());
+    EXPECT_EQ(loginSession().userName, QStringLiteral("Петров Пётр"));
+    EXPECT_TRUE(catalogue()->grid()->isVisible());
+}
+
+TEST_F(TesterWindowsTest, AWrongPasswordAndADeniedAccountKeepTheCatalogueAway)
+{
+    addTest(QStringLiteral("A.TST"), threeQuestions());
+    startProgram();
+    clickKeys(QStringLiteral("1234"));
+    ASSERT_EQ(fakePlatform().messages.size(), 1);
+    EXPECT_EQ(fakePlatform().messages[0].title, QStringLiteral(" Неверный пароль!"));
+    EXPECT_TRUE(login()->isVisible());
+    EXPECT_EQ(catalogue()->x(), CatalogueWindow::kOffScreenLeft);
+
+    QTest::mouseClick(find<QWidget>(login(), "KeyReset"), Qt::LeftButton);
+    clickKeys(QStringLiteral("6666"));
+    ASSERT_EQ(fakePlatform().messages.size(), 2);
+    EXPECT_EQ(fakePlatform().messages[1].text,
+              QStringLiteral("Ваш доступ аннулирован администратором."));
+    EXPECT_TRUE(login()->isVisible()); // shown again: nobody admitted
+    EXPECT_EQ(catalogue()->x(), CatalogueWindow::kOffScreenLeft);
+    EXPECT_FALSE(catalogue()->grid()->isVisible());
+}
+
+TEST_F(TesterWindowsTest, NoTestForTheUser)
+{
+    startProgram();
+    clickKeys(QStringLiteral("3333"));
+    ASSERT_EQ(fakePlatform().messages.size(), 1);
+    EXPECT_EQ(fakePlatform().messages[0].text,
+              QStringLiteral("Нет ни одного теста доступного для Вас!"));
+    EXPECT_EQ(fakePlatform().messages[0].title, QStringLiteral("Examora: Нет работы"));
+    EXPECT_FALSE(catalogue()->grid()->isVisible());
+}
+
+TEST_F(TesterWindowsTest, AWholeAttemptByDoubleClickEnterAndTheConfirmationStrip)
+{
+    addTest(QStringLiteral("A.TST"), threeQuestions());
+    startTestTitled(QStringLiteral("Три вопроса"));
+    ASSERT_TRUE(testWindow()->isVisible());
+    EXPECT_EQ(testWindow()->windowTitle(), QStringLiteral("Три вопроса"));
+    EXPECT_TRUE(testWindow()->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(screen()->isQuestionShown());
+    EXPECT_EQ(questionText(), QStringLiteral("Первый вопрос"));
+    EXPECT_EQ(screen()->tabCaptions(),
+              (QStringList{QStringLiteral(" 1 "), QStringLiteral(" 2 "), QStringLiteral(" 3 ")}));
+    EXPECT_EQ(find<QLabel>(testWindow(), "Label5")->text(), QStringLiteral("4,5  "));
+    const QString resultPath = testWindow()->resultFilePath();
+    EXPECT_EQ(resultLines(resultPath).value(3), QStringLiteral("ОТКРЫТ"));
+
+    // Single choice by double click: the reaction, titled with the test title.
+    doubleClick(answers()->viewport(), rowPoint(answers(), 0));
+    ASSERT_EQ(fakePlatform().messages.size(), 1);
+    EXPECT_EQ(fakePlatform().messages[0].text, QStringLiteral("Ответ верный!"));
+    EXPECT_EQ(fakePlatform().messages[0].title, QStringLiteral("Три вопроса"));
+    EXPECT_EQ(fakePlatform().messages[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(find<QLabel>(testWindow(), "Label4")->text(), QStringLiteral("1"));
+    EXPECT_EQ(questionText(), QStringLiteral("Второй вопрос"));
+    EXPECT_EQ(screen()->tabCaptions(), (QStringList{QStringLiteral(" 2 "), QStringLiteral(" 3 ")}));
+    EXPECT_EQ(resultLines(resultPath).value(6), QStringLiteral("1")); // answered
+
+    // Multiple choice: confirming with nothing marked is refused.
+    auto* strip = find<ConfirmationStrip>(testWindow(), "Panel9");
+    ASSERT_TRUE(strip->isVisible());
+    auto* inner = find<QWidget>(testWindow(), "Panel11");
+    QTest::mouseClick(strip, Qt::LeftButton, {}, inner->geometry().center());
+    ASSERT_EQ(fakePlatform().messages.size(), 2);
+    EXPECT_EQ(fakePlatform().messages[1].text,
+              QStringLiteral("Необходимо отметить хотя бы один вариант ответа!"));
+    EXPECT_EQ(fakePlatform().messages[1].title, QStringLiteral("Ответ не получен:"));
+    EXPECT_EQ(questionText(), QStringLiteral("Второй вопрос"));
+
+    // Enter toggles marks; the strip confirms from the keyboard too.
+    answers()->setFocus();
+    answers()->setCurrentCell(0, 1);
+    QTest::keyClick(answers(), Qt::Key_Return);
+    answers()->setCurrentCell(1, 1);
+    QTest::keyClick(answers(), Qt::Key_Enter);
+    QTest::keyClick(answers(), Qt::Key_Enter);
+    QTest::keyClick(answers(), Qt::Key_Enter);
+    EXPECT_EQ(screen()->answerMarks(), (QList<bool>{true, true, false}));
+    strip->setFocus();
+    QTest::keyClick(strip, Qt::Key_Space);
+    EXPECT_EQ(fakePlatform().messages.size(), 2); // no reaction for multiple choice
+    EXPECT_EQ(find<QLabel>(testWindow(), "Label4")->text(), QStringLiteral("2,5"));
+    EXPECT_EQ(questionText(), QStringLiteral("Третий вопрос"));
+
+    // The last answer by Enter ends the attempt.
+    answers()->setFocus();
+    answers()->setCurrentCell(0, 1);
+    QTest::keyClick(answers(), Qt::Key_Return);
+    ASSERT_EQ(fakePlatform().messages.size(), 3);
+    EXPECT_EQ(fakePlatform().messages[2].text, kAllDone);
+    EXPECT_FALSE(testWindow()->isVisible());
+    EXPECT_FALSE(testWindow()->timerRunning());
+    EXPECT_EQ(resultLines(resultPath).value(3), QStringLiteral("ЗАКРЫТ"));
+    EXPECT_EQ(resultLines(resultPath).value(8), QStringLiteral("4,5"));
+
+    // The results window: caption row, row numbers, points and the three lines.
+    ResultsWindow* results = m_program->resultsWindow();
+    ASSERT_TRUE(results->isVisible());
+    EXPECT_EQ(results->titleText(), QStringLiteral("Три вопроса"));
+    auto* table = find<QTableWidget>(results, "StringGrid1");
+    ASSERT_EQ(table->rowCount(), 4);
+    const QStringList captions = {QString(), QStringLiteral(" Вопрос"), QStringLiteral(" Баллов"),
+                                  QStringLiteral(" Из"), QStringLiteral(" Время")};
+    for (int column = 0; column < 5; ++column)
+        EXPECT_EQ(table->item(0, column)->text(), captions[column]);
+    EXPECT_EQ(table->item(1, 0)->text(), QStringLiteral("1"));
+    EXPECT_EQ(table->item(3, 0)->text(), QStringLiteral("3"));
+    EXPECT_EQ(table->item(1, 1)->text(), QStringLiteral("Первый вопрос"));
+    EXPECT_EQ(table->item(1, 2)->text(), QStringLiteral("1"));
+    EXPECT_EQ(table->item(2, 2)->text(), QStringLiteral("1,5"));
+    EXPECT_EQ(table->item(2, 3)->text(), QStringLiteral("1,5"));
+    EXPECT_EQ(table->item(3, 4)->text(), QStringLiteral("0:00:00"));
+    EXPECT_EQ(results->summaryLines(),
+              (QStringList{QStringLiteral("Получены ответы на 3 вопросов из 3 (100%)"),
+                           QStringLiteral("Заработано 4,5 баллов из 4,5 (100%)"),
+                           QStringLiteral("Время не контролировалось")}));
+
+    // Clicking outside the results window closes it.
+    catalogue()->activateWindow();
+    QApplication::processEvents();
+    EXPECT_FALSE(results->isVisible());
+    EXPECT_TRUE(catalogue()->grid()->isVisible());
+}
+
+TEST_F(TesterWindowsTest, TabsHelpTextAndHelpCommand)
+{
+    TestSpec spec = threeQuestions();
+    VariantSpec commandOnly{QStringLiteral("4"), {QStringLiteral("Четвёртый вопрос")}};
+    commandOnly.answers = {{QStringLiteral("Да"), QStringLiteral("1"), QString()}};
+    commandOnly.tail << QStringLiteral("$>Справка:") << QStringLiteral("viewer \"my help.txt\"");
+    spec.variants.append(commandOnly);
+    spec.map = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3<,>"),
+                QStringLiteral("4<,>")};
+    addTest(QStringLiteral("A.TST"), spec);
+    startTestTitled(spec.title);
+    ASSERT_EQ(questionText(), QStringLiteral("Третий вопрос"));
+
+    // Help with text lines: the information window under "СПРАВКА".
+    auto* help = find<QWidget>(testWindow(), "Panel24");
+    ASSERT_TRUE(help->isVisible());
+    QTest::mouseClick(help, Qt::LeftButton);
+    InfoWindow* info = m_program->infoWindow();
+    ASSERT_TRUE(info->isVisible());
+    EXPECT_EQ(info->caption(), QStringLiteral("СПРАВКА"));
+    EXPECT_EQ(info->lines(), QStringList{QStringLiteral("Строка справки")});
+    EXPECT_TRUE(fakePlatform().startedCommandLines.isEmpty());
+    QTest::mouseClick(find<QWidget>(info, "CloseButton"), Qt::LeftButton);
+    EXPECT_FALSE(info->isVisible());
+
+    // The second tab shows the question with only a command line: it is started.
+    auto* tabs = find<QTabBar>(testWindow(), "TabSet1");
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    EXPECT_EQ(questionText(), QStringLiteral("Четвёртый вопрос"));
+    EXPECT_EQ(screen()->currentTab(), 1);
+    QTest::mouseClick(help, Qt::LeftButton);
+    EXPECT_EQ(fakePlatform().startedCommandLines,
+              QStringList{QStringLiteral("viewer \"my help.txt\"")});
+    EXPECT_FALSE(info->isVisible());
+
+    // Back with the keyboard.
+    tabs->setFocus();
+    QTest::keyClick(tabs, Qt::Key_Left);
+    EXPECT_EQ(questionText(), QStringLiteral("Третий вопрос"));
+}
+
+TEST_F(TesterWindowsTest, BreakingOffAsksFirst)
+{
+    addTest(QStringLiteral("A.TST"), threeQuestions());
+    startTestTitled(QStringLiteral("Три вопроса"));
+    doubleClick(answers()->viewport(), rowPoint(answers(), 1)); // 0 points, no reaction
+    auto* exit = find<QWidget>(testWindow(), "Panel20");
+
+    fakePlatform().answers.enqueue(MessageAnswer::No);
+    QTest::mouseClick(exit, Qt::LeftButton);
+    ASSERT_EQ(fakePlatform().messages.size(), 1);
+    EXPECT_EQ(fakePlatform().messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(fakePlatform().messages[0].title, QStringLiteral("Три вопроса"));
+    EXPECT_TRUE(fakePlatform().messages[0].text.startsWith(
+        QStringLiteral("Уверены ли Вы, что хотите прекратить попытку сдачи этого теста.")));
+    EXPECT_TRUE(testWindow()->isVisible());
+    EXPECT_TRUE(testWindow()->isEnabled());
+
+    fakePlatform().answers.enqueue(MessageAnswer::Yes);
+    exit->setFocus();
+    QTest::keyClick(exit, Qt::Key_Return);
+    EXPECT_EQ(fakePlatform().messages.size(), 2); // no score message
+    EXPECT_FALSE(testWindow()->isVisible());
+    const QStringList lines = resultLines(testWindow()->resultFilePath());
+    EXPECT_EQ(lines.value(3), QStringLiteral("ЗАКРЫТ"));
+    EXPECT_EQ(lines.value(6), QStringLiteral("1"));
+    EXPECT_EQ(m_program->resultsWindow()->summaryLines().value(0),
+              QStringLiteral("Получены ответы на 1 вопросов из 3 (33%)"));
+}
+
+TEST_F(TesterWindowsTest, ATimedTestTickedToItsEnd)
+{
+    TestSpec spec = threeQuestions();
+    spec.look = {QStringLiteral("+>ИНДИКАТОР БАЛЛОВ"), QStringLiteral("+>КОНТРОЛЬ ВРЕМЕНИ"),
+                 QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("+")};
+    addTest(QStringLiteral("A.TST"), spec);
+    startTestTitled(spec.title);
+    EXPECT_TRUE(testWindow()->timerRunning());
+    auto* time = find<QLabel>(testWindow(), "Label3");
+    EXPECT_TRUE(find<QWidget>(testWindow(), "Panel6")->isVisible());
+    EXPECT_EQ(time->text(), QStringLiteral("0:01:00"));
+
+    for (int tick = 1; tick <= 40; ++tick)
+        testWindow()->Timer1Timer();
+    EXPECT_EQ(time->text(), QStringLiteral("0:00:20"));
+    EXPECT_EQ(time->palette().color(QPalette::WindowText), colorFromWindowsValue(14875897));
+    testWindow()->Timer1Timer();
+    EXPECT_EQ(time->palette().color(QPalette::WindowText), QColor(Qt::red));
+    for (int tick = 42; tick <= 59; ++tick)
+        testWindow()->Timer1Timer();
+    EXPECT_TRUE(testWindow()->isVisible());
+    EXPECT_TRUE(fakePlatform().messages.isEmpty());
+
+    testWindow()->Timer1Timer();
+    ASSERT_EQ(fakePlatform().messages.size(), 1);
+    EXPECT_EQ(fakePlatform().messages[0].text,
+              QStringLiteral("Ваше время вышло. Вы завершили свою работу с этим тестом."));
+    EXPECT_FALSE(testWindow()->isVisible());
+    EXPECT_FALSE(testWindow()->timerRunning());
+    EXPECT_EQ(m_program->resultsWindow()->summaryLines().value(2),
+              QStringLiteral("Затрачено времени: 0:01:00 из 0:01:00 (100%)"));
+    // Further ticks change nothing.
+    testWindow()->Timer1Timer();
+    EXPECT_EQ(fakePlatform().messages.size(), 1);
+}
+
+TEST_F(TesterWindowsTest, TheIntroductionAndAnUnreadableTest)
+{
+    TestSpec spec = threeQuestions();
+    spec.look = {QStringLiteral("+>ВВЕДЕНИЕ:"), QStringLiteral("->Добро пожаловать")};
+    const QString path = addTest(QStringLiteral("A.TST"), spec);
+    startTestTitled(spec.title);
+    InfoWindow* info = m_program->infoWindow();
+    ASSERT_TRUE(info->isVisible());
+    EXPECT_EQ(info->caption(), QStringLiteral("ВВЕДЕНИЕ"));
+    EXPECT_EQ(info->lines(), QStringList{QStringLiteral("Добро пожаловать")});
+    EXPECT_FALSE(find<QWidget>(testWindow(), "Panel5")->isVisible()); // no indicator
+    QTest::keyClick(info, Qt::Key_Escape);
+    EXPECT_FALSE(info->isVisible());
+
+    // Break off, spoil the file, and start it again: it does not start.
+    fakePlatform().answers.enqueue(MessageAnswer::Yes);
+    testWindow()->ExitButtonClick();
+    m_install.write(QStringLiteral("TESTS/A.TST"), "not a test\r\n");
+    EXPECT_FALSE(testWindow()->startTest(path));
+    EXPECT_FALSE(testWindow()->isVisible());
+    EXPECT_EQ(info->caption(), QStringLiteral("ОШИБКА В ТЕСТЕ"));
+}
+
+TEST_F(TesterWindowsTest, ChangeOfUserAndExit)
+{
+    addTest(QStringLiteral("A.TST"), threeQuestions());
+    startProgram();
+    clickKeys(QStringLiteral("3333"));
+    ASSERT_TRUE(catalogue()->grid()->isVisible());
+
+    QTest::mouseClick(find<QWidget>(catalogue(), "PasswordButton"), Qt::LeftButton);
+    EXPECT_EQ(catalogue()->x(), CatalogueWindow::kOffScreenLeft);
+    EXPECT_TRUE(login()->isVisible());
+    EXPECT_TRUE(find<QLineEdit>(login(), "Edit1")->text().isEmpty());
+    clickKeys(QStringLiteral("3333"));
+    EXPECT_NE(catalogue()->x(), CatalogueWindow::kOffScreenLeft);
+
+    fakePlatform().answers.enqueue(MessageAnswer::No);
+    QTest::mouseClick(find<QWidget>(catalogue(), "ExitButton"), Qt::LeftButton);
+    ASSERT_EQ(fakePlatform().messages.size(), 1);
+    EXPECT_EQ(fakePlatform().messages[0].text,
+              QStringLiteral("Уверены ли Вы, что хотите прекратить работу с нашей программой?"));
+    EXPECT_EQ(fakePlatform().messages[0].title, QStringLiteral("Examora: Выход"));
+    EXPECT_EQ(fakePlatform().messages[0].icon, MessageIcon::Question);
+    EXPECT_TRUE(catalogue()->isVisible());
+    EXPECT_TRUE(catalogue()->isEnabled());
+    EXPECT_EQ(m_endRequests, 0);
+
+    fakePlatform().answers.enqueue(MessageAnswer::Yes);
+    QTest::mouseClick(find<QWidget>(catalogue(), "ExitButton"), Qt::LeftButton);
+    EXPECT_EQ(m_endRequests, 1);
+}
+
+} // namespace
+} // namespace examora::tester
