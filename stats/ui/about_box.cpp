@@ -1,0 +1,85 @@
+#include "about_box.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+namespace examora::stats {
+
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("TAboutBox"));
+    setWindowTitle(QStringLiteral("О программе"));
+    setFixedSize(360, 260);
+    auto* frame = new QFrame(this);
+    frame->setFrameShape(QFrame::Box);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(frame);
+    auto* layout = new QVBoxLayout(frame);
+
+    auto* picture = new QLabel(frame);
+    picture->setObjectName(QStringLiteral("ProgramIcon"));
+    picture->setText(QStringLiteral("Examora"));
+    QFont pictureFont(QStringLiteral("Arial"));
+    pictureFont.setPixelSize(28);
+    pictureFont.setBold(true);
+    picture->setFont(pictureFont);
+    picture->setAlignment(Qt::AlignCenter);
+    layout->addWidget(picture);
+    auto* module = new QLabel(QStringLiteral("Модуль:"), frame);
+    layout->addWidget(module);
+    auto* name = new QLabel(QStringLiteral("Статистика тестирования"), frame);
+    QFont bold = name->font();
+    bold.setBold(true);
+    name->setFont(bold);
+    layout->addWidget(name);
+    auto* text = new QLabel(
+        QStringLiteral("В модуле реализованы базовые возможности по анализу результатов и контролю "
+                       "за ходом тестирования. Реализация полномасштабного статистического "
+                       "инструментария отложена до появления у автора какого-либо материального "
+                       "стимула к развитию проекта."),
+        frame);
+    text->setObjectName(QStringLiteral("Comments"));
+    text->setWordWrap(true);
+    layout->addWidget(text);
+
+    auto* ok = new QLabel(QStringLiteral("Ok"), frame);
+    ok->setObjectName(QStringLiteral("LabelOk"));
+    QFont okFont(QStringLiteral("Arial"));
+    okFont.setBold(true);
+    okFont.setItalic(true);
+    ok->setFont(okFont);
+    ok->setAlignment(Qt::AlignCenter);
+    ok->setFixedSize(108, 25);
+    ok->setStyleSheet(QStringLiteral("border: 1px solid gray; border-radius: 8px;"));
+    ok->setCursor(Qt::PointingHandCursor);
+    ok->installEventFilter(this);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
+}
+
+void AboutBox::OkClick()
+{
+    close();
+}
+
+void AboutBox::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow())
+        close();
+}
+
+bool AboutBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        OkClick();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace examora::stats

@@ -1,0 +1,813 @@
+#include "results_window.h"
+
+#include "stats/ui/grid_delegates.h"
+
+#include "stats/core/result_detail.h"
+#include "stats/core/result_list.h"
+
+#include "common/core/installation_folders.h"
+#include "common/core/login_session.h"
+#include "common/ui/colors.h"
+#include "common/ui/login_dialog.h"
+#include "common/ui/options_dialog.h"
+#include "common/ui/platform_services.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace examora::stats {
+
+// The circular shape under the login picture, with its grey shadow circle.
+class LoginPicture : public QWidget
+{
+public:
+    explicit LoginPicture(QWidget* parent) : QWidget(parent) {}
+    QColor brushColour() const { return m_brush; }
+    void setBrushColour(const QColor& colour)
+    {
+        if (colour == m_brush)
+            return;
+        m_brush = colour;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRect circle = rect().adjusted(0, 0, -3, -3);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(128, 128, 128));
+        painter.drawEllipse(circle.translated(2, 2));
+        painter.setBrush(m_brush);
+        painter.setPen(QColor(64, 64, 64));
+        painter.drawEllipse(circle);
+    }
+
+private:
+    QColor m_brush = colorFromWindowsValue(13822182);
+};
+
+namespace {
+
+const QString kWindowTitle = QStringLiteral("Статистика тестирования");
+const QColor kHoverColour(255, 255, 0);
+const QColor kRestColour = colorFromWindowsValue(13822182);
+constexpr int kRowHeight = 18;
+
+// A value written twice: a grey copy one pixel right of and below a navy one.
+class ShadowCaption : public QWidget
+{
+public:
+    ShadowCaption(const QString& greyName, const QString& navyName, QWidget* parent)
+        : QWidget(parent), m_grey(new QLabel(this)), m_navy(new QLabel(this))
+    {
+        m_grey->setObjectName(greyName);
+        m_navy->setObjectName(navyName);
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSize(9);
+        font.setBold(true);
+        for (QLabel* label : {m_grey, m_navy})
+            label->setFont(font);
+        m_grey->setStyleSheet(QStringLiteral("color: gray;"));
+        m_navy->setStyleSheet(QStringLiteral("color: navy;"));
+        m_navy->raise();
+        setFixedHeight(20);
+    }
+    QLabel* grey() const { return m_grey; }
+    QLabel* navy() const { return m_navy; }
+    void setText(const QString& text)
+    {
+        m_grey->setText(text);
+        m_navy->setText(text);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        m_navy->setGeometry(0, 0, width() - 1, height() - 1);
+        m_grey->setGeometry(1, 1, width() - 1, height() - 1);
+    }
+
+private:
+    QLabel* m_grey;
+    QLabel* m_navy;
+};
+
+QTableWidget* makeGrid(const QString& name, const QStringList& headers, QWidget* parent)
+{
+    auto* grid = new QTableWidget(0, static_cast<int>(headers.size()), parent);
+    grid->setObjectName(name);
+    grid->setHorizontalHeaderLabels(headers);
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    grid->horizontalHeader()->setMinimumSectionSize(0);
+    grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    return grid;
+}
+
+QTableWidgetItem* textItem(const QString& text)
+{
+    return new QTableWidgetItem(text);
+}
+
+// Adds an entry to a filter box without touching the text the user chose or typed.
+void appendFilterEntry(QComboBox* box, const QString& entry)
+{
+    const QString chosen = box->currentText();
+    box->addItem(entry);
+    box->setCurrentText(chosen);
+}
+
+} // namespace
+
+ResultsWindow::ResultsWindow(QWidget* parent)
+    : QMainWindow(parent), m_clock([] { return QDateTime::currentDateTime(); }),
+      m_endProgram([] { QCoreApplication::quit(); })
+{
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(kWindowTitle);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    setFont(font);
+
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(autoRefreshInterval(kAutoRefreshAtStart).value_or(0));
+    connect(m_timer, &QTimer::timeout, this, &ResultsWindow::Timer1Timer);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QHBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildLeftPane());
+    m_splitter = new QFrame(central);
+    m_splitter->setObjectName(QStringLiteral("Panel12"));
+    m_splitter->setFixedWidth(1);
+    m_splitter->setCursor(Qt::SizeHorCursor);
+    m_splitter->setStyleSheet(QStringLiteral("background: gray;"));
+    m_splitter->installEventFilter(this);
+    layout->addWidget(m_splitter);
+    layout->addWidget(buildDetailPane(), 1);
+    setCentralWidget(central);
+    buildMenu();
+
+    m_shownPathLabel = new QLabel(this);
+    m_shownPathLabel->setObjectName(QStringLiteral("Label15"));
+    m_shownPathLabel->hide();
+    FormCreate();
+}
+
+void ResultsWindow::FormCreate()
+{
+    int width = 600;
+    if (const QScreen* display = screen())
+        width = qMin(display->geometry().width() - 310, 600);
+    m_leftPane->setFixedWidth(qMax(width, 200));
+    m_list->setColumnWidth(kColumnState, kRowHeight);
+    m_list->setColumnWidth(kColumnFile, 0);
+    m_list->setColumnWidth(kColumnTimeSpent, 0);
+    m_list->setColumnWidth(kColumnAnsweredRatio, 120);
+    m_list->setColumnWidth(kColumnTimeRatio, 2000);
+    const int questionWidths[] = {24, 101, 64, 28, 2000};
+    for (int column = 0; column < 5; ++column)
+        m_questions->setColumnWidth(column, questionWidths[column]);
+    m_list->hide();
+    m_detailPane->hide();
+}
+
+QWidget* ResultsWindow::buildLeftPane()
+{
+    m_leftPane = new QWidget(this);
+    m_leftPane->setObjectName(QStringLiteral("Panel1"));
+    auto* layout = new QVBoxLayout(m_leftPane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildTopStrip(m_leftPane));
+
+    auto* book = new QTabWidget(m_leftPane);
+    book->setObjectName(QStringLiteral("TabbedNotebook1"));
+    m_pagePanel = new QWidget(book);
+    m_pagePanel->setObjectName(QStringLiteral("Panel3"));
+    m_pagePanel->installEventFilter(this);
+    auto* page = new QVBoxLayout(m_pagePanel);
+    page->setContentsMargins(2, 2, 2, 2);
+    page->setSpacing(2);
+
+    m_filterPanel = new QWidget(m_pagePanel);
+    m_filterPanel->setObjectName(QStringLiteral("Panel13"));
+    m_filterPanel->installEventFilter(this);
+    auto* filters = new QVBoxLayout(m_filterPanel);
+    filters->setContentsMargins(0, 0, 0, 0);
+    filters->setSpacing(2);
+    m_testBox = new QComboBox(m_filterPanel);
+    m_testBox->setObjectName(QStringLiteral("ComboBox1"));
+    m_groupBox = new QComboBox(m_filterPanel);
+    m_groupBox->setObjectName(QStringLiteral("ComboBox2"));
+    for (auto [box, first] : {std::pair{m_testBox, kAllTests}, std::pair{m_groupBox, kAllGroups}}) {
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->setMaxVisibleItems(24);
+        box->addItem(first);
+        filters->addWidget(box);
+    }
+    page->addWidget(m_filterPanel);
+
+    m_list = makeGrid(QStringLiteral("StringGrid1"), resultListHeaders(), m_pagePanel);
+    m_list->setItemDelegate(new ResultListDelegate(m_list));
+    m_list->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    connect(m_list, &QTableWidget::currentCellChanged, this,
+            [this](int row, int, int previousRow, int) {
+                if (row != previousRow)
+                    showDetail(true);
+            });
+    m_list->viewport()->installEventFilter(this);
+    m_list->viewport()->setMouseTracking(true);
+    page->addWidget(m_list, 1);
+
+    m_countLabel = new QLabel(QStringLiteral("  Всего записей: ??"), m_pagePanel);
+    m_countLabel->setObjectName(QStringLiteral("Panel7"));
+    m_countLabel->setFrameShape(QFrame::Panel);
+    m_countLabel->setFrameShadow(QFrame::Sunken);
+    m_countLabel->installEventFilter(this);
+    m_countLabel->setMouseTracking(true);
+    page->addStretch(0);
+    page->addWidget(m_countLabel);
+    book->addTab(m_pagePanel, QStringLiteral("Текущие результаты тестирования"));
+    layout->addWidget(book, 1);
+    return m_leftPane;
+}
+
+QWidget* ResultsWindow::buildTopStrip(QWidget* parent)
+{
+    auto* strip = new QFrame(parent);
+    strip->setObjectName(QStringLiteral("Panel2"));
+    strip->setFixedHeight(55);
+    strip->setMouseTracking(true);
+    strip->installEventFilter(this);
+    auto* layout = new QHBoxLayout(strip);
+    layout->setContentsMargins(4, 2, 4, 2);
+
+    auto* window = new QFrame(strip);
+    window->setObjectName(QStringLiteral("Panel11"));
+    window->setFrameShape(QFrame::StyledPanel);
+    window->setMouseTracking(true);
+    window->installEventFilter(this);
+    auto* spans = new QHBoxLayout(window);
+    spans->setContentsMargins(4, 2, 4, 2);
+    spans->setSpacing(3);
+    spans->addWidget(new QLabel(QStringLiteral(" Выборка за: "), window));
+    const QString units[] = {QStringLiteral("год"), QStringLiteral("мес."), QStringLiteral("день"),
+                             QStringLiteral("час."), QStringLiteral("минут")};
+    const TimeWindow start;
+    for (int i = 0; i < 5; ++i) {
+        const auto field = static_cast<TimeWindowField>(i);
+        auto* spin = new QSpinBox(window);
+        spin->setObjectName(QStringLiteral("SpinEdit%1").arg(i + 1));
+        spin->setRange(0, TimeWindow::maximum(field));
+        spin->setValue(start.value(field));
+        m_spans[i] = spin;
+        spans->addWidget(spin);
+        spans->addWidget(new QLabel(units[i], window));
+    }
+    connect(m_spans[0], &QSpinBox::valueChanged, this, &ResultsWindow::SpinEdit1Change);
+    connect(m_spans[1], &QSpinBox::valueChanged, this, &ResultsWindow::SpinEdit2Change);
+    connect(m_spans[2], &QSpinBox::valueChanged, this, &ResultsWindow::SpinEdit3Change);
+    connect(m_spans[3], &QSpinBox::valueChanged, this, &ResultsWindow::SpinEdit4Change);
+    layout->addWidget(window);
+    layout->addStretch(1);
+
+    auto* loginBox = new QWidget(strip);
+    auto* loginLayout = new QVBoxLayout(loginBox);
+    loginLayout->setContentsMargins(0, 0, 0, 0);
+    loginLayout->setSpacing(0);
+    m_shape = new LoginPicture(loginBox);
+    m_shape->setObjectName(QStringLiteral("Shape1"));
+    m_shape->setFixedSize(38, 38);
+    m_shape->setToolTip(QStringLiteral("Ввести пароль"));
+    m_picture = new QLabel(m_shape);
+    m_picture->setObjectName(QStringLiteral("Image1"));
+    m_picture->setGeometry(7, 7, 22, 22);
+    m_picture->setAlignment(Qt::AlignCenter);
+    m_picture->setText(QStringLiteral("🔑"));
+    m_picture->setCursor(Qt::PointingHandCursor);
+    m_picture->setMouseTracking(true);
+    m_picture->setToolTip(QStringLiteral("Ввести пароль"));
+    m_picture->installEventFilter(this);
+    loginLayout->addWidget(m_shape, 0, Qt::AlignHCenter);
+    loginLayout->addWidget(new QLabel(QStringLiteral(" пароль"), loginBox), 0, Qt::AlignHCenter);
+    layout->addWidget(loginBox);
+    return strip;
+}
+
+QWidget* ResultsWindow::buildDetailPane()
+{
+    m_detailPane = new QWidget(this);
+    m_detailPane->setObjectName(QStringLiteral("Panel40"));
+    m_detailPane->installEventFilter(this);
+    auto* outer = new QVBoxLayout(m_detailPane);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_detailBook = new QTabWidget(m_detailPane);
+    m_detailBook->setObjectName(QStringLiteral("TabbedNotebook2"));
+    auto* page = new QWidget(m_detailBook);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(2, 2, 2, 2);
+
+    auto* header = new QWidget(page);
+    header->setObjectName(QStringLiteral("Panel41"));
+    auto* headerLayout = new QGridLayout(header);
+    headerLayout->setContentsMargins(4, 2, 4, 2);
+    auto* name = new ShadowCaption(QStringLiteral("Label11"), QStringLiteral("Label14"), header);
+    auto* test = new ShadowCaption(QStringLiteral("Label12"), QStringLiteral("Label13"), header);
+    m_nameLabels[0] = name->grey();
+    m_nameLabels[1] = name->navy();
+    m_testLabels[0] = test->grey();
+    m_testLabels[1] = test->navy();
+    headerLayout->addWidget(new QLabel(QStringLiteral("Имя:"), header), 0, 0);
+    headerLayout->addWidget(name, 0, 1);
+    headerLayout->addWidget(new QLabel(QStringLiteral("Тест:"), header), 1, 0);
+    headerLayout->addWidget(test, 1, 1);
+    headerLayout->setColumnStretch(1, 1);
+    layout->addWidget(header);
+
+    m_questions = makeGrid(QStringLiteral("StringGrid2"),
+                           {QString(), QStringLiteral(" Вопрос"), QStringLiteral(" Баллов"),
+                            QStringLiteral(" Из"), QStringLiteral(" Время")},
+                           page);
+    m_questions->setItemDelegate(new QuestionGridDelegate(m_questions));
+    m_questions->viewport()->installEventFilter(this);
+    m_questions->viewport()->setMouseTracking(true);
+    layout->addWidget(m_questions, 1);
+
+    auto* summary = new QFrame(page);
+    summary->setObjectName(QStringLiteral("Panel42"));
+    summary->setFrameShape(QFrame::StyledPanel);
+    summary->installEventFilter(this);
+    summary->setMouseTracking(true);
+    auto* summaryLayout = new QVBoxLayout(summary);
+    const QString placeholders[] = {kAnsweredLinePlaceholder, kPointsLinePlaceholder,
+                                    kTimeLinePlaceholder};
+    for (int i = 0; i < 3; ++i) {
+        m_summary[i] = new QLabel(placeholders[i], summary);
+        m_summary[i]->setObjectName(QStringLiteral("Label%1").arg(6 + i));
+        summaryLayout->addWidget(m_summary[i]);
+    }
+    layout->addWidget(summary);
+    m_detailBook->addTab(page, QStringLiteral("Запись"));
+    outer->addWidget(m_detailBook);
+    return m_detailPane;
+}
+
+QAction* ResultsWindow::addAutoRefreshChoice(QMenu* menu, const QString& name,
+                                             const QString& caption, AutoRefreshChoice choice)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setCheckable(true);
+    action->setChecked(choice == kAutoRefreshAtStart);
+    m_autoRefreshActions.append(action);
+    return action;
+}
+
+void ResultsWindow::buildMenu()
+{
+    QMenuBar* bar = menuBar();
+    QAction* refresh = bar->addAction(QStringLiteral("Обновить данные"));
+    refresh->setObjectName(QStringLiteral("N4"));
+    connect(refresh, &QAction::triggered, this, &ResultsWindow::N4Click);
+
+    QMenu* autoRefresh = bar->addMenu(QStringLiteral("Автообновление"));
+    autoRefresh->menuAction()->setObjectName(QStringLiteral("N5"));
+    auto* group = new QActionGroup(autoRefresh);
+    group->setExclusive(true);
+    const struct
+    {
+        const char* name;
+        QString caption;
+        AutoRefreshChoice choice;
+        void (ResultsWindow::*handler)();
+    } choices[] = {
+        {"N6", QStringLiteral("Нет"), AutoRefreshChoice::Off, &ResultsWindow::N6Click},
+        {"N11", QStringLiteral("1 секунда"), AutoRefreshChoice::EverySecond,
+         &ResultsWindow::N11Click},
+        {"N101", QStringLiteral("10 секунд"), AutoRefreshChoice::EveryTenSeconds,
+         &ResultsWindow::N101Click},
+        {"N12", QStringLiteral("1 минута"), AutoRefreshChoice::EveryMinute,
+         &ResultsWindow::N12Click},
+        {"N102", QStringLiteral("10 минут"), AutoRefreshChoice::EveryTenMinutes,
+         &ResultsWindow::N102Click},
+    };
+    for (const auto& choice : choices) {
+        QAction* action = addAutoRefreshChoice(autoRefresh, QString::fromLatin1(choice.name),
+                                               choice.caption, choice.choice);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, choice.handler);
+    }
+
+    m_deleteAction = bar->addAction(QStringLiteral("Удалить запись"));
+    m_deleteAction->setObjectName(QStringLiteral("N2"));
+    m_deleteAction->setEnabled(false);
+    connect(m_deleteAction, &QAction::triggered, this, &ResultsWindow::N2Click);
+
+    QAction* settings = bar->addAction(QStringLiteral("Настройки"));
+    settings->setObjectName(QStringLiteral("N9"));
+    connect(settings, &QAction::triggered, this, &ResultsWindow::N9Click);
+
+    QMenu* help = bar->addMenu(QStringLiteral("&?"));
+    help->menuAction()->setObjectName(QStringLiteral("N1"));
+    QAction* helpItem = help->addAction(QStringLiteral("Справка по Examora      "));
+    helpItem->setObjectName(QStringLiteral("Examora1"));
+    helpItem->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(helpItem, &QAction::triggered, this, &ResultsWindow::Examora1Click);
+    help->addSeparator()->setObjectName(QStringLiteral("N7"));
+    QAction* about = help->addAction(QStringLiteral("О программе"));
+    about->setObjectName(QStringLiteral("N8"));
+    connect(about, &QAction::triggered, this, &ResultsWindow::N8Click);
+
+    QAction* exit = bar->addAction(QStringLiteral("Выход"));
+    exit->setObjectName(QStringLiteral("N3"));
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    exit->setShortcutContext(Qt::ApplicationShortcut);
+    addAction(exit);
+    connect(exit, &QAction::triggered, this, &ResultsWindow::N3Click);
+}
+
+void ResultsWindow::setDialogs(LoginDialog* login, QWidget* aboutBox, OptionsDialog* options)
+{
+    m_login = login;
+    m_aboutBox = aboutBox;
+    m_options = options;
+    if (m_login)
+        connect(m_login, &LoginDialog::loginFinished, this, &ResultsWindow::FormActivate);
+}
+
+void ResultsWindow::setClock(std::function<QDateTime()> clock)
+{
+    m_clock = std::move(clock);
+}
+
+void ResultsWindow::setEndProgramHandler(std::function<void()> handler)
+{
+    m_endProgram = std::move(handler);
+}
+
+void ResultsWindow::FormActivate()
+{
+    fitFilterBoxes();
+    const LoginSession& session = loginSession();
+    if (!roleMaySeeResults(session.role)) {
+        m_timer->stop();
+        if (m_login)
+            m_login->showForLogin();
+    } else {
+        m_picture->setToolTip(loggedInHint(session.userName, session.role));
+        if (m_login)
+            m_login->hide();
+        startTimerUnlessOff();
+        LoadResultList();
+    }
+    fitListColumns();
+    fitDetailColumns();
+}
+
+ResultFilter ResultsWindow::currentFilter() const
+{
+    ResultFilter filter;
+    TimeWindow window;
+    for (int i = 0; i < 5; ++i)
+        window.setValue(static_cast<TimeWindowField>(i), m_spans[i]->value());
+    filter.window = window;
+    filter.testChoice = m_testBox->currentText();
+    filter.groupChoice = m_groupBox->currentText();
+    return filter;
+}
+
+void ResultsWindow::LoadResultList()
+{
+    const ResultListing listing =
+        stats::LoadResultList(installationFolders().resultsFolder, currentFilter(), m_clock());
+    {
+        const QSignalBlocker blocker(m_list);
+        m_list->setRowCount(0);
+        m_list->setRowCount(static_cast<int>(listing.rows.size()));
+        for (int row = 0; row < listing.rows.size(); ++row) {
+            const ResultRow& record = listing.rows[row];
+            const QStringList cells = record.cells();
+            for (int column = 0; column < kResultColumnCount; ++column)
+                m_list->setItem(row, column, textItem(cells[column]));
+        }
+        m_list->setVisible(!listing.rows.isEmpty());
+        const int current = rowToShow(listing.rows, m_shownRecordPath);
+        if (current >= 0)
+            m_list->setCurrentCell(current, kColumnName);
+    }
+    // The filter lists grow by what this pass listed and never shrink.
+    for (const ResultRow& record : listing.rows) {
+        if (addFilterEntry(m_groupEntries, record.group))
+            appendFilterEntry(m_groupBox, record.group);
+        if (addFilterEntry(m_testEntries, record.testTitle))
+            appendFilterEntry(m_testBox, record.testTitle);
+    }
+    m_countLabel->setText(recordCountText(listing));
+    m_countLabel->setToolTip(skippedFilesHint(listing));
+    showDetail(false);
+}
+
+void ResultsWindow::StringGrid1DblClick()
+{
+    showDetail(true);
+}
+
+void ResultsWindow::showDetail(bool fromClick)
+{
+    const int row = m_list->currentRow();
+    if (row < 0 || row >= m_list->rowCount())
+        return;
+    const QTableWidgetItem* fileItem = m_list->item(row, kColumnFile);
+    if (!fileItem)
+        return;
+    m_shownRecordPath = resultFilePath(installationFolders().resultsFolder, fileItem->text());
+    m_shownPathLabel->setText(m_shownRecordPath);
+    const ResultDetailRead read = readResultDetail(m_shownRecordPath);
+    if (!read.ok) {
+        // From a pass the file was just listed; a file gone since then is not worth a message box
+        // on every tick.
+        if (fromClick)
+            platformServices().showError(read.error);
+        return;
+    }
+    const ResultDetail& detail = read.detail;
+    m_detailBook->setToolTip(detail.hint);
+    for (QLabel* label : m_testLabels)
+        label->setText(detail.testText);
+    for (QLabel* label : m_nameLabels)
+        label->setText(detail.nameText);
+    m_summary[0]->setText(detail.answeredLine);
+    m_summary[1]->setText(detail.pointsLine);
+    m_summary[2]->setText(detail.timeLine);
+    m_questions->setRowCount(static_cast<int>(detail.questions.size()));
+    for (int q = 0; q < detail.questions.size(); ++q) {
+        const DetailQuestionRow& question = detail.questions[q];
+        m_questions->setItem(q, 0, textItem(QString()));
+        m_questions->setItem(q, 1, textItem(question.question));
+        m_questions->setItem(q, 2, textItem(question.points));
+        m_questions->setItem(q, 3, textItem(question.maxPoints));
+        m_questions->setItem(q, 4, textItem(question.time));
+    }
+    m_detailPane->show();
+    m_deleteAction->setEnabled(true);
+}
+
+void ResultsWindow::N4Click()
+{
+    LoadResultList();
+}
+
+void ResultsWindow::Timer1Timer()
+{
+    LoadResultList();
+}
+
+void ResultsWindow::chooseAutoRefresh(AutoRefreshChoice choice)
+{
+    m_autoRefresh = choice;
+    for (int i = 0; i < m_autoRefreshActions.size(); ++i)
+        m_autoRefreshActions[i]->setChecked(static_cast<int>(choice) == i);
+    if (const auto interval = autoRefreshInterval(choice)) {
+        m_timer->setInterval(*interval);
+        m_timer->start();
+    } else {
+        m_timer->stop();
+    }
+}
+
+void ResultsWindow::startTimerUnlessOff()
+{
+    if (autoRefreshInterval(m_autoRefresh))
+        m_timer->start();
+}
+
+void ResultsWindow::N6Click()
+{
+    chooseAutoRefresh(AutoRefreshChoice::Off);
+}
+
+void ResultsWindow::N11Click()
+{
+    chooseAutoRefresh(AutoRefreshChoice::EverySecond);
+}
+
+void ResultsWindow::N101Click()
+{
+    chooseAutoRefresh(AutoRefreshChoice::EveryTenSeconds);
+}
+
+void ResultsWindow::N12Click()
+{
+    chooseAutoRefresh(AutoRefreshChoice::EveryMinute);
+}
+
+void ResultsWindow::N102Click()
+{
+    chooseAutoRefresh(AutoRefreshChoice::EveryTenMinutes);
+}
+
+void ResultsWindow::N2Click()
+{
+    if (m_shownRecordPath.isEmpty())
+        return;
+    const QString question =
+        QStringLiteral("Удалить запись «%1», тест «%2» (файл %3)? Восстановить её будет нельзя.")
+            .arg(m_nameLabels[1]->text(), m_testLabels[1]->text(), m_shownRecordPath);
+    if (!platformServices().askYesNo(question, kWindowTitle + QStringLiteral(": Удаление")))
+        return;
+    QFile file(m_shownRecordPath);
+    if (!file.remove()) {
+        platformServices().showMessage(QStringLiteral("Не удалось удалить файл %1: %2")
+                                           .arg(m_shownRecordPath, file.errorString()),
+                                       kWindowTitle + QStringLiteral(": Удаление"),
+                                       MessageIcon::Warning);
+        return;
+    }
+    m_detailPane->hide();
+    m_deleteAction->setEnabled(false);
+    LoadResultList();
+}
+
+void ResultsWindow::N9Click()
+{
+    if (!m_options)
+        return;
+    m_options->show();
+    m_options->raise();
+}
+
+void ResultsWindow::N8Click()
+{
+    if (!m_aboutBox)
+        return;
+    m_aboutBox->show();
+    m_aboutBox->raise();
+    m_aboutBox->activateWindow();
+}
+
+void ResultsWindow::Examora1Click()
+{
+    platformServices().showMessage(
+        QStringLiteral("Система Examora распространяется без справочных материалов: у проекта нет "
+                       "спонсора, который оплатил бы их подготовку.\nВопросы по работе программ "
+                       "можно направить разработчику: examora@users.noreply.example"),
+        QStringLiteral("Examora"), MessageIcon::Information);
+}
+
+void ResultsWindow::N3Click()
+{
+    close();
+}
+
+void ResultsWindow::closeEvent(QCloseEvent* event)
+{
+    setEnabled(false);
+    const bool leave = platformServices().askYesNo(
+        QStringLiteral("Уверены ли Вы, что хотите прекратить работу с нашей программой?"),
+        kWindowTitle + QStringLiteral(": Выход"));
+    setEnabled(true);
+    if (!leave) {
+        event->ignore();
+        return;
+    }
+    m_timer->stop();
+    event->accept();
+    if (m_endProgram)
+        m_endProgram();
+}
+
+void ResultsWindow::SpeedButton1Click()
+{
+    loginSession().role.clear();
+    if (m_login)
+        m_login->showForChangeOfUser();
+}
+
+void ResultsWindow::cascadeFrom(TimeWindowField field)
+{
+    if (m_spanCascading)
+        return;
+    m_spanCascading = true;
+    for (int i = static_cast<int>(field) + 1; i < 5; ++i)
+        m_spans[i]->setValue(0);
+    m_spanCascading = false;
+}
+
+void ResultsWindow::SpinEdit1Change()
+{
+    cascadeFrom(TimeWindowField::Years);
+}
+
+void ResultsWindow::SpinEdit2Change()
+{
+    cascadeFrom(TimeWindowField::Months);
+}
+
+void ResultsWindow::SpinEdit3Change()
+{
+    cascadeFrom(TimeWindowField::Days);
+}
+
+void ResultsWindow::SpinEdit4Change()
+{
+    cascadeFrom(TimeWindowField::Hours);
+}
+
+void ResultsWindow::fitFilterBoxes()
+{
+    const int width = m_filterPanel->width();
+    m_testBox->setFixedWidth(width);
+    m_groupBox->setFixedWidth(width);
+}
+
+void ResultsWindow::fitListColumns()
+{
+    const int width = nameColumnWidth(m_list->width());
+    m_list->setColumnWidth(kColumnName, width);
+    m_list->setColumnWidth(kColumnTest, width);
+}
+
+void ResultsWindow::fitDetailColumns()
+{
+    m_questions->setColumnWidth(1, questionColumnWidth(m_questions->width()));
+    m_questions->setColumnWidth(2, 50);
+    m_questions->setColumnWidth(3, 50);
+}
+
+void ResultsWindow::setLoginPictureHover(bool hovered)
+{
+    m_shape->setBrushColour(hovered ? kHoverColour : kRestColour);
+}
+
+void ResultsWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+bool ResultsWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Resize:
+        if (watched == m_pagePanel)
+            fitListColumns();
+        else if (watched == m_detailPane)
+            fitDetailColumns();
+        else if (watched == m_filterPanel)
+            fitFilterBoxes();
+        break;
+    case QEvent::MouseMove:
+        setLoginPictureHover(watched == m_picture);
+        break;
+    case QEvent::MouseButtonPress:
+        if (watched == m_splitter)
+            m_splitterPressX = static_cast<QMouseEvent*>(event)->position().toPoint().x();
+        break;
+    case QEvent::MouseButtonRelease:
+        if (watched == m_splitter) {
+            const int x = static_cast<QMouseEvent*>(event)->position().toPoint().x();
+            m_leftPane->setFixedWidth(qMax(0, m_leftPane->width() + x - m_splitterPressX));
+        } else if (watched == m_picture &&
+                   static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            SpeedButton1Click();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace examora::stats

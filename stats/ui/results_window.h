@@ -1,0 +1,136 @@
+#pragma once
+// The results browser `TForm1` of the statistics program.
+//
+// Data flow: each activation runs the gate (FormActivate): a logged-in
+// Administrator or Teacher gets a loading pass, anybody else the login
+// dialog. A pass (LoadResultList: activation, "Обновить данные", the
+// auto-refresh timer, a deletion) asks the core for the rows of the
+// ResultsFolder that pass the filter controls, rebuilds the list `StringGrid1`
+// from them, grows the two filter lists, writes the count label (with the
+// files that had to be skipped) and refreshes the detail pane
+// (StringGrid1DblClick), which reads its one file anew through the core.
+
+#include "stats/core/browser_settings.h"
+#include "stats/core/result_filter.h"
+
+#include <QDateTime>
+#include <QMainWindow>
+
+#include <functional>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QMenu;
+class QLabel;
+class QSpinBox;
+class QTableWidget;
+class QTabWidget;
+class QTimer;
+
+namespace examora {
+class LoginDialog;
+class OptionsDialog;
+} // namespace examora
+
+namespace examora::stats {
+
+class LoginPicture;
+
+class ResultsWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit ResultsWindow(QWidget* parent = nullptr);
+
+    // The dialogs are created after the main window, in the program's order.
+    void setDialogs(LoginDialog* login, QWidget* aboutBox, OptionsDialog* options);
+    // The clock of the passes (tests fix it).
+    void setClock(std::function<QDateTime()> clock);
+    // What ending the program does; by default the application quits.
+    void setEndProgramHandler(std::function<void()> handler);
+
+    QString shownRecordPath() const { return m_shownRecordPath; }
+    QTimer* timer() const { return m_timer; }
+
+public Q_SLOTS:
+    void FormActivate();
+    void LoadResultList();
+    void StringGrid1DblClick();
+    void N4Click();
+    void Timer1Timer();
+    void N6Click();
+    void N11Click();
+    void N101Click();
+    void N12Click();
+    void N102Click();
+    void N2Click();
+    void N9Click();
+    void N8Click();
+    void Examora1Click();
+    void N3Click();
+    void SpeedButton1Click();
+    void SpinEdit1Change();
+    void SpinEdit2Change();
+    void SpinEdit3Change();
+    void SpinEdit4Change();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+    QWidget* buildLeftPane();
+    QWidget* buildTopStrip(QWidget* parent);
+    QWidget* buildDetailPane();
+    void buildMenu();
+    QAction* addAutoRefreshChoice(QMenu* menu, const QString& name, const QString& caption,
+                                  AutoRefreshChoice choice);
+    void chooseAutoRefresh(AutoRefreshChoice choice);
+    void startTimerUnlessOff();
+    void cascadeFrom(TimeWindowField field);
+    ResultFilter currentFilter() const;
+    void showDetail(bool fromClick);
+    void fitFilterBoxes();
+    void fitListColumns();
+    void fitDetailColumns();
+    void setLoginPictureHover(bool hovered);
+
+    LoginDialog* m_login = nullptr;
+    QWidget* m_aboutBox = nullptr;
+    OptionsDialog* m_options = nullptr;
+    std::function<QDateTime()> m_clock;
+    std::function<void()> m_endProgram;
+
+    QWidget* m_leftPane = nullptr;       // Panel1
+    QWidget* m_pagePanel = nullptr;      // Panel3
+    QWidget* m_filterPanel = nullptr;    // Panel13
+    QFrame* m_splitter = nullptr;        // Panel12
+    QWidget* m_detailPane = nullptr;     // Panel40
+    QTabWidget* m_detailBook = nullptr;  // TabbedNotebook2
+    QSpinBox* m_spans[5] = {};           // SpinEdit1..5
+    LoginPicture* m_shape = nullptr;     // Shape1
+    QLabel* m_picture = nullptr;         // Image1
+    QComboBox* m_testBox = nullptr;      // ComboBox1
+    QComboBox* m_groupBox = nullptr;     // ComboBox2
+    QTableWidget* m_list = nullptr;      // StringGrid1
+    QLabel* m_countLabel = nullptr;      // Panel7
+    QLabel* m_shownPathLabel = nullptr;  // Label15
+    QTableWidget* m_questions = nullptr; // StringGrid2
+    QLabel* m_nameLabels[2] = {};        // Label11 (grey), Label14 (navy)
+    QLabel* m_testLabels[2] = {};        // Label12 (grey), Label13 (navy)
+    QLabel* m_summary[3] = {};           // Label6, Label7, Label8
+    QAction* m_deleteAction = nullptr;   // N2
+    QTimer* m_timer = nullptr;           // Timer1
+    AutoRefreshChoice m_autoRefresh = kAutoRefreshAtStart;
+    QList<QAction*> m_autoRefreshActions;
+    QStringList m_testEntries{kAllTests};
+    QStringList m_groupEntries{kAllGroups};
+    QString m_shownRecordPath;
+    int m_splitterPressX = 0;
+    bool m_spanCascading = false;
+};
+
+} // namespace examora::stats

@@ -1,0 +1,399 @@
+// The results browser on the offscreen platform: the activation gate,
+// filters, live time, detail, deletion, auto-refresh and the TimeWindow cascade.
+
+#include "stats/ui/results_window.h"
+#include "tests/stats/result_fixture.h"
+#include "tests/support/fake_platform_services.h"
+#include "tests/support/temp_folder.h"
+
+#include "common/core/accounts.h"
+#include "common/core/installation_folders.h"
+#include "common/core/login_session.h"
+#include "common/ui/key_pad.h"
+#include "common/ui/login_dialog.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace examora;
+using namespace examora::stats;
+using examora::stats::fixtures::questionBlock;
+using examora::stats::fixtures::ResultFixture;
+
+namespace {
+
+const QDate kToday(2024, 3, 5);
+
+class ResultsWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        fakePlatform().reset();
+        loginSession() = LoginSession();
+        m_login = std::make_unique<LoginDialog>();
+        m_login->setEndProgramHandler([] {});
+        DataFolders folders;
+        folders.runFolder = m_folder.path();
+        folders.personsFolder = m_folder.makeFolder("PASSWORD/");
+        folders.resultsFolder = m_folder.makeFolder("RESULT/");
+        setInstallationFolders(folders);
+        m_window = std::make_unique<ResultsWindow>();
+        m_window->setDialogs(m_login.get(), nullptr, nullptr);
+        m_window->setClock([this] { return m_now; });
+        m_window->setEndProgramHandler([this] { ++m_endRequests; });
+        m_window->resize(1000, 700);
+    }
+
+    void TearDown() override
+    {
+        m_window.reset();
+        m_login.reset();
+        loginSession() = LoginSession();
+        setInstallationFolders(DataFolders());
+    }
+
+    template <typename T> T* find(const char* name) const
+    {
+        T* found = m_window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_TRUE(found) << name;
+        return found;
+    }
+    QTableWidget* list() const { return find<QTableWidget>("StringGrid1"); }
+    QTableWidget* questions() const { return find<QTableWidget>("StringGrid2"); }
+    QString label(const char* name) const { return find<QLabel>(name)->text(); }
+    QString cell(int row, int column) const
+    {
+        const QTableWidgetItem* item = list()->item(row, column);
+        return item ? item->text() : QStringLiteral("<none>");
+    }
+    QStringList listedFiles() const
+    {
+        QStringList names;
+        for (int row = 0; row < list()->rowCount(); ++row)
+            names.append(cell(row, 3));
+        return names;
+    }
+    QAction* action(const char* name) const { return find<QAction>(name); }
+
+    void logIn(const QString& role)
+    {
+        loginSession().role = role;
+        loginSession().userName = QStringLiteral("Петрова Анна");
+        m_window->FormActivate();
+    }
+
+    // A result written `minutesAgo` before now.
+    QString writeResult(const QString& name, ResultFixture fixture, int minutesAgo = 30)
+    {
+        fixture.writtenAt = formatDateTimeOf(m_now.addSecs(-60 * minutesAgo));
+        return m_folder.writeEncoded("RESULT/" + name, fixture.lines());
+    }
+    static QString formatDateTimeOf(const QDateTime& moment)
+    {
+        return moment.toString(QStringLiteral("dd.MM.yyyy H:mm:ss"));
+    }
+
+    TempFolder m_folder;
+    QDateTime m_now{kToday, QTime(12, 0, 0)};
+    int m_endRequests = 0;
+    std::unique_ptr<LoginDialog> m_login;
+    std::unique_ptr<ResultsWindow> m_window;
+};
+
+} // namespace
+
+TEST_F(ResultsWindowTest, OnlyAdministratorsAndTeachersSeeResults)
+{
+    writeResult("10000003.000", ResultFixture());
+    for (const QString& role : {QString(), kRoleStudent, kStatusDenied}) {
+        SCOPED_TRACE(role.toStdString());
+        m_login->hide();
+        logIn(role);
+        EXPECT_TRUE(m_login->isVisible());
+        EXPECT_FALSE(m_window->timer()->isActive());
+        EXPECT_EQ(list()->rowCount(), 0);
+        EXPECT_TRUE(list()->isHidden());
+        EXPECT_EQ(label("Panel7"), "  Всего записей: ??");
+    }
+    for (const QString& role : {kRoleAdministrator, kRoleTeacher}) {
+        SCOPED_TRACE(role.toStdString());
+        m_login->show();
+        logIn(role);
+        EXPECT_FALSE(m_login->isVisible());
+        EXPECT_TRUE(m_window->timer()->isActive());
+        EXPECT_EQ(m_window->timer()->interval(), 10000);
+        EXPECT_EQ(listedFiles(), QStringList{"10000003.000"});
+        EXPECT_FALSE(list()->isHidden());
+        EXPECT_EQ(label("Panel7"), "  Всего записей: 1");
+        EXPECT_EQ(find<QLabel>("Image1")->toolTip(), "Петрова Анна (" + role + ")");
+    }
+}
+
+TEST_F(ResultsWindowTest, LoginPictureClearsTheRoleAndAsksForALoginAgain)
+{
+    logIn(kRoleTeacher);
+    m_login->keyPad()->setPassword("2222");
+    m_window->SpeedButton1Click();
+    EXPECT_TRUE(loginSession().role.isEmpty());
+    EXPECT_TRUE(m_login->isVisible());
+    EXPECT_TRUE(m_login->password().isEmpty());
+    m_window->FormActivate(); // the next activation finds nobody logged in
+    EXPECT_FALSE(m_window->timer()->isActive());
+}
+
+TEST_F(ResultsWindowTest, FiltersByTimeTestAndGroup)
+{
+    ResultFixture physics;
+    physics.title = "Физика";
+    physics.group = "ИТ-11";
+    writeResult("1.000", physics);
+    ResultFixture chemistry;
+    chemistry.title = "Химия";
+    chemistry.group = "ЭК-21";
+    writeResult("2.000", chemistry);
+    writeResult("3.000", physics, 36 * 60); // a day and a half ago
+    logIn(kRoleTeacher);
+    EXPECT_EQ(listedFiles(), (QStringList{"1.000", "2.000"}));
+
+    auto* tests = find<QComboBox>("ComboBox1");
+    auto* groups = find<QComboBox>("ComboBox2");
+    ASSERT_EQ(tests->count(), 3);
+    EXPECT_EQ(tests->itemText(0), "Все тесты");
+    EXPECT_EQ(tests->itemText(2), "Химия");
+    EXPECT_EQ(groups->itemText(0), "Все подразделения/группы");
+    EXPECT_EQ(groups->count(), 3);
+
+    find<QSpinBox>("SpinEdit3")->setValue(2);
+    m_window->N4Click();
+    EXPECT_EQ(listedFiles(), (QStringList{"1.000", "2.000", "3.000"}));
+
+    tests->setCurrentText("Физика");
+    m_window->N4Click();
+    EXPECT_EQ(listedFiles(), (QStringList{"1.000", "3.000"}));
+    EXPECT_EQ(tests->currentText(), "Физика");
+
+    groups->setCurrentText("ЭК-21");
+    m_window->N4Click();
+    EXPECT_TRUE(listedFiles().isEmpty());
+    EXPECT_TRUE(list()->isHidden());
+    EXPECT_EQ(label("Panel7"), "  Всего записей: 0");
+
+    tests->setCurrentIndex(0);
+    m_window->N4Click();
+    EXPECT_EQ(listedFiles(), QStringList{"2.000"});
+}
+
+TEST_F(ResultsWindowTest, RunningAttemptShowsItsLiveTimeButTheDetailShowsTheStoredOne)
+{
+    ResultFixture running;
+    running.state = "ОТКРЫТ";
+    running.spent = "0:05:00";
+    running.limit = "0:30:00";
+    running.writtenAt = "05.03.2024 10:00:00";
+    m_folder.writeEncoded("RESULT/10000004.000", running.lines());
+    m_now = QDateTime(kToday, QTime(10, 10, 0));
+    logIn(kRoleAdministrator);
+    EXPECT_EQ(cell(0, 0), "Open");
+    EXPECT_EQ(cell(0, 5), "0:15:00");
+    EXPECT_EQ(cell(0, 6), "0,5");
+    EXPECT_EQ(label("Label8"), "Затрачено времени: 0:05:00 из 0:30:00 (17%)");
+
+    m_now = QDateTime(kToday, QTime(10, 40, 0));
+    m_window->Timer1Timer();
+    EXPECT_EQ(cell(0, 5), "0:30:00");
+    EXPECT_EQ(cell(0, 6), "1");
+}
+
+TEST_F(ResultsWindowTest, DetailShowsSummaryLinesAndQuestionGrid)
+{
+    ResultFixture first;
+    first.blocks = {questionBlock("Сколько будет 2+2?", "1", "1", "0:00:20"),
+                    questionBlock("Столица Франции?", "", "2", "")};
+    writeResult("10000003.000", first);
+    ResultFixture second;
+    second.name = "Кузнецова Мария";
+    second.group = "";
+    second.spent = "НЕТ";
+    second.limit = "НЕТ";
+    writeResult("10000005.000", second);
+    logIn(kRoleTeacher);
+
+    EXPECT_EQ(label("Label6"), "Получены ответы на 7 вопросов из 10 (70%)");
+    EXPECT_EQ(label("Label7"), "Заработано 12,5 баллов из 20 (62%)");
+    EXPECT_EQ(label("Label8"), "Затрачено времени: 0:12:00 из 0:30:00 (40%)");
+    for (const char* name : {"Label11", "Label14"})
+        EXPECT_EQ(label(name), "Сидоров Пётр (ИТ-11)");
+    for (const char* name : {"Label12", "Label13"})
+        EXPECT_EQ(label(name), "Демонстрационный тест");
+    EXPECT_TRUE(find<QTabWidget>("TabbedNotebook2")->toolTip().startsWith("Запись от 05.03.2024"));
+    ASSERT_EQ(questions()->rowCount(), 2);
+    EXPECT_EQ(questions()->item(0, 1)->text(), "Сколько будет 2+2?");
+    EXPECT_EQ(questions()->item(0, 2)->text(), "1");
+    EXPECT_EQ(questions()->item(0, 4)->text(), "0:00:20");
+    EXPECT_EQ(questions()->item(1, 3)->text(), "2");
+    EXPECT_FALSE(find<QWidget>("Panel40")->isHidden());
+    EXPECT_TRUE(action("N2")->isEnabled());
+    EXPECT_EQ(m_window->shownRecordPath(), m_folder.file("RESULT/10000003.000"));
+
+    list()->setCurrentCell(1, 1); // a click on the second row
+    EXPECT_EQ(label("Label14"), "Кузнецова Мария");
+    EXPECT_EQ(label("Label8"), "Время не контролировалось");
+    EXPECT_EQ(questions()->rowCount(), 0);
+
+    // The next pass keeps the record shown while it is listed.
+    m_window->N4Click();
+    EXPECT_EQ(list()->currentRow(), 1);
+    EXPECT_EQ(label("Label14"), "Кузнецова Мария");
+}
+
+TEST_F(ResultsWindowTest, BadFilesAreSkippedAndCountedWithoutMessages)
+{
+    writeResult("10000003.000", ResultFixture());
+    m_folder.write("RESULT/broken.000", "no key\r\n");
+    ResultFixture cut;
+    cut.keepLines = 4;
+    writeResult("10000004.000", cut);
+    logIn(kRoleTeacher);
+    EXPECT_EQ(listedFiles(), QStringList{"10000003.000"});
+    EXPECT_EQ(label("Panel7"), "  Всего записей: 1, пропущено файлов: 2");
+    const QString hint = find<QLabel>("Panel7")->toolTip();
+    EXPECT_TRUE(hint.contains("broken.000")) << hint.toStdString();
+    EXPECT_TRUE(hint.contains("10000004.000")) << hint.toStdString();
+    m_window->Timer1Timer();
+    m_window->Timer1Timer();
+    EXPECT_TRUE(fakePlatform().messages.isEmpty());
+}
+
+TEST_F(ResultsWindowTest, DeletionAsksFirstAndShowsTheNextRecord)
+{
+    const QString first = writeResult("10000003.000", ResultFixture());
+    ResultFixture other;
+    other.name = "Кузнецова Мария";
+    const QString second = writeResult("10000005.000", other);
+    logIn(kRoleTeacher);
+
+    fakePlatform().answers.enqueue(MessageAnswer::No);
+    m_window->N2Click();
+    ASSERT_EQ(fakePlatform().messages.size(), 1);
+    EXPECT_EQ(fakePlatform().messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_TRUE(fakePlatform().messages[0].text.contains("10000003.000"));
+    EXPECT_TRUE(QFile::exists(first));
+    EXPECT_EQ(list()->rowCount(), 2);
+
+    fakePlatform().answers.enqueue(MessageAnswer::Yes);
+    m_window->N2Click();
+    EXPECT_FALSE(QFile::exists(first));
+    EXPECT_EQ(listedFiles(), QStringList{"10000005.000"});
+    EXPECT_EQ(label("Label14"), "Кузнецова Мария (ИТ-11)");
+    EXPECT_TRUE(action("N2")->isEnabled());
+
+    fakePlatform().answers.enqueue(MessageAnswer::Yes);
+    m_window->N2Click();
+    EXPECT_FALSE(QFile::exists(second));
+    EXPECT_TRUE(list()->isHidden());
+    EXPECT_TRUE(find<QWidget>("Panel40")->isHidden());
+    EXPECT_FALSE(action("N2")->isEnabled());
+    EXPECT_EQ(label("Panel7"), "  Всего записей: 0");
+}
+
+TEST_F(ResultsWindowTest, AutoRefreshChoicesSetTheTimer)
+{
+    logIn(kRoleTeacher);
+    struct Case
+    {
+        const char* item;
+        void (ResultsWindow::*handler)();
+        int interval; // 0: stopped
+    };
+    const Case cases[] = {
+        {"N6", &ResultsWindow::N6Click, 0},         {"N11", &ResultsWindow::N11Click, 1000},
+        {"N12", &ResultsWindow::N12Click, 60000},   {"N102", &ResultsWindow::N102Click, 600000},
+        {"N101", &ResultsWindow::N101Click, 10000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        (m_window.get()->*c.handler)();
+        EXPECT_EQ(m_window->timer()->isActive(), c.interval != 0);
+        if (c.interval)
+            EXPECT_EQ(m_window->timer()->interval(), c.interval);
+        for (const char* item : {"N6", "N11", "N101", "N12", "N102"})
+            EXPECT_EQ(action(item)->isChecked(), QByteArray(item) == c.item) << item;
+    }
+    // "Нет" survives the next activation.
+    m_window->N6Click();
+    m_window->FormActivate();
+    EXPECT_FALSE(m_window->timer()->isActive());
+}
+
+TEST_F(ResultsWindowTest, TimeWindowCascadeResetsSmallerSpansWithoutReloading)
+{
+    logIn(kRoleTeacher);
+    QSpinBox* spans[5];
+    for (int i = 0; i < 5; ++i)
+        spans[i] = find<QSpinBox>(QStringLiteral("SpinEdit%1").arg(i + 1).toLatin1().constData());
+    auto setAll = [&] {
+        for (int i = 4; i >= 0; --i)
+            spans[i]->setValue(3);
+    };
+    auto values = [&] {
+        QList<int> result;
+        for (QSpinBox* spin : spans)
+            result.append(spin->value());
+        return result;
+    };
+    EXPECT_EQ(values(), (QList<int>{0, 0, 1, 0, 0}));
+    writeResult("10000003.000", ResultFixture()); // not listed until the next pass
+    struct Case
+    {
+        int changed;
+        QList<int> expected;
+    };
+    const Case cases[] = {
+        {0, {5, 0, 0, 0, 0}}, {1, {3, 5, 0, 0, 0}}, {2, {3, 3, 5, 0, 0}},
+        {3, {3, 3, 3, 5, 0}}, {4, {3, 3, 3, 3, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.changed);
+        setAll();
+        spans[c.changed]->setValue(5);
+        EXPECT_EQ(values(), c.expected);
+    }
+    EXPECT_EQ(list()->rowCount(), 0);
+    m_window->N4Click();
+    EXPECT_EQ(list()->rowCount(), 1);
+}
+
+TEST_F(ResultsWindowTest, ClosingAsksFirst)
+{
+    fakePlatform().answers.enqueue(MessageAnswer::No);
+    m_window->N3Click();
+    ASSERT_EQ(fakePlatform().messages.size(), 1);
+    EXPECT_EQ(fakePlatform().messages[0].title, "Статистика тестирования: Выход");
+    EXPECT_EQ(fakePlatform().messages[0].text,
+              "Уверены ли Вы, что хотите прекратить работу с нашей программой?");
+    EXPECT_EQ(m_endRequests, 0);
+    EXPECT_TRUE(m_window->isEnabled());
+    fakePlatform().answers.enqueue(MessageAnswer::Yes);
+    m_window->N3Click();
+    EXPECT_EQ(m_endRequests, 1);
+}
+
+TEST_F(ResultsWindowTest, HelpSaysThatNoHelpIsSupplied)
+{
+    m_window->Examora1Click();
+    ASSERT_EQ(fakePlatform().messages.size(), 1);
+    EXPECT_EQ(fakePlatform().messages[0].title, "Examora");
+    EXPECT_EQ(fakePlatform().messages[0].icon, MessageIcon::Information);
+}
