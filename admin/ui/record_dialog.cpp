@@ -17,7 +17,7 @@ QLabel* caption(const QString& text, const QString& name, int top, QWidget* pare
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->setGeometry(8, top, 130, 21);
+    label->setGeometry(8, top, 150, 21);
     return label;
 }
 
@@ -39,14 +39,14 @@ RecordDialog::RecordDialog(ProgramEnd& programEnd, QWidget* parent)
     caption(QStringLiteral("Статус:"), QStringLiteral("Label3"), 60, this);
 
     m_name->setObjectName(QStringLiteral("Edit1"));
-    m_name->setGeometry(140, 10, 157, 21);
+    m_name->setGeometry(158, 10, 139, 21);
     m_password->setObjectName(QStringLiteral("Edit2"));
-    m_password->setGeometry(140, 35, 157, 21);
+    m_password->setGeometry(158, 35, 139, 21);
     m_role->setObjectName(QStringLiteral("ComboBox1"));
-    m_role->setGeometry(140, 60, 157, 21);
+    m_role->setGeometry(158, 60, 139, 21);
     m_role->addItems(dialogRoleItems(QString()));
     m_group->setObjectName(QStringLiteral("ComboBox2"));
-    m_group->setGeometry(140, 85, 157, 21);
+    m_group->setGeometry(158, 85, 139, 21);
     m_group->setEditable(true);
     m_group->setInsertPolicy(QComboBox::NoInsert);
     m_path->setObjectName(QStringLiteral("Label5"));
