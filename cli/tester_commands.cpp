@@ -5,8 +5,8 @@
 
 #include "tester/core/catalogue.h"
 
-#include "common/core/accounts.h"
 #include "common/core/installation_folders.h"
+#include "common/core/login.h"
 #include "common/core/login_session.h"
 
 namespace examora::cli {
@@ -27,32 +27,16 @@ int runCatalogue(QStringList args)
         return kExitFailure;
     }
     const DataFolders& folders = resolution.folders;
-    const AccountLookup lookup = FindAccountByPassword(folders.personsFolder, password);
-    if (lookup.status == AccountLookup::Status::Error) {
-        writeErrLine(lookup.error);
-        return kExitFailure;
-    }
-    if (lookup.status == AccountLookup::Status::NotFound) {
-        writeErrLine(QStringLiteral("Ваш пароль не принят.\nВ доступе отказано."));
-        return kExitFailure;
-    }
-    if (lookup.record.role == kStatusDenied) {
-        writeErrLine(QStringLiteral("Ваш доступ аннулирован администратором."));
-        return kExitFailure;
-    }
-    if (!tester::isTesterRole(lookup.record.role)) {
-        writeErrLine(
-            QStringLiteral("Роль \"%1\" не допускается к тестированию.").arg(lookup.record.role));
-        return kExitFailure;
-    }
-
     LoginSession session;
-    session.enteredPassword = password;
-    session.keyFileName = lookup.record.keyFileName;
-    session.role = lookup.record.role;
-    session.ownerPath = lookup.record.ownerPath;
-    session.userName = lookup.record.userName;
-    session.group = lookup.record.group;
+    const LoginOutcome login = attemptLogin(folders.personsFolder, password, session);
+    if (!login.finished() || login.message) {
+        writeErrLine(login.message ? login.message->text : login.error);
+        return kExitFailure;
+    }
+    if (!isRoleAdmitted(LoginProgram::Tester, session.role)) {
+        writeErrLine(QStringLiteral("Роль \"%1\" не допускается к тестированию.").arg(session.role));
+        return kExitFailure;
+    }
 
     const tester::CatalogueBuild build =
         tester::RebuildCatalogue(folders.testsFolder, folders.resultsFolder, session);
