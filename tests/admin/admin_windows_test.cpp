@@ -372,6 +372,32 @@ TEST_F(AdminWindowsTest, DenyAsksThenWithdrawsTheAccount)
     EXPECT_FALSE(find<QPushButton>(accounts(), "Button3")->isEnabled());
 }
 
+TEST_F(AdminWindowsTest, DenyOnTheEmptyLastRowWritesADeniedNewAccount)
+{
+    logIn("1111");
+    clickRow(QString());
+    const AccountRow fresh = accounts()->recordBuffer();
+    click(accounts(), "Button3");
+    const AccountRecord record = readAccount(fresh.path).record;
+    EXPECT_EQ(record.userName, "Lazy");
+    EXPECT_EQ(record.role, "Нет доступа");
+    EXPECT_EQ(record.password.size(), 10);
+}
+
+TEST_F(AdminWindowsTest, FailedSaveTellsTheUserAndKeepsTheOldFile)
+{
+    logIn("1111");
+    const QByteArray before = m_persons.folder().read("PASSWORD/10000003.KEY");
+    doubleClickRow("Иванов Иван");
+    find<QLineEdit>(dialog(), "Edit1")->setText(QStringLiteral("Иванов \u4e2d"));
+    click(dialog(), "Button1");
+    ASSERT_NE(lastMessage(), nullptr);
+    EXPECT_EQ(lastMessage()->title, kAdminTitle);
+    EXPECT_EQ(lastMessage()->icon, MessageIcon::Error);
+    EXPECT_TRUE(lastMessage()->text.contains("Имя"));
+    EXPECT_EQ(m_persons.folder().read("PASSWORD/10000003.KEY"), before);
+}
+
 TEST_F(AdminWindowsTest, DeniedRecordKeepsItsStatusWhenEdited)
 {
     logIn("1111");
