@@ -26,6 +26,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -133,6 +134,22 @@ QTableWidget* makeGrid(const QString& name, const QStringList& headers, QWidget*
 QTableWidgetItem* textItem(const QString& text)
 {
     return new QTableWidgetItem(text);
+}
+
+// The login picture: a key.
+QPixmap keyPicture()
+{
+    QPixmap picture(22, 22);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(120, 90, 0), 2));
+    painter.setBrush(QColor(230, 190, 40));
+    painter.drawEllipse(QRectF(2, 2, 9, 9));
+    painter.drawLine(QPointF(10, 10), QPointF(19, 19));
+    painter.drawLine(QPointF(15, 15), QPointF(18, 12));
+    painter.drawLine(QPointF(17, 17), QPointF(20, 14));
+    return picture;
 }
 
 // Adds an entry to a filter box without touching the text the user chose or typed.
@@ -313,7 +330,7 @@ QWidget* ResultsWindow::buildTopStrip(QWidget* parent)
     m_picture->setObjectName(QStringLiteral("Image1"));
     m_picture->setGeometry(7, 7, 22, 22);
     m_picture->setAlignment(Qt::AlignCenter);
-    m_picture->setText(QStringLiteral("🔑"));
+    m_picture->setPixmap(keyPicture());
     m_picture->setCursor(Qt::PointingHandCursor);
     m_picture->setMouseTracking(true);
     m_picture->setToolTip(QStringLiteral("Ввести пароль"));

@@ -141,6 +141,28 @@ TEST_F(ResultsWindowTest, OnlyAdministratorsAndTeachersSeeResults)
     }
 }
 
+TEST_F(ResultsWindowTest, LoginThroughTheDialogAdmitsATeacherButNotAStudent)
+{
+    AccountRecord teacher{"10000002.KEY", "2222", kRoleTeacher, "", "Петрова Анна", "Кафедра"};
+    AccountRecord student{"10000003.KEY", "3333", kRoleStudent, "", "Сидоров Пётр", "ИТ-11"};
+    for (const AccountRecord& account : {teacher, student})
+        m_folder.writeEncoded("PASSWORD/" + account.keyFileName, accountLines(account));
+    writeResult("10000003.000", ResultFixture());
+    m_window->FormActivate();
+    ASSERT_TRUE(m_login->isVisible());
+
+    m_login->keyPad()->setPassword("3333");
+    m_login->LabelOkClick();
+    EXPECT_TRUE(m_login->isVisible()); // shown again: a student sees no results
+    EXPECT_EQ(list()->rowCount(), 0);
+
+    m_login->keyPad()->setPassword("2222");
+    m_login->LabelOkClick();
+    EXPECT_FALSE(m_login->isVisible());
+    EXPECT_EQ(listedFiles(), QStringList{"10000003.000"});
+    EXPECT_EQ(find<QLabel>("Image1")->toolTip(), "Петрова Анна (Преподаватель)");
+}
+
 TEST_F(ResultsWindowTest, LoginPictureClearsTheRoleAndAsksForALoginAgain)
 {
     logIn(kRoleTeacher);
