@@ -1,0 +1,58 @@
+// The statistics program reads what the tester writes: a running and a
+// finished attempt written by the tester's own writer.
+
+#include "stats/core/result_detail.h"
+#include "stats/core/result_list.h"
+#include "tester/core/result_file.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+using namespace examora;
+
+TEST(TesterResultFiles, AreListedAndShownAsWritten)
+{
+    TempFolder folder;
+    const QString results = folder.makeFolder("RESULT/");
+    const QDateTime written(QDate(2024, 3, 5), QTime(10, 0, 0));
+
+    tester::ResultFileState state;
+    state.testFilePath = "/data/TESTS/DEMO.TST";
+    state.title = "Демонстрационный тест";
+    state.userName = "Сидоров Пётр";
+    state.group = "ИТ-11";
+    state.answered = 1;
+    state.positions = 2;
+    state.score = 2.5;
+    state.maxScore = 4;
+    state.timed = true;
+    state.spentSeconds = 300;
+    state.limitSeconds = 1800;
+    state.rows = {{"В1", "Сколько будет 2+2?", "2,5", "2", "0:05:00"},
+                  {"В2", "Столица?", "", "2", ""}};
+    const QString running = tester::ChooseResultFileName(results, "10000003.KEY");
+    ASSERT_TRUE(tester::WriteResultFile(running, state, written));
+    state.closed = true;
+    state.timed = false;
+    const QString finished = tester::ChooseResultFileName(results, "10000003.KEY");
+    ASSERT_TRUE(tester::WriteResultFile(finished, state, written));
+
+    const stats::ResultListing listing =
+        stats::LoadResultList(results, stats::ResultFilter(), written.addSecs(600));
+    EXPECT_TRUE(listing.skipped.isEmpty());
+    ASSERT_EQ(listing.rows.size(), 2);
+    EXPECT_EQ(listing.rows[0].cells(),
+              (QStringList{"Open", "Сидоров Пётр (ИТ-11)", "Демонстрационный тест", "10000003.000",
+                           "0,5", "0:15:00", "0,5"}));
+    EXPECT_EQ(listing.rows[1].cells(),
+              (QStringList{"Close", "Сидоров Пётр (ИТ-11)", "Демонстрационный тест", "10000003.001",
+                           "0,5", "НЕ КОНТРОЛИРУЕТСЯ", "0"}));
+
+    const stats::ResultDetailRead detail = stats::readResultDetail(running);
+    ASSERT_TRUE(detail.ok) << detail.error.toStdString();
+    EXPECT_EQ(detail.detail.pointsLine, "Заработано 2,5 баллов из 4 (62%)");
+    EXPECT_EQ(detail.detail.timeLine, "Затрачено времени: 0:05:00 из 0:30:00 (17%)");
+    ASSERT_EQ(detail.detail.questions.size(), 2);
+    EXPECT_EQ(detail.detail.questions[0].question, "Сколько будет 2+2?");
+    EXPECT_EQ(detail.detail.questions[1].maxPoints, "2");
+}
