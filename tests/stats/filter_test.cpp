@@ -4,7 +4,6 @@
 #include "stats/core/result_filter.h"
 #include "tests/stats/result_fixture.h"
 
-
 #include <gtest/gtest.h>
 
 using namespace examora::stats;
