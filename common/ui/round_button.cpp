@@ -12,8 +12,8 @@ namespace examora {
 namespace {
 
 constexpr int kButtonWidth = 54;
-constexpr int kButtonHeight = 60;
-constexpr int kCircleDiameter = 36;
+constexpr int kButtonHeight = 54;
+constexpr int kCircleDiameter = 34;
 
 } // namespace
 
@@ -53,7 +53,7 @@ void RoundButton::setHighlighted(bool highlighted)
 
 QRectF RoundButton::circleRect() const
 {
-    return {(width() - kCircleDiameter) / 2.0, 2.0, double(kCircleDiameter),
+    return {(width() - kCircleDiameter) / 2.0, 1.0, double(kCircleDiameter),
             double(kCircleDiameter)};
 }
 
@@ -82,7 +82,7 @@ void RoundButton::paintEvent(QPaintEvent*)
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(m_captionColor);
-    const QRectF captionRect(0, circle.bottom() + 2, width(), height() - circle.bottom() - 2);
+    const QRectF captionRect(0, circle.bottom() + 1, width(), height() - circle.bottom() - 1);
     painter.drawText(captionRect, Qt::AlignHCenter | Qt::AlignTop, m_caption.trimmed());
 }
 

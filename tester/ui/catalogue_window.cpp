@@ -105,8 +105,8 @@ CatalogueWindow::CatalogueWindow(QWidget* parent)
     m_exitButton->setObjectName(QStringLiteral("ExitButton"));
     for (RoundButton* button : {m_passwordButton, m_exitButton})
         button->setPanelColor(kHeaderColor);
-    m_exitButton->move(kWidth - 70, 2);
-    m_passwordButton->move(kWidth - 125, 2);
+    m_exitButton->move(kWidth - 70, 5);
+    m_passwordButton->move(kWidth - 125, 5);
     connect(m_passwordButton, &RoundButton::clicked, this, &CatalogueWindow::PasswordButtonClick);
     connect(m_exitButton, &RoundButton::clicked, this, &CatalogueWindow::ExitButtonClick);
     setTabOrder(m_grid, m_passwordButton);

@@ -60,7 +60,7 @@ InfoWindow::InfoWindow(QWidget* parent)
 
     m_closeButton->setObjectName(QStringLiteral("CloseButton"));
     m_closeButton->setPanelColor(kHeaderColor);
-    m_closeButton->move(kWidth - m_closeButton->width() - 8, 2);
+    m_closeButton->move(kWidth - m_closeButton->width() - 8, 5);
     m_closeButton->setFocusPolicy(Qt::TabFocus);
     connect(m_closeButton, &RoundButton::clicked, this, &QWidget::hide);
 }

@@ -209,7 +209,7 @@ void ResultsWindow::resizeEvent(QResizeEvent* event)
 {
     const int w = width();
     m_heading->setGeometry(20, 16, w - 100, 32);
-    m_exitButton->move(w - m_exitButton->width() - 8, 2);
+    m_exitButton->move(w - m_exitButton->width() - 8, 5);
     m_title->setGeometry(16, kHeaderHeight + 8, w - 32, 24);
     const int linesTop = height() - 3 * 22 - 12;
     m_grid->setGeometry(16, kHeaderHeight + 40, w - 32, linesTop - kHeaderHeight - 48);

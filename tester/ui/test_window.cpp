@@ -11,8 +11,10 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -87,6 +89,9 @@ bool TestWindow::startTest(const QString& testFilePath)
     m_screen->setTimeIndicator(run.timed && run.showTimeIndicator, QString());
     m_screen->setScoreIndicator(run.showScoreIndicator, QStringLiteral("0"), run.maxScoreText());
     m_screen->setTabs({}, -1);
+    // The whole screen, also where no window manager handles full-screen windows.
+    if (const QScreen* display = QGuiApplication::primaryScreen())
+        setGeometry(display->geometry());
     showFullScreen();
     raise();
     activateWindow();
