@@ -1,5 +1,6 @@
 // decode: prints the text lines of a number-list file as UTF-8.
-// encode: writes UTF-8 lines as a number-list file.
+// encode: writes UTF-8 lines as a number-list file; --bounded keeps the first
+// 63 characters of every line, as result files do.
 
 #include "cli_io.h"
 #include "commands.h"
@@ -36,8 +37,9 @@ int runDecode(QStringList args)
 int runEncode(QStringList args)
 {
     QString keyText;
+    const bool bounded = args.removeAll(QStringLiteral("--bounded")) > 0;
     if (!takeOption(args, QStringLiteral("--key"), &keyText) || args.size() > 1) {
-        writeErrLine(QStringLiteral("usage: examora-cli encode [--key K] [FILE]"));
+        writeErrLine(QStringLiteral("usage: examora-cli encode [--key K] [--bounded] [FILE]"));
         return kExitUsage;
     }
     int key = NewFileKey();
@@ -63,7 +65,7 @@ int runEncode(QStringList args)
     QStringList lines;
     for (const QByteArray& line : splitLines(input))
         lines.append(QString::fromUtf8(line));
-    const NumberListEncoding encoding = encodeNumberListFile(lines, key);
+    const NumberListEncoding encoding = encodeNumberListFile(lines, key, bounded);
     if (!encoding.ok()) {
         writeErrLine(QStringLiteral("line %1 holds a character that Windows-1251 cannot hold: %2")
                          .arg(encoding.badLine + 1)

@@ -21,7 +21,7 @@ const std::map<QString, Command>& commands()
 {
     static const std::map<QString, Command> table = {
         {QStringLiteral("decode"), {runDecode, "decode FILE"}},
-        {QStringLiteral("encode"), {runEncode, "encode [--key K] [FILE]"}},
+        {QStringLiteral("encode"), {runEncode, "encode [--key K] [--bounded] [FILE]"}},
         {QStringLiteral("catalogue"), {runCatalogue, "catalogue --password P"}},
         {QStringLiteral("new-test"), {runNewTest, "new-test"}},
         {QStringLiteral("check-test"), {runCheckTest, "check-test FILE"}},
