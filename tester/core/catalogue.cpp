@@ -92,11 +92,6 @@ QString storedPathKey(const QString& path)
 
 } // namespace
 
-bool isTesterRole(const QString& role)
-{
-    return role == kRoleAdministrator || role == kRoleTeacher || role == kRoleStudent;
-}
-
 int AllowedAttempts(const QStringList& testText, const LoginSession& session)
 {
     ListSource source(testText);

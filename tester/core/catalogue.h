@@ -25,9 +25,6 @@ constexpr int kUnlimitedThreshold = 6500;
 // Width of the catalogue's progress frame, pixels.
 constexpr int kProgressFrameWidth = 310;
 
-// The roles the tester admits (a denied or absent login has none of them).
-bool isTesterRole(const QString& role);
-
 // 0: not for this user; 1..6499 attempts in all; 6500 or more: unlimited.
 int AllowedAttempts(const QStringList& testText, const LoginSession& session);
 

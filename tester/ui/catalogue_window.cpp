@@ -4,6 +4,7 @@
 #include "notices.h"
 
 #include "common/core/installation_folders.h"
+#include "common/core/login.h"
 #include "common/core/login_session.h"
 #include "common/core/test_format.h"
 #include "common/ui/colors.h"
@@ -116,7 +117,7 @@ CatalogueWindow::CatalogueWindow(QWidget* parent)
 void CatalogueWindow::FormActivate()
 {
     const LoginSession& session = loginSession();
-    if (!isTesterRole(session.role)) {
+    if (!isRoleAdmitted(LoginProgram::Tester, session.role)) {
         m_grid->hide();
         move(kOffScreenLeft, y());
         if (m_login)

@@ -261,11 +261,6 @@ TEST(LazyTestText, DecodesAsFarAsNeeded)
 
 TEST(Catalogue, Texts)
 {
-    EXPECT_TRUE(isTesterRole("Студент"));
-    EXPECT_TRUE(isTesterRole("Преподаватель"));
-    EXPECT_TRUE(isTesterRole("Администратор"));
-    EXPECT_FALSE(isTesterRole("Нет доступа"));
-    EXPECT_FALSE(isTesterRole(""));
     EXPECT_EQ(exitQuestion(),
               (Notice{"Уверены ли Вы, что хотите прекратить работу с нашей программой?",
                       "Examora: Выход", NoticeIcon::Question, true}));
