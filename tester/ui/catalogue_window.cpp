@@ -2,6 +2,7 @@
 
 #include "attempts_lamp.h"
 #include "notices.h"
+#include "window_frame.h"
 
 #include "common/core/installation_folders.h"
 #include "common/core/login.h"
@@ -26,10 +27,8 @@ namespace {
 
 constexpr int kWidth = 600;
 constexpr int kHeight = 420;
-constexpr int kHeaderHeight = 64;
 constexpr int kRowHeight = 28;
 constexpr int kTitleColumnWidth = 2000;
-const QColor kHeaderColor(0, 0, 128);
 
 enum Column
 {
@@ -81,7 +80,8 @@ CatalogueWindow::CatalogueWindow(QWidget* parent)
     gridFont.setPixelSize(16);
     m_grid->setFont(gridFont);
     m_grid->setItemDelegateForColumn(kAttempts, new AttemptsLampDelegate(m_grid));
-    m_grid->setGeometry(16, kHeaderHeight + 12, kWidth - 32, kHeight - kHeaderHeight - 70);
+    m_grid->setGeometry(16, kWindowHeaderHeight + 12, kWidth - 32,
+                        kHeight - kWindowHeaderHeight - 70);
     m_grid->hide();
     m_grid->installEventFilter(this);
     connect(m_grid, &QTableWidget::cellDoubleClicked, this,
@@ -105,7 +105,7 @@ CatalogueWindow::CatalogueWindow(QWidget* parent)
     m_passwordButton->setObjectName(QStringLiteral("PasswordButton"));
     m_exitButton->setObjectName(QStringLiteral("ExitButton"));
     for (RoundButton* button : {m_passwordButton, m_exitButton})
-        button->setPanelColor(kHeaderColor);
+        button->setPanelColor(windowHeaderColor());
     m_exitButton->move(kWidth - 70, 5);
     m_passwordButton->move(kWidth - 125, 5);
     connect(m_passwordButton, &RoundButton::clicked, this, &CatalogueWindow::PasswordButtonClick);
@@ -243,11 +243,8 @@ bool CatalogueWindow::eventFilter(QObject* watched, QEvent* event)
 
 void CatalogueWindow::paintEvent(QPaintEvent*)
 {
+    paintWindowFrame(this);
     QPainter painter(this);
-    painter.fillRect(rect(), colorFromWindowsValue(TestDefaults::kMainColor));
-    painter.fillRect(QRect(0, 0, width(), kHeaderHeight), kHeaderColor);
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
     painter.drawRect(m_progressFrame->isVisible()
                          ? m_progressFrame->geometry().adjusted(0, 0, -1, -1)
                          : QRect());

@@ -6,7 +6,7 @@
 
 #include "tester/core/notice.h"
 
-#include <QWidget>
+#include "tester/ui/window_frame.h"
 
 class QLabel;
 class QListWidget;
@@ -17,7 +17,7 @@ class RoundButton;
 
 namespace examora::tester {
 
-class InfoWindow : public QWidget
+class InfoWindow : public PopupWindow
 {
     Q_OBJECT
 public:
@@ -27,11 +27,6 @@ public:
     void showContent(const InfoWindowContent& content);
     QString caption() const;
     QStringList lines() const;
-
-protected:
-    void changeEvent(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     QLabel* m_captionShadow;

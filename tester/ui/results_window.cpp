@@ -5,10 +5,8 @@
 #include "common/ui/round_button.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
@@ -17,8 +15,6 @@ namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
-constexpr int kHeaderHeight = 64;
-const QColor kHeaderColor(0, 0, 128);
 
 enum Column
 {
@@ -29,14 +25,6 @@ enum Column
     kTime,
     kColumnCount
 };
-
-QFont arial(int pixels, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 // Draws the results grid: the caption row plain, the selected row in the
 // active-caption colour, all text in Arial.
@@ -67,7 +55,7 @@ public:
         painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
 
         const QString text = index.data().toString();
-        QFont font = arial(13, captionRow || index.column() == kPoints);
+        QFont font = arialFont(13, captionRow || index.column() == kPoints);
         painter->setFont(font);
         painter->setPen(ink);
         const QRect area = option.rect.adjusted(4, 0, -4, 0);
@@ -98,8 +86,8 @@ public:
 } // namespace
 
 ResultsWindow::ResultsWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_heading(new QLabel(this)),
-      m_title(new QLabel(this)), m_grid(new QTableWidget(this)), m_answeredLine(new QLabel(this)),
+    : PopupWindow(parent), m_heading(new QLabel(this)), m_title(new QLabel(this)),
+      m_grid(new QTableWidget(this)), m_answeredLine(new QLabel(this)),
       m_scoreLine(new QLabel(this)), m_timeLine(new QLabel(this)),
       m_exitButton(new RoundButton(RoundButton::Glyph::Exit, QStringLiteral(" выход"), this))
 {
@@ -109,17 +97,17 @@ ResultsWindow::ResultsWindow(QWidget* parent)
 
     m_heading->setObjectName(QStringLiteral("Label1"));
     m_heading->setText(QStringLiteral("СТАТИСТИКА ТЕСТА"));
-    m_heading->setFont(arial(24, true));
+    m_heading->setFont(arialFont(24, true));
     QPalette white = m_heading->palette();
     white.setColor(QPalette::WindowText, Qt::white);
     m_heading->setPalette(white);
     m_title->setObjectName(QStringLiteral("Label2"));
-    m_title->setFont(arial(16, true));
+    m_title->setFont(arialFont(16, true));
     m_answeredLine->setObjectName(QStringLiteral("Label3"));
     m_scoreLine->setObjectName(QStringLiteral("Label4"));
     m_timeLine->setObjectName(QStringLiteral("Label5"));
     for (QLabel* line : {m_answeredLine, m_scoreLine, m_timeLine})
-        line->setFont(arial(14, false));
+        line->setFont(arialFont(14, false));
 
     m_grid->setObjectName(QStringLiteral("StringGrid1"));
     m_grid->setColumnCount(kColumnCount);
@@ -134,7 +122,7 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     m_grid->verticalHeader()->setDefaultSectionSize(22);
 
     m_exitButton->setObjectName(QStringLiteral("ExitButton"));
-    m_exitButton->setPanelColor(kHeaderColor);
+    m_exitButton->setPanelColor(windowHeaderColor());
     connect(m_exitButton, &RoundButton::clicked, this, &QWidget::hide);
 }
 
@@ -171,12 +159,7 @@ void ResultsWindow::FormActivate()
 void ResultsWindow::showReport()
 {
     FormActivate();
-    if (const QScreen* display = screen())
-        move(display->availableGeometry().center() - rect().center());
-    show();
-    raise();
-    activateWindow();
-    m_grid->setFocus();
+    present(m_grid);
 }
 
 QString ResultsWindow::titleText() const
@@ -189,30 +172,14 @@ QStringList ResultsWindow::summaryLines() const
     return {m_answeredLine->text(), m_scoreLine->text(), m_timeLine->text()};
 }
 
-void ResultsWindow::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow())
-        hide();
-    QWidget::changeEvent(event);
-}
-
-void ResultsWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        hide();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
 void ResultsWindow::resizeEvent(QResizeEvent* event)
 {
     const int w = width();
     m_heading->setGeometry(20, 16, w - 100, 32);
     m_exitButton->move(w - m_exitButton->width() - 8, 5);
-    m_title->setGeometry(16, kHeaderHeight + 8, w - 32, 24);
+    m_title->setGeometry(16, kWindowHeaderHeight + 8, w - 32, 24);
     const int linesTop = height() - 3 * 22 - 12;
-    m_grid->setGeometry(16, kHeaderHeight + 40, w - 32, linesTop - kHeaderHeight - 48);
+    m_grid->setGeometry(16, kWindowHeaderHeight + 40, w - 32, linesTop - kWindowHeaderHeight - 48);
     m_answeredLine->setGeometry(16, linesTop, w - 32, 22);
     m_scoreLine->setGeometry(16, linesTop + 22, w - 32, 22);
     m_timeLine->setGeometry(16, linesTop + 44, w - 32, 22);
@@ -223,15 +190,6 @@ void ResultsWindow::resizeEvent(QResizeEvent* event)
     m_grid->setColumnWidth(kTime, 80);
     m_grid->setColumnWidth(kText, qMax(60, gridWidth - 44 - 70 - 60 - 80 - 20));
     QWidget::resizeEvent(event);
-}
-
-void ResultsWindow::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), colorFromWindowsValue(TestDefaults::kMainColor));
-    painter.fillRect(QRect(0, 0, width(), kHeaderHeight), kHeaderColor);
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 } // namespace examora::tester

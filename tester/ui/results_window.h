@@ -7,7 +7,7 @@
 
 #include "tester/core/attempt.h"
 
-#include <QWidget>
+#include "tester/ui/window_frame.h"
 
 class QLabel;
 class QTableWidget;
@@ -18,7 +18,7 @@ class RoundButton;
 
 namespace examora::tester {
 
-class ResultsWindow : public QWidget
+class ResultsWindow : public PopupWindow
 {
     Q_OBJECT
 public:
@@ -33,9 +33,6 @@ public:
     QStringList summaryLines() const;
 
 protected:
-    void changeEvent(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
