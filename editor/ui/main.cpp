@@ -1,13 +1,15 @@
+// The editor: a teacher or an administrator logs in and writes tests.
+
+#include "editor_program.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Quorvel"));
-    QMainWindow window;
-    window.setWindowTitle(application.applicationName());
-    window.resize(640, 480);
-    window.show();
+    application.setQuitOnLastWindowClosed(false);
+    examora::editor::EditorProgram program;
+    program.start();
     return application.exec();
 }

@@ -1,0 +1,99 @@
+#include "about_box.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace examora::editor {
+
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog)
+{
+    setObjectName(QStringLiteral("TAboutBox"));
+    setWindowTitle(QStringLiteral("О программе"));
+    setFixedSize(420, 300);
+
+    auto* name = new QLabel(QStringLiteral("Quorvel:"), this);
+    QFont nameFont(QStringLiteral("Arial"));
+    nameFont.setPixelSize(34);
+    nameFont.setBold(true);
+    nameFont.setItalic(true);
+    name->setFont(nameFont);
+    auto* subtitle = new QLabel(QStringLiteral("Редактор тестов"), this);
+    QFont subtitleFont(QStringLiteral("Arial"));
+    subtitleFont.setPixelSize(22);
+    subtitleFont.setBold(true);
+    subtitle->setFont(subtitleFont);
+    for (QLabel* label : {name, subtitle}) {
+        QPalette colors = label->palette();
+        colors.setColor(QPalette::WindowText, Qt::white);
+        label->setPalette(colors);
+    }
+    auto* text = new QLabel(
+        QStringLiteral("Средство визуальной разработки тестов.              Включает в себя "
+                       "беспрецедентные возможности по проектированию и отладке тестов: "
+                       "разделение доступа, включение графики в тесты, продвинутые средства "
+                       "визуального оформления и т.д."),
+        this);
+    text->setWordWrap(true);
+    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
+    ok->setObjectName(QStringLiteral("LabelOk"));
+    QFont okFont = ok->font();
+    okFont.setBold(true);
+    okFont.setItalic(true);
+    ok->setFont(okFont);
+    ok->setFixedWidth(108);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 16, 20, 16);
+    layout->addWidget(name);
+    layout->addWidget(subtitle);
+    layout->addSpacing(30);
+    layout->addWidget(text, 1);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
+    connect(ok, &QPushButton::clicked, this, &AboutBox::LabelOkClick);
+}
+
+void AboutBox::showCentred()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    m_hadFocus = false;
+    show();
+    raise();
+    activateWindow();
+}
+
+void AboutBox::LabelOkClick()
+{
+    hide();
+}
+
+void AboutBox::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isVisible())
+        return;
+    // Closes when the focus goes elsewhere after it had it.
+    if (isActiveWindow())
+        m_hadFocus = true;
+    else if (m_hadFocus)
+        LabelOkClick();
+}
+
+void AboutBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QLinearGradient band(0, 0, 0, 110);
+    band.setColorAt(0, QColor(0, 0, 128));
+    band.setColorAt(1, QColor(40, 80, 200));
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    painter.fillRect(QRect(0, 0, width(), 110), band);
+    painter.setPen(Qt::darkGray);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+} // namespace examora::editor

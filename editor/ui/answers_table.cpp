@@ -1,0 +1,237 @@
+#include "answers_table.h"
+
+#include "editor_widgets.h"
+
+#include "common/core/formats.h"
+#include "common/ui/colors.h"
+#include "common/ui/fonts.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPainter>
+
+namespace examora::editor {
+
+namespace {
+
+enum Column
+{
+    kMark = 0,
+    kText = 1,
+    kScore = 2,
+    kReaction = 3,
+};
+
+constexpr int kHeadingHeight = 18;
+
+} // namespace
+
+AnswersTable::AnswersTable(LeaveWatcher& watcher, QWidget* parent)
+    : QTableWidget(0, 4, parent), m_reactions(new QComboBox(viewport()))
+{
+    setObjectName(QStringLiteral("StringGrid4"));
+    setHorizontalHeaderLabels({QString(), QStringLiteral(" Текст"), QStringLiteral(" Баллов"),
+                               QStringLiteral(" Сообщение")});
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setFixedHeight(kHeadingHeight);
+    horizontalHeader()->setSectionResizeMode(kReaction, QHeaderView::Stretch);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setTabKeyNavigation(false);
+    setWordWrap(true);
+    setColumnWidth(kText, 360);
+    setColumnWidth(kScore, 70);
+
+    m_reactions->setObjectName(QStringLiteral("ComboBox1"));
+    m_reactions->setEditable(true);
+    m_reactions->setInsertPolicy(QComboBox::NoInsert);
+    m_reactions->addItems({QStringLiteral("Ответ верный!"), QStringLiteral("Ответ неверный!")});
+    m_reactions->hide();
+
+    auto style = [](QStyleOptionViewItem& option, const QModelIndex& index) {
+        if (index.column() == kText || index.column() == kReaction)
+            option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    };
+    auto paint = [this](QPainter* painter, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) {
+        if (index.column() == kMark) {
+            painter->fillRect(option.rect, palette().color(QPalette::Button));
+            const QString score = cellText(index.row(), kScore);
+            if (!score.isEmpty())
+                paintRoundMark(*painter, option.rect, parseDecimal(score) ? Qt::green : Qt::red);
+            return true;
+        }
+        if (index.column() == kScore) {
+            paintScore(painter, option, index.row());
+            return true;
+        }
+        return false;
+    };
+    setItemDelegate(new CellDelegate(style, paint, this));
+
+    connect(this, &QTableWidget::cellChanged, this, &AnswersTable::StringGrid4SetEditText);
+    connect(this, &QTableWidget::cellClicked, this, &AnswersTable::StringGrid4Click);
+    connect(m_reactions, &QComboBox::activated, this, [this] { ComboBox1Exit(); });
+    watcher.watch(m_reactions, [this] { ComboBox1Exit(); });
+    setAnswers({});
+}
+
+QString AnswersTable::cellText(int row, int column) const
+{
+    const QTableWidgetItem* cell = item(row, column);
+    return cell ? cell->text() : QString();
+}
+
+bool AnswersTable::isRowBlank(int row) const
+{
+    return cellText(row, kText).isEmpty() && cellText(row, kScore).isEmpty() &&
+           cellText(row, kReaction).isEmpty();
+}
+
+void AnswersTable::setRowItems(int row, const AnswerRow& answer)
+{
+    auto* mark = new QTableWidgetItem;
+    mark->setFlags(Qt::ItemIsEnabled);
+    setItem(row, kMark, mark);
+    setItem(row, kText, new QTableWidgetItem(answer.text));
+    setItem(row, kScore, new QTableWidgetItem(answer.score));
+    auto* reaction = new QTableWidgetItem(answer.reaction);
+    // The reaction is picked from the list, not typed in place.
+    reaction->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    setItem(row, kReaction, reaction);
+    setRowHeight(row, m_rowHeight);
+}
+
+void AnswersTable::appendBlankRow()
+{
+    const QSignalBlocker blocker(this);
+    const int row = rowCount();
+    insertRow(row);
+    setRowItems(row, AnswerRow{});
+}
+
+void AnswersTable::setAnswers(const QList<AnswerRow>& answers)
+{
+    m_reactions->hide();
+    m_reactionRow = -1;
+    const QSignalBlocker blocker(this);
+    setRowCount(0);
+    for (const AnswerRow& answer : answers) {
+        const int row = rowCount();
+        insertRow(row);
+        setRowItems(row, answer);
+    }
+    appendBlankRow();
+}
+
+QList<AnswerRow> AnswersTable::answers() const
+{
+    QList<AnswerRow> rows;
+    for (int row = 0; row + 1 < rowCount(); ++row)
+        rows.append(
+            AnswerRow{cellText(row, kText), cellText(row, kScore), cellText(row, kReaction)});
+    return rows;
+}
+
+void AnswersTable::setAnswerFont(const FontSpec& font)
+{
+    setFont(fontFromSpec(font));
+    QPalette colors = palette();
+    colors.setColor(QPalette::Text, fontColor(font));
+    setPalette(colors);
+    horizontalHeader()->setFont(QFont());
+    m_reactions->setFont(fontFromSpec(font));
+}
+
+void AnswersTable::setAnswerRowHeight(int height)
+{
+    m_rowHeight = qMax(1, height);
+    verticalHeader()->setDefaultSectionSize(m_rowHeight);
+    for (int row = 0; row < rowCount(); ++row)
+        setRowHeight(row, m_rowHeight);
+    setColumnWidth(kMark, m_rowHeight);
+}
+
+void AnswersTable::StringGrid4SetEditText(int row, int)
+{
+    viewport()->update();
+    if (row == rowCount() - 1 && !isRowBlank(row))
+        appendBlankRow();
+}
+
+bool AnswersTable::insertAnswerRow()
+{
+    const int row = currentRow();
+    if (row < 0 || row >= rowCount() - 1)
+        return false;
+    const QSignalBlocker blocker(this);
+    insertRow(row);
+    setRowItems(row, AnswerRow{});
+    return true;
+}
+
+bool AnswersTable::deleteAnswerRow()
+{
+    const int row = currentRow();
+    if (row < 0 || row >= rowCount() - 1)
+        return false;
+    const QSignalBlocker blocker(this);
+    removeRow(row);
+    return true;
+}
+
+void AnswersTable::StringGrid4Click(int row, int column)
+{
+    if (column != kReaction || row < 0)
+        return;
+    m_reactionRow = row;
+    m_reactions->setCurrentIndex(-1);
+    m_reactions->setEditText(cellText(row, kReaction));
+    m_reactions->setGeometry(visualRect(model()->index(row, column)));
+    m_reactions->show();
+    m_reactions->setFocus();
+}
+
+void AnswersTable::ComboBox1Exit()
+{
+    if (m_reactionRow < 0)
+        return;
+    const int row = m_reactionRow;
+    m_reactionRow = -1;
+    const QString text = m_reactions->currentText();
+    if (!text.isEmpty() && m_reactions->findText(text, Qt::MatchExactly) < 0)
+        m_reactions->addItem(text);
+    m_reactions->hide();
+    if (row < rowCount()) {
+        if (QTableWidgetItem* cell = item(row, kReaction))
+            cell->setText(text); // cellChanged keeps the blank last row
+    }
+}
+
+void AnswersTable::paintScore(QPainter* painter, const QStyleOptionViewItem& option, int row) const
+{
+    // StringGrid4DrawCell: the highest score above 0 black, others above 0
+    // grey, 0 or below and texts that are no number red.
+    std::optional<double> highest;
+    for (int other = 0; other < rowCount(); ++other) {
+        if (const auto value = parseDecimal(cellText(other, kScore)))
+            highest = highest ? std::max(*highest, *value) : *value;
+    }
+    const QString text = cellText(row, kScore);
+    const auto value = parseDecimal(text);
+    QColor color = Qt::red;
+    if (value && *value > 0)
+        color = (highest && *value == *highest) ? QColor(Qt::black) : QColor(Qt::gray);
+    const bool selected = option.state & QStyle::State_Selected;
+    painter->fillRect(option.rect, selected ? option.palette.color(QPalette::Highlight)
+                                            : option.palette.color(QPalette::Base));
+    QFont font = option.font;
+    font.setBold(true);
+    painter->setFont(font);
+    painter->setPen(color);
+    painter->drawText(option.rect, Qt::AlignCenter, text);
+}
+
+} // namespace examora::editor

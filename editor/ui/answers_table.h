@@ -1,0 +1,56 @@
+#pragma once
+// The answers table StringGrid4 of the page "Список ответов": a heading row
+// and answer rows (text, score, reaction message) that always end with one
+// blank row, which is no answer. Column 0 shows the score's status mark;
+// the reaction message is picked from the list ComboBox1, which keeps every
+// text typed into it until the program ends.
+
+#include "editor/core/editor_document.h"
+
+#include <QTableWidget>
+
+class QComboBox;
+
+namespace examora::editor {
+
+class LeaveWatcher;
+
+class AnswersTable : public QTableWidget
+{
+    Q_OBJECT
+public:
+    AnswersTable(LeaveWatcher& watcher, QWidget* parent);
+
+    // The answers and the blank last row.
+    void setAnswers(const QList<AnswerRow>& answers);
+    // Every row but the blank last one.
+    QList<AnswerRow> answers() const;
+    void setAnswerFont(const FontSpec& font);
+    // SpinEdit13Change: every row takes the height, column 0 as wide as a row is high.
+    void setAnswerRowHeight(int height);
+
+    QComboBox* reactionList() const { return m_reactions; }
+
+    // Button7Click: a blank answer at the selected row; false when no answer row is selected.
+    bool insertAnswerRow();
+    // Button6Click: removes the selected answer row; the blank last row stays.
+    bool deleteAnswerRow();
+
+public Q_SLOTS:
+    void StringGrid4SetEditText(int row, int column);
+    void StringGrid4Click(int row, int column);
+    void ComboBox1Exit();
+
+private:
+    QString cellText(int row, int column) const;
+    bool isRowBlank(int row) const;
+    void appendBlankRow();
+    void setRowItems(int row, const AnswerRow& answer);
+    void paintScore(QPainter* painter, const QStyleOptionViewItem& option, int row) const;
+
+    QComboBox* m_reactions;
+    int m_reactionRow = -1;
+    int m_rowHeight = 28;
+};
+
+} // namespace examora::editor

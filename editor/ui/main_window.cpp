@@ -1,0 +1,616 @@
+#include "main_window.h"
+
+#include "about_box.h"
+#include "access_overview.h"
+#include "access_page.h"
+#include "editor_widgets.h"
+#include "general_design_page.h"
+#include "indicators_page.h"
+#include "messages_page.h"
+#include "preview_content.h"
+#include "preview_window.h"
+#include "questions_page.h"
+#include "status_panel.h"
+#include "structure_page.h"
+#include "toolbar.h"
+
+#include "common/core/folder_listing.h"
+#include "common/core/installation_folders.h"
+#include "common/core/login.h"
+#include "common/ui/login_dialog.h"
+#include "common/ui/platform_services.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace examora::editor {
+
+namespace {
+
+constexpr int kBlinkInterval = 500;
+const QString kHelpFileName = QStringLiteral("EXAMORA.HLP");
+const QString kTestFilter = QStringLiteral("Тесты (*.TST *.tst)");
+
+QColor markColor(Mark mark)
+{
+    switch (mark) {
+    case Mark::Red:
+        return Qt::red;
+    case Mark::Black:
+        return Qt::black;
+    case Mark::Off:
+        break;
+    }
+    return Qt::white;
+}
+
+Mark blinked(Mark mark)
+{
+    switch (mark) {
+    case Mark::Red:
+        return Mark::Black;
+    case Mark::Black:
+        return Mark::Red;
+    case Mark::Off:
+        break;
+    }
+    return Mark::Off;
+}
+
+bool sameUser(const EditorUser& a, const EditorUser& b)
+{
+    return a.role == b.role && a.keyFileName == b.keyFileName && a.group == b.group;
+}
+
+QStringList memoLines(const QPlainTextEdit* memo)
+{
+    const QString text = memo->toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(u'\n');
+}
+
+} // namespace
+
+EditorMainWindow::EditorMainWindow(QWidget* parent)
+    : QMainWindow(parent), m_watcher(new LeaveWatcher(this)), m_timer(new QTimer(this))
+{
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(QStringLiteral("Examora"));
+    FormCreate();
+}
+
+EditorMainWindow::~EditorMainWindow() = default;
+
+EditorEnvironment EditorMainWindow::environmentFor(const EditorUser& user) const
+{
+    EditorEnvironment environment;
+    environment.user = user;
+    environment.personsFolder = installationFolders().personsFolder;
+    environment.testsFolder = installationFolders().testsFolder;
+    environment.pictureCheck = [](const QString& path) { return QImageReader(path).canRead(); };
+    return environment;
+}
+
+void EditorMainWindow::FormCreate()
+{
+    // The folders of the installation; an unreadable path file is reported
+    // by the login dialog, which resolves them again.
+    m_runFolder = currentRunFolder();
+    setInstallationFolders(ResolveDataFolders(m_runFolder).folders);
+    m_editor = std::make_unique<TestEditor>(environmentFor(EditorUser::fromLoginSession()));
+
+    setCentralWidget(buildCentralArea());
+    buildMenu();
+    m_helpAction->setEnabled(!findFileIgnoringCase(m_runFolder, kHelpFileName).isEmpty());
+    resize(1280, 720);
+    setMinimumSize(900, 560);
+
+    loadControls();
+    showGeneration();
+    showFirstPages();
+
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(kBlinkInterval);
+    connect(m_timer, &QTimer::timeout, this, &EditorMainWindow::Timer1Timer);
+    m_timer->start();
+    setUnsaved(Mark::Off);
+    setUnpreviewed(Mark::Off);
+}
+
+QWidget* EditorMainWindow::buildCentralArea()
+{
+    auto* central = new QWidget(this);
+    m_toolbar = new Toolbar(central);
+    m_status = new StatusPanel(central);
+    m_tabs = new QTabWidget(central);
+    m_tabs->setObjectName(QStringLiteral("TabbedNotebook1"));
+    m_designPage = new GeneralDesignPage(*this, *m_watcher, m_tabs);
+    m_accessPage = new AccessPage(*this, *m_watcher, m_tabs);
+    m_indicatorsPage = new IndicatorsPage(*this, *m_watcher, m_tabs);
+    m_messagesPage = new MessagesPage(*this, *m_watcher, m_tabs);
+    m_questionsPage = new QuestionsPage(*this, *m_watcher, m_tabs);
+    m_structurePage = new StructurePage(*this, *m_watcher, m_tabs);
+    m_tabs->addTab(m_designPage, QStringLiteral("Общий дизайн"));
+    m_tabs->addTab(m_accessPage, QStringLiteral("Разделение доступа"));
+    m_tabs->addTab(m_indicatorsPage, QStringLiteral("Индикаторы"));
+    m_tabs->addTab(m_messagesPage, QStringLiteral("Сообщения"));
+    m_tabs->addTab(m_questionsPage, QStringLiteral("Вопросы"));
+    m_tabs->addTab(m_structurePage, QStringLiteral("Структура теста"));
+
+    m_memo = new QPlainTextEdit(central);
+    m_memo->setObjectName(QStringLiteral("Memo1"));
+    m_memo->setToolTip(QStringLiteral("Текстовый редактор"));
+    m_memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_memo->setEnabled(false);
+    connect(m_memo, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_settingMemo)
+            return;
+        // Hand edits in the text editor mode replace the core's text.
+        m_editor->setText(memoLines(m_memo));
+        Memo1Change();
+    });
+
+    auto* splitter = new QSplitter(Qt::Vertical, central);
+    splitter->addWidget(m_tabs);
+    splitter->addWidget(m_memo);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 1);
+    splitter->setChildrenCollapsible(false);
+    m_tabs->setMinimumHeight(380);
+    m_memo->setMinimumHeight(80);
+
+    auto* right = new QVBoxLayout;
+    right->setContentsMargins(0, 0, 0, 0);
+    right->setSpacing(2);
+    right->addWidget(splitter, 1);
+    right->addWidget(m_status);
+    auto* layout = new QHBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(m_toolbar);
+    layout->addLayout(right, 1);
+
+    connect(m_toolbar, &Toolbar::previewClicked, this, &EditorMainWindow::N30Click);
+    connect(m_toolbar, &Toolbar::saveClicked, this, [this] { N8Click(false); });
+    connect(m_toolbar, &Toolbar::aboutClicked, this, &EditorMainWindow::N23Click);
+    connect(m_toolbar, &Toolbar::exitClicked, this, &EditorMainWindow::N10Click);
+    connect(m_status, &StatusPanel::accessClicked, this, &EditorMainWindow::Panel8Click);
+    connect(m_accessPage, &AccessPage::overviewRequested, this, &EditorMainWindow::Panel8Click);
+    return central;
+}
+
+void EditorMainWindow::buildMenu()
+{
+    auto item = [this](QMenu* menu, const QString& name, const QString& caption,
+                       const QKeySequence& shortcut = {}) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(name);
+        action->setShortcut(shortcut);
+        return action;
+    };
+    QMenu* file = menuBar()->addMenu(QStringLiteral("Файл"));
+    item(file, QStringLiteral("N5"), QStringLiteral("Новый"))->setEnabled(false);
+    connect(item(file, QStringLiteral("N7"), QStringLiteral("Открыть"),
+                 QKeySequence(Qt::CTRL | Qt::Key_O)),
+            &QAction::triggered, this, &EditorMainWindow::N7Click);
+    connect(item(file, QStringLiteral("N8"), QStringLiteral("Сохранить"),
+                 QKeySequence(Qt::CTRL | Qt::Key_S)),
+            &QAction::triggered, this, [this] { N8Click(false); });
+    connect(item(file, QStringLiteral("N17"), QStringLiteral("Сохранить как")), &QAction::triggered,
+            this, [this] { N8Click(true); });
+    file->addSeparator();
+    connect(item(file, QStringLiteral("N10"), QStringLiteral("Выxод"),
+                 QKeySequence(Qt::ALT | Qt::Key_F4)),
+            &QAction::triggered, this, &EditorMainWindow::N10Click);
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("Вид"));
+    m_toolbarAction = item(view, QStringLiteral("N27"), QStringLiteral("Панель инструментов"));
+    m_statusAction = item(view, QStringLiteral("N28"), QStringLiteral("Статусная строка"));
+    for (QAction* action : {m_toolbarAction, m_statusAction}) {
+        action->setCheckable(true);
+        action->setChecked(true);
+    }
+    connect(m_toolbarAction, &QAction::triggered, this, &EditorMainWindow::N27Click);
+    connect(m_statusAction, &QAction::triggered, this, &EditorMainWindow::N28Click);
+    m_textMode = item(view, QStringLiteral("N18"),
+                      QStringLiteral("Редактировать тест в текстовом редакторе"));
+    m_textMode->setCheckable(true);
+    connect(m_textMode, &QAction::triggered, this, &EditorMainWindow::N18Click);
+    connect(item(view, QStringLiteral("N30"), QStringLiteral("Предварительный просмотр"),
+                 QKeySequence(Qt::Key_F3)),
+            &QAction::triggered, this, &EditorMainWindow::N30Click);
+
+    QMenu* test = menuBar()->addMenu(QStringLiteral("Тест"));
+    connect(item(test, QStringLiteral("N11"), QStringLiteral("Общий дизайн")), &QAction::triggered,
+            this, [this] { showTab(m_designPage, m_designPage->titleEdit()); });
+    connect(item(test, QStringLiteral("N12"), QStringLiteral("Разделение доступа")),
+            &QAction::triggered, this,
+            [this] { showTab(m_accessPage, m_accessPage->personsGrid()); });
+    connect(item(test, QStringLiteral("N13"), QStringLiteral("Индикаторы")), &QAction::triggered,
+            this, [this] { showTab(m_indicatorsPage, m_indicatorsPage->minutesField()); });
+    connect(item(test, QStringLiteral("N14"), QStringLiteral("Сообщения")), &QAction::triggered,
+            this, [this] { showTab(m_messagesPage, m_messagesPage->grid()); });
+    connect(item(test, QStringLiteral("N15"), QStringLiteral("Структура теста")),
+            &QAction::triggered, this,
+            [this] { showTab(m_structurePage, m_structurePage->grid()); });
+
+    QMenu* question = menuBar()->addMenu(QStringLiteral("Вопрос"));
+    const struct
+    {
+        const char* name;
+        const char* caption;
+        QuestionsPage::Page page;
+    } pages[] = {{"N19", "Текст вопроса", QuestionsPage::kTextPage},
+                 {"N22", "Список ответов", QuestionsPage::kAnswersPage},
+                 {"N24", "Картинка", QuestionsPage::kPicturePage},
+                 {"N25", "Оформление", QuestionsPage::kWindowPage},
+                 {"N16", "Справка", QuestionsPage::kHelpPage}};
+    for (const auto& page : pages) {
+        const QuestionsPage::Page target = page.page;
+        connect(item(question, QString::fromLatin1(page.name), QString::fromUtf8(page.caption)),
+                &QAction::triggered, this, [this, target] {
+                    m_tabs->setCurrentWidget(m_questionsPage);
+                    m_questionsPage->showPage(target);
+                });
+    }
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&?"));
+    m_helpAction = item(help, QStringLiteral("N21"), QStringLiteral("Справка по Examora      "),
+                        QKeySequence(Qt::Key_F1));
+    connect(m_helpAction, &QAction::triggered, this, &EditorMainWindow::N21Click);
+    connect(item(help, QStringLiteral("N23"), QStringLiteral("О программе")), &QAction::triggered,
+            this, &EditorMainWindow::N23Click);
+}
+
+// ---- EditorHost ----
+
+void EditorMainWindow::storeControls()
+{
+    EditorDocument& document = m_editor->document();
+    for (const EditorPage* page : {static_cast<const EditorPage*>(m_designPage),
+                                   static_cast<const EditorPage*>(m_accessPage),
+                                   static_cast<const EditorPage*>(m_indicatorsPage),
+                                   static_cast<const EditorPage*>(m_messagesPage),
+                                   static_cast<const EditorPage*>(m_questionsPage),
+                                   static_cast<const EditorPage*>(m_structurePage)})
+        page->store(document);
+}
+
+void EditorMainWindow::regenerate()
+{
+    if (m_loading || m_regenerating)
+        return;
+    m_regenerating = true;
+    storeControls();
+    if (m_editor->generate())
+        showGeneration();
+    m_regenerating = false;
+}
+
+void EditorMainWindow::loadControls()
+{
+    m_loading = true;
+    const RegenerationPause pause(*m_editor);
+    const EditorDocument& document = m_editor->document();
+    for (EditorPage* page :
+         {static_cast<EditorPage*>(m_designPage), static_cast<EditorPage*>(m_accessPage),
+          static_cast<EditorPage*>(m_indicatorsPage), static_cast<EditorPage*>(m_messagesPage),
+          static_cast<EditorPage*>(m_questionsPage), static_cast<EditorPage*>(m_structurePage)})
+        page->load(document);
+    m_loading = false;
+}
+
+void EditorMainWindow::showGeneration()
+{
+    const GenerationResult& generation = m_editor->lastGeneration();
+    showMemoText(m_editor->text());
+    m_questionsPage->showVariantList(generation.variantIds, generation.currentVariantIndex);
+    m_status->showCounts(generation.counts);
+    showWarnings(generation);
+}
+
+void EditorMainWindow::showStatusCounts()
+{
+    m_status->showAccessCounts(m_editor->lastGeneration().counts.access);
+}
+
+void EditorMainWindow::showWarnings(const GenerationResult& generation)
+{
+    const bool wasRegenerating = m_regenerating;
+    m_regenerating = true; // no regeneration while a box is open
+    if (!generation.cutLines.isEmpty()) {
+        platformServices().showMessage(lineLimitWarningText(generation.cutLines),
+                                       lineLimitWarningTitle(), MessageIcon::Warning);
+    }
+    if (!generation.unencodable.isEmpty()) {
+        platformServices().showMessage(unencodableWarningText(generation.unencodable),
+                                       unencodableWarningTitle(), MessageIcon::Warning);
+    }
+    if (!generation.pictureError.isEmpty()) {
+        platformServices().showMessage(generation.pictureError, QStringLiteral("Examora: Картинка"),
+                                       MessageIcon::Warning);
+    }
+    m_regenerating = wasRegenerating;
+}
+
+void EditorMainWindow::showMemoText(const QStringList& lines)
+{
+    const QString text = lines.join(u'\n');
+    if (text == m_memo->toPlainText())
+        return;
+    m_settingMemo = true;
+    m_memo->setPlainText(text);
+    m_settingMemo = false;
+    Memo1Change();
+}
+
+// ---- Login gate ----
+
+void EditorMainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_admitted)
+        FormActivate();
+}
+
+void EditorMainWindow::FormActivate()
+{
+    if (m_activating)
+        return;
+    m_activating = true;
+    const LoginSession& session = loginSession();
+    if (!isRoleAdmitted(LoginProgram::Editor, session.role)) {
+        move(kOffScreenLeft, y());
+        if (m_login)
+            m_login->showForLogin();
+        m_activating = false;
+        return;
+    }
+    if (m_status->questionsLabel()->toolTip() != session.userHint()) {
+        m_status->questionsLabel()->setToolTip(session.userHint());
+        if (!m_admitted) {
+            m_admitted = true;
+            // The editor was made before anybody logged in; it checks access for this user.
+            const EditorUser user = EditorUser::fromLoginSession();
+            if (!sameUser(user, m_editor->environment().user)) {
+                m_editor = std::make_unique<TestEditor>(environmentFor(user));
+                loadControls();
+                showGeneration();
+                setUnsaved(Mark::Off);
+                setUnpreviewed(Mark::Off);
+            }
+        }
+        if (m_login)
+            m_login->hide();
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            setGeometry(screen->availableGeometry());
+        showMaximized();
+        raise();
+        activateWindow();
+        // Key files that could not be read are named once.
+        const QString skipped = unreadableKeyFilesMessage(m_editor->unreadableKeyFiles());
+        if (!skipped.isEmpty() && !m_toldUnreadable) {
+            m_toldUnreadable = true;
+            platformServices().showMessage(skipped, QStringLiteral("Examora"),
+                                           MessageIcon::Warning);
+        }
+    }
+    m_activating = false;
+}
+
+// ---- File commands ----
+
+void EditorMainWindow::N7Click()
+{
+    FileDialogRequest request;
+    request.caption = QStringLiteral("Открыть тест");
+    request.folder = m_editor->document().currentTestsFolder;
+    request.filter = kTestFilter;
+    request.fileName = fileNameOf(m_lastOpenedName);
+    const auto path = platformServices().chooseOpenFile(request);
+    if (!path || !QFileInfo(*path).isFile())
+        return;
+    m_lastOpenedName = *path;
+    storeControls();
+    const OpenOutcome outcome = m_editor->openTestFile(*path);
+    if (!outcome.opened()) {
+        platformServices().showMessage(outcome.fullMessage(), outcome.title, MessageIcon::Error);
+        return;
+    }
+    loadControls();
+    showGeneration();
+    setWindowTitle(windowCaptionFor(*path));
+    m_fileName = *path;
+    setUnsaved(Mark::Off);
+    showFirstPages();
+    if (!outcome.lostMessageRows.isEmpty()) {
+        QStringList lost;
+        for (const ScoreMessageRow& row : outcome.lostMessageRows)
+            lost.append(row.text + QStringLiteral(" (") + row.lower + QStringLiteral(" - ") +
+                        row.upper + u')');
+        platformServices().showMessage(
+            QStringLiteral("Таблица сообщений вмещает %1 строк. Эти сообщения файла не "
+                           "показаны и не будут сохранены:\n")
+                    .arg(ScoreMessages::kRows) +
+                lost.join(u'\n'),
+            QStringLiteral("Examora: Сообщения"), MessageIcon::Warning);
+    }
+}
+
+void EditorMainWindow::N8Click(bool saveAs)
+{
+    if (!saveAs && !m_fileName.isEmpty() && QFileInfo(m_fileName).isFile()) {
+        SaveTestFile(m_fileName);
+        return;
+    }
+    FileDialogRequest request;
+    request.caption = QStringLiteral("Сохранить тест");
+    request.folder = m_editor->document().currentTestsFolder;
+    request.filter = kTestFilter;
+    request.fileName = fileNameOf(m_fileName);
+    if (const auto name = platformServices().chooseSaveFile(request))
+        SaveTestFile(*name);
+}
+
+void EditorMainWindow::SaveTestFile(const QString& fileName)
+{
+    storeControls();
+    const SaveOutcome outcome = m_editor->saveTestFile(fileName);
+    const GenerationResult& generation = m_editor->lastGeneration();
+    showMemoText(m_editor->text());
+    m_questionsPage->showVariantList(generation.variantIds, generation.currentVariantIndex);
+    m_status->showCounts(generation.counts);
+    if (!outcome.ok) {
+        platformServices().showError(QStringLiteral("Тест не сохранён.\n") + outcome.error);
+        return;
+    }
+    GenerationResult warnings;
+    warnings.cutLines = generation.cutLines;
+    warnings.pictureError = generation.pictureError;
+    showWarnings(warnings);
+    if (!outcome.textureError.isEmpty()) {
+        platformServices().showMessage(outcome.textureError, QStringLiteral("Examora: Текстура"),
+                                       MessageIcon::Warning);
+    }
+    setWindowTitle(windowCaptionFor(fileName));
+    m_fileName = outcome.path;
+    setUnsaved(Mark::Off);
+}
+
+// ---- Leaving ----
+
+void EditorMainWindow::N10Click()
+{
+    close();
+}
+
+void EditorMainWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_closeConfirmed) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    setEnabled(false);
+    const bool yes = platformServices().askYesNo(
+        QStringLiteral("Уверены ли Вы, что хотите прекратить работу с нашей программой?"),
+        QStringLiteral("Examora: Выход"));
+    setEnabled(true);
+    if (!yes)
+        return;
+    m_closeConfirmed = true;
+    event->accept();
+    if (m_endProgram)
+        m_endProgram();
+    else
+        QApplication::quit();
+}
+
+// ---- View ----
+
+void EditorMainWindow::N18Click()
+{
+    m_memo->setEnabled(m_textMode->isChecked());
+}
+
+void EditorMainWindow::N27Click()
+{
+    m_toolbar->setVisible(m_toolbarAction->isChecked());
+}
+
+void EditorMainWindow::N28Click()
+{
+    m_status->setVisible(m_statusAction->isChecked());
+}
+
+void EditorMainWindow::N21Click()
+{
+    platformServices().showMessage(
+        QStringLiteral("Редактор тестов Examora поставляется без справочных материалов.\n"
+                       "По вопросам работы с программой обращайтесь к администратору "
+                       "системы тестирования Вашего учебного заведения."),
+        QStringLiteral("Examora"), MessageIcon::Information);
+}
+
+void EditorMainWindow::N23Click()
+{
+    if (m_about)
+        m_about->showCentred();
+}
+
+void EditorMainWindow::N30Click()
+{
+    storeControls();
+    if (m_preview)
+        m_preview->showPreview(
+            buildPreviewContent(m_editor->document(), m_status->maximumScoreText()));
+    setUnpreviewed(Mark::Off);
+}
+
+void EditorMainWindow::Panel8Click()
+{
+    if (m_overview)
+        m_overview->showOverview(buildAccessOverview(m_editor->document().access));
+}
+
+void EditorMainWindow::showTab(QWidget* page, QWidget* focus)
+{
+    m_tabs->setCurrentWidget(page);
+    if (focus)
+        focus->setFocus();
+}
+
+void EditorMainWindow::showFirstPages()
+{
+    m_tabs->setCurrentIndex(0);
+    for (const char* name : {"TabbedNotebook2", "TabbedNotebook3"}) {
+        if (auto* tabs = findChild<QTabWidget*>(QString::fromLatin1(name)))
+            tabs->setCurrentIndex(0);
+    }
+}
+
+// ---- Marks ----
+
+void EditorMainWindow::Memo1Change()
+{
+    if (m_unsaved == Mark::Off)
+        setUnsaved(Mark::Red);
+    if (m_unpreviewed == Mark::Off)
+        setUnpreviewed(Mark::Red);
+}
+
+void EditorMainWindow::Timer1Timer()
+{
+    setUnsaved(blinked(m_unsaved));
+    setUnpreviewed(blinked(m_unpreviewed));
+}
+
+void EditorMainWindow::setUnsaved(Mark mark)
+{
+    m_unsaved = mark;
+    m_toolbar->saveButton()->setOutline(markColor(mark));
+}
+
+void EditorMainWindow::setUnpreviewed(Mark mark)
+{
+    m_unpreviewed = mark;
+    m_toolbar->previewButton()->setOutline(markColor(mark));
+}
+
+} // namespace examora::editor

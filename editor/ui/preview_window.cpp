@@ -1,0 +1,69 @@
+#include "preview_window.h"
+
+#include "common/ui/question_screen.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace examora::editor {
+
+PreviewWindow::PreviewWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_screen(new QuestionScreen(this))
+{
+    setObjectName(QStringLiteral("TForm3"));
+    setWindowTitle(QStringLiteral("Предварительный просмотр"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_screen);
+    m_screen->setHintsShown(false);
+    m_screen->setQuestionTextFocusesTabs(true);
+    connect(m_screen, &QuestionScreen::clickedOutsideQuestionText, this, &PreviewWindow::FormClick);
+    connect(m_screen, &QuestionScreen::helpClicked, this, &PreviewWindow::FormClick);
+    connect(m_screen, &QuestionScreen::exitClicked, this, &PreviewWindow::FormClick);
+    connect(m_screen, &QuestionScreen::confirmClicked, this, &PreviewWindow::FormClick);
+    connect(m_screen, &QuestionScreen::answerActivated, this, &PreviewWindow::FormClick);
+    connect(m_screen, &QuestionScreen::answerToggled, this, &PreviewWindow::FormClick);
+}
+
+void PreviewWindow::showPreview(const PreviewContent& content)
+{
+    m_screen->setTitleLook(content.look);
+    m_screen->setTabs(content.tabs, content.selectedTab);
+    m_screen->showQuestion(content.view);
+    m_screen->setTabs(content.tabs, content.selectedTab);
+    m_screen->setTimeIndicator(content.timeShown, content.timeText);
+    m_screen->setScoreIndicator(content.scoreShown, QStringLiteral("???"), content.maximumText);
+    m_hadFocus = false;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->geometry());
+    showMaximized();
+    raise();
+    activateWindow();
+}
+
+void PreviewWindow::FormClick()
+{
+    hide();
+}
+
+void PreviewWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void PreviewWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isVisible())
+        return;
+    // Closes when the focus goes elsewhere after it had it.
+    if (isActiveWindow())
+        m_hadFocus = true;
+    else if (m_hadFocus)
+        hide();
+}
+
+} // namespace examora::editor

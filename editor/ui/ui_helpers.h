@@ -1,0 +1,44 @@
+#pragma once
+// Creation helpers for the controls of the editor's windows: every control
+// gets its object name so that the windows and the tests find it.
+
+#include <QString>
+#include <QStringList>
+
+class QCheckBox;
+class QColor;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTextEdit;
+class QRadioButton;
+class QSpinBox;
+class QTableWidget;
+class QWidget;
+
+namespace examora::editor {
+
+template <typename T> T* named(T* widget, const QString& name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+QCheckBox* makeCheckBox(const QString& name, const QString& caption, QWidget* parent);
+QRadioButton* makeRadioButton(const QString& name, const QString& caption, QWidget* parent);
+QPushButton* makeButton(const QString& name, const QString& caption, QWidget* parent);
+QSpinBox* makeSpinEdit(const QString& name, int minimum, int maximum, QWidget* parent);
+QLabel* makeLabel(const QString& caption, QWidget* parent);
+// A table whose heading row is the horizontal header, without the vertical one.
+QTableWidget* makeGrid(const QString& name, const QStringList& headings, QWidget* parent);
+
+// The lines of a text editor as a memo's lines: no text is no line, and a
+// final line break adds no empty line.
+QStringList editorLines(const QPlainTextEdit* editor);
+QStringList editorLines(const QTextEdit* editor);
+QStringList textLines(const QString& text);
+
+// Gives a widget a background colour (enabled editors: window; disabled: button face).
+void setBackground(QWidget* widget, const QColor& color);
+
+} // namespace examora::editor
