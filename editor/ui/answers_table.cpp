@@ -6,6 +6,7 @@
 #include "common/ui/colors.h"
 #include "common/ui/fonts.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -42,7 +43,7 @@ AnswersTable::AnswersTable(LeaveWatcher& watcher, QWidget* parent)
     setTabKeyNavigation(false);
     setWordWrap(true);
     setColumnWidth(kText, 360);
-    setColumnWidth(kScore, 70);
+    setColumnWidth(kScore, 80);
 
     m_reactions->setObjectName(QStringLiteral("ComboBox1"));
     m_reactions->setEditable(true);
@@ -141,7 +142,11 @@ void AnswersTable::setAnswerFont(const FontSpec& font)
     QPalette colors = palette();
     colors.setColor(QPalette::Text, fontColor(font));
     setPalette(colors);
-    horizontalHeader()->setFont(QFont());
+    // The headings keep the window's font.
+    QFont heading = QApplication::font();
+    heading.setFamily(heading.family());
+    heading.setPointSizeF(heading.pointSizeF());
+    horizontalHeader()->setFont(heading);
     m_reactions->setFont(fontFromSpec(font));
 }
 

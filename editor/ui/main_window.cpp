@@ -20,6 +20,8 @@
 #include "common/ui/login_dialog.h"
 #include "common/ui/platform_services.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -282,6 +284,19 @@ void EditorMainWindow::buildMenu()
 
 void EditorMainWindow::storeControls()
 {
+    // A cell being edited gives its text to the table first, and a number
+    // being typed is taken as it stands.
+    QWidget* focused = QApplication::focusWidget();
+    for (QWidget* parent = focused; parent; parent = parent->parentWidget()) {
+        if (auto* spin = qobject_cast<QAbstractSpinBox*>(parent)) {
+            spin->interpretText();
+            break;
+        }
+        if (auto* view = qobject_cast<QAbstractItemView*>(parent); view && view != focused) {
+            view->setFocus();
+            break;
+        }
+    }
     EditorDocument& document = m_editor->document();
     for (const EditorPage* page : {static_cast<const EditorPage*>(m_designPage),
                                    static_cast<const EditorPage*>(m_accessPage),

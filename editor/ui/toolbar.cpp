@@ -65,7 +65,7 @@ void ToolFrame::paintEvent(QPaintEvent*)
     painter.setBrush(m_highlighted ? QColor(Qt::yellow) : QColor(220, 220, 230));
     painter.drawEllipse(circleRect());
     QFont font = painter.font();
-    font.setPixelSize(12);
+    font.setPixelSize(11);
     painter.setFont(font);
     painter.setPen(m_highlighted ? Qt::yellow : Qt::white);
     painter.drawText(QRect(0, kCircle + 4, width(), 20), Qt::AlignHCenter | Qt::AlignTop,

@@ -94,6 +94,43 @@ TEST_F(EditorWindowTest, NewWindowShowsTheTextOfANewTest)
     EXPECT_EQ(find<QTableWidget>(QStringLiteral("StringGrid3"))->rowCount(), 4)
         << "the administrator is not listed";
     EXPECT_EQ(find<QTableWidget>(QStringLiteral("StringGrid1"))->rowCount(), 3);
+    EXPECT_FALSE(find<QAction>(QStringLiteral("N21"))->isEnabled()) << "no help file";
+}
+
+TEST_F(EditorWindowTest, HelpCommandNeedsTheHelpFile)
+{
+    m_run.write("EXAMORA.HLP", "");
+    startAsTeacher();
+    auto* help = find<QAction>(QStringLiteral("N21"));
+    ASSERT_TRUE(help->isEnabled());
+    help->trigger();
+    ASSERT_EQ(fakePlatform().messages.size(), 1);
+    EXPECT_EQ(fakePlatform().messages[0].title, QStringLiteral("Examora"));
+    EXPECT_EQ(fakePlatform().messages[0].icon, MessageIcon::Information);
+}
+
+TEST_F(EditorWindowTest, HandEditsOfAnotherVariantSurviveRegeneration)
+{
+    startAsTeacher();
+    type(QStringLiteral("Memo3"), QStringLiteral("Первый"));
+    leave();
+    click(QStringLiteral("Button8")); // variant 2 on screen
+    find<QAction>(QStringLiteral("N18"))->trigger();
+    auto* memo = find<QPlainTextEdit>(QStringLiteral("Memo1"));
+    ASSERT_TRUE(memo->isEnabled());
+    memo->setPlainText(memo->toPlainText().replace(QStringLiteral("?>Первый"),
+                                                   QStringLiteral("?>Исправлен вручную")));
+    EXPECT_TRUE(text().contains(QStringLiteral("?>Исправлен вручную")));
+
+    type(QStringLiteral("Edit1"), QStringLiteral("!"));
+    leave();
+    EXPECT_EQ(text().value(1), QStringLiteral("Examora!"));
+    EXPECT_TRUE(text().contains(QStringLiteral("?>Исправлен вручную")));
+    find<QListWidget>(QStringLiteral("ComboBox2"))->setCurrentRow(0);
+    EXPECT_EQ(find<QTextEdit>(QStringLiteral("Memo3"))->toPlainText(),
+              QStringLiteral("Исправлен вручную"));
+    find<QAction>(QStringLiteral("N18"))->trigger();
+    EXPECT_FALSE(memo->isEnabled());
 }
 
 TEST_F(EditorWindowTest, LeavingTheTitleRegeneratesTheText)
@@ -211,6 +248,19 @@ TEST_F(EditorWindowTest, AnswersTableKeepsItsBlankLastRow)
     EXPECT_EQ(grid->rowCount(), 3);
     EXPECT_TRUE(cellText(grid, 2, 1).isEmpty());
     EXPECT_EQ(find<QLabel>(QStringLiteral("Panel62"))->text(), QStringLiteral("1  "));
+
+    // A reaction typed into the list goes into the cell, and the list keeps it.
+    auto* reactions = find<QComboBox>(QStringLiteral("ComboBox1"));
+    focus(grid);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(2, 3)).center());
+    ASSERT_TRUE(reactions->isVisible());
+    reactions->setEditText(QStringLiteral("Почти!"));
+    leave();
+    EXPECT_FALSE(reactions->isVisible());
+    EXPECT_EQ(cellText(grid, 2, 3), QStringLiteral("Почти!"));
+    EXPECT_EQ(grid->rowCount(), 4) << "the filled row got a blank row after it";
+    EXPECT_EQ(comboItems(reactions), (QStringList{"Ответ верный!", "Ответ неверный!", "Почти!"}));
 }
 
 TEST_F(EditorWindowTest, MapCellChooserOffersOnlyUnplacedIds)
