@@ -10,6 +10,7 @@
 #include "common/core/login_session.h"
 #include "common/ui/login_dialog.h"
 #include "common/ui/question_screen.h"
+#include "editor/ui/about_box.h"
 #include "editor/ui/access_overview.h"
 #include "editor/ui/preview_window.h"
 #include "editor/ui/toolbar.h"
@@ -458,6 +459,33 @@ TEST_F(EditorWindowTest, PreviewSelectsTheTabOfTheCurrentVariant)
 
     preview->FormClick();
     EXPECT_FALSE(preview->isVisible());
+}
+
+TEST_F(EditorWindowTest, ToolbarButtonsHoverAndClick)
+{
+    startAsTeacher();
+    auto* toolbar = find<Toolbar>(QStringLiteral("Panel1"));
+    auto* previewFrame = find<ToolFrame>(QStringLiteral("Shape15"));
+    auto* saveFrame = find<ToolFrame>(QStringLiteral("Shape18"));
+    toolbar->Image4MouseMove();
+    EXPECT_TRUE(previewFrame->isHighlighted());
+    EXPECT_FALSE(saveFrame->isHighlighted());
+    toolbar->Image5MouseMove();
+    EXPECT_FALSE(previewFrame->isHighlighted());
+    EXPECT_TRUE(saveFrame->isHighlighted());
+    toolbar->Panel1MouseMove();
+    EXPECT_FALSE(saveFrame->isHighlighted());
+
+    click(QStringLiteral("Image3"));
+    QWidget* about = m_program->aboutBox();
+    EXPECT_TRUE(about->isVisible());
+    QTest::mouseClick(about->findChild<QWidget*>(QStringLiteral("LabelOk")), Qt::LeftButton);
+    EXPECT_FALSE(about->isVisible());
+
+    click(QStringLiteral("Image5")); // no file yet: the save dialog, cancelled
+    ASSERT_EQ(fakePlatform().fileRequests.size(), 1);
+    EXPECT_EQ(fakePlatform().fileRequests[0].caption, QStringLiteral("Сохранить тест"));
+    EXPECT_EQ(main()->windowTitle(), QStringLiteral("Examora"));
 }
 
 TEST_F(EditorWindowTest, LeavingAsksTheExitQuestion)
