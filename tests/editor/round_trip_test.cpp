@@ -9,6 +9,8 @@
 
 #include <QFile>
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 using namespace examora;
@@ -44,6 +46,10 @@ TEST(RoundTrip, DemoTestIsUnchanged)
                    {"10000005.KEY", kRoleStudent, "Кузнецов Пётр", "ЭК-21"},
                    {"10000006.KEY", kStatusDenied, "Орлов Олег", "ЭК-21"}});
     const QString path = folder.writeEncoded("TESTS/DEMO.TST", demo, 123);
+    // The pictures and the texture that the demo test names lie beside it.
+    const QDir pictures(QStringLiteral(EXAMORA_SOURCE_DIR "/demo/pictures"));
+    for (const QString& name : pictures.entryList(QDir::Files))
+        QFile::copy(pictures.filePath(name), folder.file("TESTS/" + name));
 
     TestEditor editor(environmentIn(folder, kRoleTeacher)); // the teacher may edit it
     const OpenOutcome outcome = editor.openTestFile(path);
