@@ -1,0 +1,304 @@
+// The screenshot tour: started in a demo installation folder, it opens each
+// program's real windows, logs a demo user in through them as a user would
+// (password field, "Ok"), brings the main window into a telling state and
+// saves a picture of it as <program>.png in the given folder. scripts/screenshots
+// runs it on a virtual X screen; it is no test and checks nothing but that
+// each step found its window.
+//
+//   examora-screenshot-tour OUTPUT_FOLDER [tester|editor|admin|stats]...
+
+#include "admin/ui/accounts_window.h"
+#include "admin/ui/admin_program.h"
+#include "admin/ui/login_window.h"
+#include "stats/ui/about_box.h"
+#include "stats/ui/results_window.h"
+#include "tester/ui/catalogue_window.h"
+#include "tester/ui/info_window.h"
+#include "tester/ui/test_window.h"
+#include "tester/ui/tester_program.h"
+#ifdef EXAMORA_TOUR_EDITOR
+#include "editor/ui/editor_program.h"
+#include "editor/ui/main_window.h"
+#endif
+
+#include "common/core/login_session.h"
+#include "common/ui/key_pad.h"
+#include "common/ui/login_dialog.h"
+#include "common/ui/options_dialog.h"
+#include "common/ui/platform_services.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPixmap>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextStream>
+#include <QThread>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+
+using namespace examora;
+
+namespace {
+
+void say(const QString& text)
+{
+    QTextStream(stderr) << text << Qt::endl;
+}
+
+// Nothing on the tour may stop at a modal box: every message is written to
+// standard error and answered "No"; dialogs are cancelled, except the open
+// dialog, which gets the file the tour names.
+class TourPlatformServices : public PlatformServices
+{
+public:
+    MessageAnswer showMessage(const QString& text, const QString& title, MessageIcon,
+                              MessageButtons buttons) override
+    {
+        say(QStringLiteral("message: %1: %2").arg(title, text));
+        ++messages;
+        return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    }
+    std::optional<QString> chooseOpenFile(const FileDialogRequest&) override
+    {
+        return nextOpenFile;
+    }
+    std::optional<QString> chooseSaveFile(const FileDialogRequest&) override { return {}; }
+    std::optional<QFont> chooseFont(const QFont&, QColor*) override { return {}; }
+    std::optional<QColor> chooseColor(const QColor&) override { return {}; }
+    bool startCommandLine(const QString&, const QString&) override { return false; }
+    bool openDocument(const QString&) override { return false; }
+    QString floppyFolder() const override { return QStringLiteral("/nonexistent-floppy/"); }
+
+    std::optional<QString> nextOpenFile;
+    int messages = 0;
+};
+
+TourPlatformServices* g_services = nullptr;
+
+// Lets the windows show, lay out and paint, for about `ms` milliseconds.
+void settle(int ms = 400)
+{
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(10);
+    } while (timer.elapsed() < ms);
+}
+
+// A top-level window over the whole screen (there is no window manager to maximise it).
+void fillScreen(QWidget* window)
+{
+    window->setGeometry(QApplication::primaryScreen()->availableGeometry());
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+bool save(const QPixmap& picture, const QString& path)
+{
+    if (picture.isNull() || !picture.save(path, "PNG")) {
+        say(QStringLiteral("cannot save ") + path);
+        return false;
+    }
+    say(QStringLiteral("saved %1 (%2x%3)").arg(path).arg(picture.width()).arg(picture.height()));
+    return true;
+}
+
+// The whole screen as the user sees it.
+QPixmap grabScreen()
+{
+    return QApplication::primaryScreen()->grabWindow(0);
+}
+
+bool fail(const QString& why)
+{
+    say(QStringLiteral("tour step failed: ") + why);
+    return false;
+}
+
+// Student 3333 takes the demo test: the catalogue, then its first question.
+// The attempt's result file is removed afterwards, so that the installation
+// keeps its demo results for the statistics program.
+bool tourTesterWindows(const QString& out, QString* resultFile)
+{
+    tester::TesterProgram program;
+    program.setEndProgramHandler([] {});
+    program.start();
+    settle();
+    program.login()->keyPad()->setPassword(QStringLiteral("3333"));
+    program.login()->LabelOkClick();
+    settle();
+    tester::CatalogueWindow* catalogue = program.catalogue();
+    QTableWidget* grid = catalogue->grid();
+    if (!grid->isVisible() || grid->rowCount() < 1 || catalogue->rows().isEmpty())
+        return fail(QStringLiteral("the tester's catalogue lists no test"));
+    grid->setCurrentCell(0, 0);
+    grid->horizontalScrollBar()->setValue(0);
+    settle();
+    if (!save(catalogue->grab(), out + QStringLiteral("/tester-catalogue.png")))
+        return false;
+
+    catalogue->StringGrid1DblClick();
+    settle();
+    *resultFile = program.testWindow()->resultFilePath();
+    if (!program.testWindow()->isVisible())
+        return fail(QStringLiteral("the test window did not open"));
+    // The introduction pops up over the first question; the picture shows the question.
+    program.infoWindow()->hide();
+    program.testWindow()->raise();
+    program.testWindow()->activateWindow();
+    settle(800);
+    const bool saved = save(grabScreen(), out + QStringLiteral("/tester.png"));
+    program.testWindow()->hide();
+    return saved;
+}
+
+bool tourTester(const QString& out)
+{
+    loginSession() = LoginSession{};
+    QString resultFile;
+    const bool done = tourTesterWindows(out, &resultFile);
+    if (!resultFile.isEmpty() && QFile::exists(resultFile) && !QFile::remove(resultFile))
+        return fail(QStringLiteral("cannot remove the tour's result file ") + resultFile);
+    return done;
+}
+
+// Administrator 1111: the accounts window with every account.
+bool tourAdmin(const QString& out)
+{
+    admin::AdminProgram program;
+    program.setEndProgramHandler([] {});
+    program.start();
+    settle();
+    program.loginWindow()->keyPad()->setPassword(QStringLiteral("1111"));
+    program.loginWindow()->LabelOkClick();
+    settle();
+    admin::AccountsWindow* accounts = program.accountsWindow();
+    if (!accounts->isVisible())
+        return fail(QStringLiteral("the accounts window did not open"));
+    fillScreen(accounts);
+    settle(800);
+    const bool saved = save(accounts->grab(), out + QStringLiteral("/admin.png"));
+    accounts->hide();
+    return saved;
+}
+
+// Teacher 2222: the results list with the detail of the first attempt.
+bool tourStats(const QString& out)
+{
+    loginSession() = LoginSession{};
+    stats::ResultsWindow window;
+    LoginDialog login;
+    stats::AboutBox about;
+    OptionsDialog options;
+    window.setDialogs(&login, &about, &options);
+    window.setEndProgramHandler([] {});
+    fillScreen(&window);
+    settle();
+    window.FormActivate();
+    settle();
+    login.keyPad()->setPassword(QStringLiteral("2222"));
+    login.LabelOkClick();
+    settle();
+    QTableWidget* list = window.findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+    if (!list || list->rowCount() < 1)
+        return fail(QStringLiteral("the statistics list is empty"));
+    list->setCurrentCell(0, 1);
+    window.StringGrid1DblClick();
+    fillScreen(&window);
+    settle(800);
+    const bool saved = save(window.grab(), out + QStringLiteral("/stats.png"));
+    window.hide();
+    return saved;
+}
+
+#ifdef EXAMORA_TOUR_EDITOR
+// Teacher 2222 opens the demo test: the question page of its first variant.
+bool tourEditor(const QString& out)
+{
+    loginSession() = LoginSession{};
+    editor::EditorProgram program;
+    program.setEndProgramHandler([] {});
+    program.start();
+    settle();
+    program.login()->keyPad()->setPassword(QStringLiteral("2222"));
+    program.login()->LabelOkClick();
+    settle();
+    editor::EditorMainWindow* window = program.mainWindow();
+    g_services->nextOpenFile = QDir::current().absoluteFilePath(QStringLiteral("TESTS/DEMO.TST"));
+    window->N7Click();
+    g_services->nextOpenFile.reset();
+    bool questionPage = false;
+    for (QTabWidget* pages : window->findChildren<QTabWidget*>())
+        for (int i = 0; i < pages->count(); ++i)
+            if (pages->tabText(i) == QStringLiteral("Вопросы") ||
+                pages->tabText(i) == QStringLiteral("Список ответов")) {
+                pages->setCurrentIndex(i);
+                questionPage = true;
+            }
+    if (!questionPage)
+        return fail(QStringLiteral("the editor has no page \"Вопросы\""));
+    fillScreen(window);
+    settle(800);
+    const bool saved = save(window->grab(), out + QStringLiteral("/editor.png"));
+    window->hide();
+    return saved;
+}
+#endif
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    application.setApplicationName(QStringLiteral("Examora"));
+    application.setQuitOnLastWindowClosed(false);
+    const QStringList args = application.arguments().mid(1);
+    if (args.isEmpty()) {
+        say(QStringLiteral(
+            "usage: examora-screenshot-tour OUTPUT_FOLDER [tester|editor|admin|stats]..."));
+        return 2;
+    }
+    const QString out = QDir(args.first()).absolutePath();
+    QDir().mkpath(out);
+
+    auto services = std::make_unique<TourPlatformServices>();
+    g_services = services.get();
+    setPlatformServices(std::move(services));
+
+    const std::map<QString, std::function<bool(const QString&)>> tours = {
+        {QStringLiteral("tester"), tourTester},
+        {QStringLiteral("admin"), tourAdmin},
+        {QStringLiteral("stats"), tourStats},
+#ifdef EXAMORA_TOUR_EDITOR
+        {QStringLiteral("editor"), tourEditor},
+#endif
+    };
+    QStringList chosen = args.mid(1);
+    if (chosen.isEmpty())
+        chosen = {QStringLiteral("tester"), QStringLiteral("editor"), QStringLiteral("admin"),
+                  QStringLiteral("stats")};
+    int failures = 0;
+    for (const QString& name : chosen) {
+        const auto tour = tours.find(name);
+        if (tour == tours.end()) {
+            say(QStringLiteral("no tour for ") + name + QStringLiteral(" in this build"));
+            ++failures;
+            continue;
+        }
+        say(QStringLiteral("== ") + name);
+        if (!tour->second(out))
+            ++failures;
+    }
+    if (g_services->messages > 0)
+        say(QStringLiteral("%1 message box(es) came up on the tour").arg(g_services->messages));
+    return failures == 0 ? 0 : 1;
+}
