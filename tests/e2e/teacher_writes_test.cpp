@@ -1,31 +1,151 @@
-// The teacher's part of the school's day, written through the editor's core
-// (TestEditor), the state behind the editor's main window: she logs in
-// through the shared login dialog, fills the tabs as the window would and
-// saves under the name the save dialog gives.
+// The teacher's part of the school's day, in the editor's real windows: she
+// logs in on the keypad, fills the tabs as an author does (typing, ticking,
+// the tables, the picture chosen in the open dialog, the access buttons),
+// moving on from each control so that the editor rebuilds the test text,
+// and saves with Ctrl+S; the save dialog is answered by the fake platform
+// services.
 
 #include "tests/e2e/teacher_writes_test.h"
 
-#include "editor/core/test_editor.h"
+#include "editor/ui/editor_program.h"
+#include "editor/ui/main_window.h"
 
-#include "common/core/installation_folders.h"
 #include "common/core/login_session.h"
 #include "common/core/number_list_file.h"
-#include "common/core/test_format.h"
-#include "common/ui/key_pad.h"
 #include "common/ui/login_dialog.h"
+#include "tests/support/fake_platform_services.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace examora::e2e {
 
-using editor::AnswerRow;
-using editor::EditorEnvironment;
-using editor::EditorUser;
-using editor::TestEditor;
+namespace {
+
+// The editor's main window as the author works in it.
+class Author
+{
+public:
+    explicit Author(editor::EditorMainWindow* window) : m_window(window) {}
+
+    template <typename T = QWidget> T* find(const QString& name) const
+    {
+        T* widget = m_window->findChild<T*>(name);
+        EXPECT_NE(widget, nullptr) << name.toStdString();
+        return widget;
+    }
+    QString cell(const QString& grid, int row, int column) const
+    {
+        const QTableWidgetItem* item = find<QTableWidget>(grid)->item(row, column);
+        return item ? item->text() : QString();
+    }
+
+    // Brings the control's tab pages to the front and gives it the focus.
+    void focus(QWidget* widget) const
+    {
+        for (QWidget* page = widget; page; page = page->parentWidget()) {
+            auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
+            if (auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr)
+                tabs->setCurrentWidget(page);
+        }
+        widget->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+    }
+    // Moves on to the toolbar's exit button, which edits nothing.
+    void leave() const { focus(find(QStringLiteral("SpeedButton10"))); }
+
+    void click(const QString& name) const
+    {
+        QWidget* widget = find(name);
+        focus(widget);
+        QTest::mouseClick(widget, Qt::LeftButton);
+    }
+    void tick(const QString& checkBox, bool on) const
+    {
+        auto* box = find<QCheckBox>(checkBox);
+        focus(box);
+        if (box->isChecked() != on)
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        EXPECT_EQ(box->isChecked(), on) << checkBox.toStdString();
+    }
+    // Types lines key by key (QTest's key names are ASCII only), Enter between them.
+    void type(const QString& name, const QStringList& lines) const
+    {
+        QWidget* widget = find(name);
+        focus(widget);
+        for (int line = 0; line < lines.size(); ++line) {
+            if (line > 0)
+                QTest::keyClick(widget, Qt::Key_Return);
+            for (const QChar character : lines[line]) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
+                                QString(character));
+                QApplication::sendEvent(widget, &press);
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier,
+                                  QString(character));
+                QApplication::sendEvent(widget, &release);
+            }
+        }
+        leave();
+    }
+    void setNumber(const QString& name, int value) const
+    {
+        auto* spin = find<QSpinBox>(name);
+        focus(spin);
+        spin->setValue(value);
+        leave();
+    }
+    // Fills table rows from column 1 on, as typed into the cells, then moves on.
+    void fillRows(const QString& name, const QList<QStringList>& rows) const
+    {
+        auto* grid = find<QTableWidget>(name);
+        focus(grid);
+        for (int row = 0; row < rows.size(); ++row) {
+            for (int column = 0; column < rows[row].size(); ++column)
+                grid->model()->setData(grid->model()->index(row, column + 1), rows[row][column]);
+        }
+        leave();
+    }
+    // One variant of the "Вопросы" tab.
+    void writeVariant(const QString& question, bool multipleChoice,
+                      const QList<QStringList>& answers) const
+    {
+        type(QStringLiteral("Memo3"), {question});
+        tick(QStringLiteral("MultiVariant"), multipleChoice);
+        fillRows(QStringLiteral("StringGrid4"), answers);
+    }
+    int rowOf(const QString& grid, int column, const QString& text) const
+    {
+        const auto* table = find<QTableWidget>(grid);
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (cell(grid, row, column) == text)
+                return row;
+        }
+        ADD_FAILURE() << "no row " << text.toStdString() << " in " << grid.toStdString();
+        return -1;
+    }
+    QString status(const char* panel) const
+    {
+        return find<QLabel>(QString::fromLatin1(panel))->text();
+    }
+
+private:
+    editor::EditorMainWindow* m_window;
+};
+
+} // namespace
 
 QString teacherWritesTest(const TempFolder& install, const QString& password,
                           const QString& admittedGroup)
@@ -39,71 +159,94 @@ QString teacherWritesTest(const TempFolder& install, const QString& password,
         return {};
     }
 
-    LoginDialog login; // resolves the folders, as the editor's login does
-    login.setEndProgramHandler([] {});
-    login.show();
+    editor::EditorProgram program;
+    program.setEndProgramHandler([] {});
+    program.start();
+    LoginDialog* login = program.login();
+    EXPECT_TRUE(login->isVisible());
     for (const QChar digit : password)
-        QTest::mouseClick(login.findChild<QWidget*>(QStringLiteral("Key") + digit), Qt::LeftButton);
-    QTest::mouseClick(login.findChild<QWidget*>(QStringLiteral("KeyOk")), Qt::LeftButton);
-    EXPECT_EQ(loginSession().role, QStringLiteral("Преподаватель"));
-
-    EditorEnvironment environment;
-    environment.user = EditorUser::fromLoginSession();
-    environment.personsFolder = installationFolders().personsFolder;
-    environment.testsFolder = installationFolders().testsFolder;
-    TestEditor editor(environment);
-    editor::EditorDocument& document = editor.document();
-
-    // "Общий дизайн", "Индикаторы", "Сообщения".
-    document.design.title = kTestTitle;
-    document.indicators.timeControl = true;
-    document.indicators.hours = 0;
-    document.indicators.minutes = 10;
-    document.messages.rows[0] = {kBestScoreMessage, QStringLiteral("4"), QStringLiteral("4")};
-    document.messages.rows[1] = {kGoodScoreMessage, QStringLiteral("2,5"), QStringLiteral("3,99")};
-    document.messages.rows[2] = {kPoorScoreMessage, QStringLiteral("-10"), QStringLiteral("2,49")};
-
-    // "Вопросы": three variants, each on its own position of the map.
-    document.variant.questionText = {kMultipleChoiceQuestion};
-    document.variant.multiVariant = true;
-    document.variant.answers = {AnswerRow{QStringLiteral("Процессор"), QStringLiteral("1"), {}},
-                                AnswerRow{QStringLiteral("Память"), QStringLiteral("1"), {}},
-                                AnswerRow{QStringLiteral("Монитор"), QStringLiteral("-1"), {}}};
-    editor.generate();
-
-    editor.newVariant(false);
-    document.variant.questionText = {kPictureQuestion};
-    document.variant.multiVariant = false; // a new variant keeps the previous one's switch
-    document.variant.answers = {
-        AnswerRow{QStringLiteral("Клавиатура"), QStringLiteral("1"), kPictureReaction},
-        AnswerRow{QStringLiteral("Мышь"), QStringLiteral("0"), {}}};
-    document.variant.picturePath = picturePath;
-    editor.generate();
-
-    editor.newVariant(false);
-    document.variant.questionText = {kHelpQuestion};
-    document.variant.answers = {AnswerRow{QStringLiteral("8"), QStringLiteral("1"), {}},
-                                AnswerRow{QStringLiteral("10"), QStringLiteral("0"), {}}};
-    document.variant.helpOn = true;
-    document.variant.helpText = kHelpLines;
-    editor.generate();
-    EXPECT_EQ(document.map.questionCount(), 3);
-
-    // "Разделение доступа": nobody, then the admitted group twice.
-    editor.forbidAll();
-    document.access.attempts = 2;
-    int groupRow = -1;
-    for (int row = 0; row < document.access.groups.size(); ++row) {
-        if (document.access.groups[row].name == admittedGroup)
-            groupRow = row;
+        QTest::mouseClick(login->findChild<QWidget*>(QStringLiteral("Key") + digit),
+                          Qt::LeftButton);
+    QTest::mouseClick(login->findChild<QWidget*>(QStringLiteral("KeyOk")), Qt::LeftButton);
+    EXPECT_FALSE(login->isVisible());
+    editor::EditorMainWindow* window = program.mainWindow();
+    EXPECT_NE(window->x(), editor::EditorMainWindow::kOffScreenLeft);
+    // Focus moves, which rebuild the text, need the window to be the active one.
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window)) {
+        ADD_FAILURE() << "the editor's window did not become active";
+        return {};
     }
-    EXPECT_TRUE(editor.nextGroupLevel(groupRow));
-    EXPECT_EQ(document.access.groups.value(groupRow).level, limitedTakeText(2));
-    editor.generate();
+    const Author author(window);
+    EXPECT_EQ(author.find<QLabel>(QStringLiteral("Label_questions"))->toolTip(),
+              loginSession().userHint());
+    fakePlatform().messages.clear();
 
-    const editor::SaveOutcome saved = editor.saveTestFile(environment.testsFolder + kTestFileName);
-    EXPECT_TRUE(saved.ok) << saved.error.toStdString();
-    return saved.ok ? saved.path : QString();
+    // "Общий дизайн": the title.
+    author.find<QLineEdit>(QStringLiteral("Edit1"))->clear();
+    author.type(QStringLiteral("Edit1"), {kTestTitle});
+
+    // "Индикаторы": ten minutes of time control.
+    author.tick(QStringLiteral("CheckBox4"), true);
+    author.setNumber(QStringLiteral("SpinEdit21"), 0);
+    author.setNumber(QStringLiteral("SpinEdit5"), 10);
+
+    // "Сообщения": three score ranges.
+    author.fillRows(QStringLiteral("StringGrid2"),
+                    {{kBestScoreMessage, QStringLiteral("4"), QStringLiteral("4")},
+                     {kGoodScoreMessage, QStringLiteral("2,5"), QStringLiteral("3,99")},
+                     {kPoorScoreMessage, QStringLiteral("-10"), QStringLiteral("2,49")}});
+
+    // "Вопросы": three variants; "Новый" puts each on its own position of the map.
+    author.writeVariant(kMultipleChoiceQuestion, true,
+                        {{QStringLiteral("Процессор"), QStringLiteral("1")},
+                         {QStringLiteral("Память"), QStringLiteral("1")},
+                         {QStringLiteral("Монитор"), QStringLiteral("-1")}});
+    author.click(QStringLiteral("Button8"));
+    author.writeVariant(kPictureQuestion, false,
+                        {{QStringLiteral("Клавиатура"), QStringLiteral("1"), kPictureReaction},
+                         {QStringLiteral("Мышь"), QStringLiteral("0")}});
+    fakePlatform().openFiles.enqueue(picturePath);
+    author.click(QStringLiteral("Button12")); // "Сменить картинку"
+    EXPECT_EQ(author.find<QSpinBox>(QStringLiteral("SpinEdit8"))->value(), picture.width());
+    author.click(QStringLiteral("Button8"));
+    author.writeVariant(
+        kHelpQuestion, false,
+        {{QStringLiteral("8"), QStringLiteral("1")}, {QStringLiteral("10"), QStringLiteral("0")}});
+    author.tick(QStringLiteral("CheckBox11"), true);
+    author.type(QStringLiteral("Memo5"), kHelpLines);
+
+    EXPECT_EQ(author.find<QListWidget>(QStringLiteral("ComboBox2"))->count(), 3);
+    EXPECT_EQ(author.status("Panel61"), QStringLiteral("3  "));
+    EXPECT_EQ(author.status("Panel7"), QStringLiteral("3  "));
+    EXPECT_EQ(author.status("Panel62"), QStringLiteral("4  "));
+
+    // "Разделение доступа": nobody, then two attempts for the admitted group.
+    author.click(QStringLiteral("Button10")); // "Запретить всем"
+    author.setNumber(QStringLiteral("SpinEdit4"), 2);
+    const int group = author.rowOf(QStringLiteral("StringGrid1"), 2, admittedGroup);
+    auto* groups = author.find<QTableWidget>(QStringLiteral("StringGrid1"));
+    author.focus(groups);
+    groups->setCurrentCell(group, 1);
+    author.click(QStringLiteral("GroupsAccessButton"));
+    EXPECT_EQ(author.cell(QStringLiteral("StringGrid1"), group, 1),
+              QStringLiteral("может сдавать 2 раз(а)"));
+    author.focus(groups);
+    author.leave();
+    EXPECT_EQ(author.status("Panel5"), QStringLiteral("1")); // the one student of the group
+    EXPECT_EQ(author.status("Panel6"), QStringLiteral("НЕТ"));
+    EXPECT_TRUE(fakePlatform().messages.isEmpty()) << fakePlatform().messages[0].text.toStdString();
+
+    // Ctrl+S: the save dialog gives the name; ".tst" is added to it.
+    const QString chosen = install.file(QStringLiteral("TESTS/") + kTestFileName);
+    fakePlatform().saveFiles.enqueue(chosen);
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(fakePlatform().fileRequests.size(), 2); // the picture, then the save dialog
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Examora [") + chosen + u']');
+    EXPECT_EQ(window->unsavedMark(), editor::Mark::Off);
+    EXPECT_TRUE(fakePlatform().messages.isEmpty()) << fakePlatform().messages[0].text.toStdString();
+    const QString saved = chosen + QStringLiteral(".tst");
+    return QFile::exists(saved) ? saved : QString();
 }
 
 namespace {
@@ -146,6 +289,7 @@ void expectSavedTest(const QString& path, const QString& admittedGroup, const QS
     EXPECT_TRUE(text.contains(kPictureFileName));
     EXPECT_TRUE(QFile::exists(QFileInfo(path).path() + u'/' + kPictureFileName));
     EXPECT_TRUE(text.contains("$>" + kHelpLines[0]));
+    EXPECT_TRUE(text.contains("$>" + kHelpLines[1]));
     EXPECT_EQ(text.filter(kPictureReaction).size(), 1);
 }
 
