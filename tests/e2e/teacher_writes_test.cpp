@@ -233,6 +233,18 @@ QString teacherWritesTest(const TempFolder& install, const QString& password,
               QStringLiteral("может сдавать 2 раз(а)"));
     author.focus(groups);
     author.leave();
+    // The persons table holds the accounts the administrator created (not himself);
+    // the student of the group follows it, the other one is left out.
+    const int persons = author.find<QTableWidget>(QStringLiteral("StringGrid3"))->rowCount();
+    EXPECT_EQ(persons, 3);
+    EXPECT_EQ(groups->rowCount(), 3);
+    for (int row = 0; row < persons; ++row) {
+        const QString person = QStringLiteral("StringGrid3");
+        SCOPED_TRACE(author.cell(person, row, 2).toStdString());
+        EXPECT_EQ(author.cell(person, row, 1), author.cell(person, row, 4) == admittedGroup
+                                                   ? QStringLiteral("может сдавать 2 раз(а)")
+                                                   : QStringLiteral("нет"));
+    }
     EXPECT_EQ(author.status("Panel5"), QStringLiteral("1")); // the one student of the group
     EXPECT_EQ(author.status("Panel6"), QStringLiteral("НЕТ"));
     EXPECT_TRUE(fakePlatform().messages.isEmpty()) << fakePlatform().messages[0].text.toStdString();
