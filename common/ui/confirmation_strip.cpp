@@ -50,7 +50,7 @@ constexpr int kPadding = 8;
 } // namespace
 
 ConfirmationStrip::ConfirmationStrip(QWidget* parent)
-    : QWidget(parent), m_inner(new QWidget(this)), m_band(new RoundedBand(m_inner)),
+    : ClickableControl(parent), m_inner(new QWidget(this)), m_band(new RoundedBand(m_inner)),
       m_glyph(new CheckGlyph(m_inner)), m_caption(new QLabel(m_inner))
 {
     setObjectName(QStringLiteral("Panel9"));
@@ -59,8 +59,6 @@ ConfirmationStrip::ConfirmationStrip(QWidget* parent)
     m_glyph->setObjectName(QStringLiteral("Label9"));
     m_caption->setObjectName(QStringLiteral("Label10"));
     m_inner->setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::PointingHandCursor);
 
     m_band->setColor(colorFromWindowsValue(kRestingButtonColor));
     m_band->setRadius(10);
@@ -84,13 +82,11 @@ QString ConfirmationStrip::caption() const
     return m_caption->text();
 }
 
-void ConfirmationStrip::setHighlighted(bool highlighted)
+void ConfirmationStrip::highlightChanged()
 {
-    if (m_highlighted == highlighted)
-        return;
-    m_highlighted = highlighted;
-    m_band->setColor(highlighted ? QColor(Qt::yellow) : colorFromWindowsValue(kRestingButtonColor));
-    m_glyph->setRed(highlighted);
+    m_band->setColor(isHighlighted() ? QColor(Qt::yellow)
+                                     : colorFromWindowsValue(kRestingButtonColor));
+    m_glyph->setRed(isHighlighted());
 }
 
 void ConfirmationStrip::placeInnerPanel()
@@ -108,18 +104,6 @@ void ConfirmationStrip::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
 }
 
-void ConfirmationStrip::enterEvent(QEnterEvent* event)
-{
-    setHighlighted(true);
-    QWidget::enterEvent(event);
-}
-
-void ConfirmationStrip::leaveEvent(QEvent* event)
-{
-    setHighlighted(false);
-    QWidget::leaveEvent(event);
-}
-
 void ConfirmationStrip::mousePressEvent(QMouseEvent* event)
 {
     // Only the glyph and the caption confirm, not the empty ends of the strip.
@@ -127,31 +111,6 @@ void ConfirmationStrip::mousePressEvent(QMouseEvent* event)
         Q_EMIT clicked();
     else
         QWidget::mousePressEvent(event);
-}
-
-void ConfirmationStrip::keyPressEvent(QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        Q_EMIT clicked();
-        return;
-    default:
-        QWidget::keyPressEvent(event);
-    }
-}
-
-void ConfirmationStrip::focusInEvent(QFocusEvent* event)
-{
-    update();
-    QWidget::focusInEvent(event);
-}
-
-void ConfirmationStrip::focusOutEvent(QFocusEvent* event)
-{
-    update();
-    QWidget::focusOutEvent(event);
 }
 
 void ConfirmationStrip::paintEvent(QPaintEvent*)

@@ -3,7 +3,6 @@
 #include "colors.h"
 #include "screen_parts.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,10 +17,8 @@ constexpr int kCircleDiameter = 34;
 } // namespace
 
 RoundButton::RoundButton(Glyph glyph, const QString& caption, QWidget* parent)
-    : QWidget(parent), m_glyph(glyph), m_caption(caption)
+    : ClickableControl(parent), m_glyph(glyph), m_caption(caption)
 {
-    setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
     resize(sizeHint());
 }
@@ -43,14 +40,6 @@ void RoundButton::setCaptionColor(const QColor& color)
     update();
 }
 
-void RoundButton::setHighlighted(bool highlighted)
-{
-    if (m_highlighted == highlighted)
-        return;
-    m_highlighted = highlighted;
-    update();
-}
-
 QRectF RoundButton::circleRect() const
 {
     return {(width() - kCircleDiameter) / 2.0, 1.0, double(kCircleDiameter),
@@ -66,8 +55,8 @@ void RoundButton::paintEvent(QPaintEvent*)
 
     const QRectF circle = circleRect();
     painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(m_highlighted ? QColor(Qt::yellow)
-                                   : colorFromWindowsValue(kRestingButtonColor));
+    painter.setBrush(isHighlighted() ? QColor(Qt::yellow)
+                                     : colorFromWindowsValue(kRestingButtonColor));
     painter.drawEllipse(circle.translated(m_pressed ? 1 : 0, m_pressed ? 1 : 0));
     paintGlyph(painter, circle.translated(m_pressed ? 1 : 0, m_pressed ? 1 : 0));
 
@@ -89,12 +78,12 @@ void RoundButton::paintEvent(QPaintEvent*)
 void RoundButton::paintGlyph(QPainter& painter, const QRectF& circle) const
 {
     const QPointF c = circle.center();
-    const QColor ink = m_highlighted ? QColor(Qt::red) : QColor(Qt::black);
+    const QColor ink = isHighlighted() ? QColor(Qt::red) : QColor(Qt::black);
     painter.save();
     switch (m_glyph) {
     case Glyph::Help: {
         QFont font(QStringLiteral("Arial"));
-        font.setPixelSize(m_highlighted ? 26 : 22);
+        font.setPixelSize(isHighlighted() ? 26 : 22);
         font.setBold(true);
         painter.setFont(font);
         painter.setPen(ink);
@@ -108,7 +97,7 @@ void RoundButton::paintGlyph(QPainter& painter, const QRectF& circle) const
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(frame);
         painter.setBrush(ink);
-        if (m_highlighted) {
+        if (isHighlighted()) {
             QPainterPath leaf;
             leaf.moveTo(frame.topLeft());
             leaf.lineTo(frame.left() + 8, frame.top() + 3);
@@ -126,7 +115,7 @@ void RoundButton::paintGlyph(QPainter& painter, const QRectF& circle) const
     case Glyph::Password: {
         // A key, turned while the pointer is over the button.
         painter.translate(c);
-        painter.rotate(m_highlighted ? -45 : 0);
+        painter.rotate(isHighlighted() ? -45 : 0);
         painter.setPen(QPen(ink, 2.5));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(QPointF(-7, 0), 5, 5);
@@ -136,7 +125,7 @@ void RoundButton::paintGlyph(QPainter& painter, const QRectF& circle) const
         break;
     }
     case Glyph::Close: {
-        painter.setPen(QPen(m_highlighted ? QColor(Qt::black) : QColor(Qt::darkGray), 3,
+        painter.setPen(QPen(isHighlighted() ? QColor(Qt::black) : QColor(Qt::darkGray), 3,
                             Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(c + QPointF(-7, -7), c + QPointF(7, 7));
         painter.drawLine(c + QPointF(-7, 7), c + QPointF(7, -7));
@@ -144,18 +133,6 @@ void RoundButton::paintGlyph(QPainter& painter, const QRectF& circle) const
     }
     }
     painter.restore();
-}
-
-void RoundButton::enterEvent(QEnterEvent* event)
-{
-    setHighlighted(true);
-    QWidget::enterEvent(event);
-}
-
-void RoundButton::leaveEvent(QEvent* event)
-{
-    setHighlighted(false);
-    QWidget::leaveEvent(event);
 }
 
 void RoundButton::mousePressEvent(QMouseEvent* event)
@@ -174,31 +151,6 @@ void RoundButton::mouseReleaseEvent(QMouseEvent* event)
     update();
     if (rect().contains(event->position().toPoint()))
         Q_EMIT clicked();
-}
-
-void RoundButton::keyPressEvent(QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        Q_EMIT clicked();
-        return;
-    default:
-        QWidget::keyPressEvent(event);
-    }
-}
-
-void RoundButton::focusInEvent(QFocusEvent* event)
-{
-    update();
-    QWidget::focusInEvent(event);
-}
-
-void RoundButton::focusOutEvent(QFocusEvent* event)
-{
-    update();
-    QWidget::focusOutEvent(event);
 }
 
 } // namespace examora

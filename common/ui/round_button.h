@@ -4,12 +4,13 @@
 // and the picture changes while the pointer is over it. It takes the focus
 // with Tab and is pressed with Enter or Space as well as with the mouse.
 
+#include "clickable_control.h"
+
 #include <QColor>
-#include <QWidget>
 
 namespace examora {
 
-class RoundButton : public QWidget
+class RoundButton : public ClickableControl
 {
     Q_OBJECT
 public:
@@ -26,24 +27,13 @@ public:
     void setPanelColor(const QColor& color);
     void setCaptionColor(const QColor& color);
     QString caption() const { return m_caption; }
-    bool isHighlighted() const { return m_highlighted; }
-    // Yellow with its open picture, or back to rest.
-    void setHighlighted(bool highlighted);
 
     QSize sizeHint() const override;
 
-Q_SIGNALS:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QRectF circleRect() const;
@@ -53,7 +43,6 @@ private:
     QString m_caption;
     QColor m_panelColor;
     QColor m_captionColor = Qt::white;
-    bool m_highlighted = false;
     bool m_pressed = false;
 };
 
