@@ -1,5 +1,7 @@
 #include "about_box.h"
 
+#include "hide_on_focus_loss.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -12,6 +14,7 @@ namespace examora::editor {
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog)
 {
+    new HideOnFocusLoss(this);
     setObjectName(QStringLiteral("TAboutBox"));
     setWindowTitle(QStringLiteral("О программе"));
     setFixedSize(420, 300);
@@ -61,7 +64,6 @@ void AboutBox::showCentred()
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    m_hadFocus = false;
     show();
     raise();
     activateWindow();
@@ -70,18 +72,6 @@ void AboutBox::showCentred()
 void AboutBox::LabelOkClick()
 {
     hide();
-}
-
-void AboutBox::changeEvent(QEvent* event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !isVisible())
-        return;
-    // Closes when the focus goes elsewhere after it had it.
-    if (isActiveWindow())
-        m_hadFocus = true;
-    else if (m_hadFocus)
-        LabelOkClick();
 }
 
 void AboutBox::paintEvent(QPaintEvent*)

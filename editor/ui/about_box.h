@@ -18,11 +18,7 @@ public Q_SLOTS:
     void LabelOkClick();
 
 protected:
-    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    bool m_hadFocus = false;
 };
 
 } // namespace examora::editor

@@ -2,6 +2,8 @@
 
 #include "common/ui/colors.h"
 
+#include "hide_on_focus_loss.h"
+
 #include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -38,6 +40,7 @@ QPixmap lampPicture(const QColor& face, const QColor& background)
 
 AccessOverviewDialog::AccessOverviewDialog(QWidget* parent) : QDialog(parent)
 {
+    new HideOnFocusLoss(this);
     setObjectName(QStringLiteral("TForm4"));
     setWindowTitle(QStringLiteral(" Разделение доступа к тесту"));
     resize(640, 520);
@@ -83,22 +86,9 @@ void AccessOverviewDialog::showOverview(const AccessOverview& overview)
     }
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    m_hadFocus = false;
     show();
     raise();
     activateWindow();
-}
-
-void AccessOverviewDialog::changeEvent(QEvent* event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !isVisible())
-        return;
-    // Closes when the focus goes elsewhere after it had it.
-    if (isActiveWindow())
-        m_hadFocus = true;
-    else if (m_hadFocus)
-        hide();
 }
 
 } // namespace examora::editor

@@ -24,13 +24,9 @@ public:
     QListWidget* list(int index) const { return m_lists[index]; }
     QLabel* totalLabel(int index) const { return m_totals[index]; }
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     QListWidget* m_lists[4];
     QLabel* m_totals[4];
-    bool m_hadFocus = false;
 };
 
 } // namespace examora::editor

@@ -2,6 +2,8 @@
 
 #include "common/ui/question_screen.h"
 
+#include "hide_on_focus_loss.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -12,6 +14,7 @@ namespace examora::editor {
 PreviewWindow::PreviewWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_screen(new QuestionScreen(this))
 {
+    new HideOnFocusLoss(this);
     setObjectName(QStringLiteral("TForm3"));
     setWindowTitle(QStringLiteral("Предварительный просмотр"));
     auto* layout = new QVBoxLayout(this);
@@ -35,7 +38,6 @@ void PreviewWindow::showPreview(const PreviewContent& content)
     m_screen->setTabs(content.tabs, content.selectedTab);
     m_screen->setTimeIndicator(content.timeShown, content.timeText);
     m_screen->setScoreIndicator(content.scoreShown, QStringLiteral("???"), content.maximumText);
-    m_hadFocus = false;
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->geometry());
     showMaximized();
@@ -52,18 +54,6 @@ void PreviewWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     setWindowState(windowState() | Qt::WindowMaximized);
-}
-
-void PreviewWindow::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !isVisible())
-        return;
-    // Closes when the focus goes elsewhere after it had it.
-    if (isActiveWindow())
-        m_hadFocus = true;
-    else if (m_hadFocus)
-        hide();
 }
 
 } // namespace examora::editor

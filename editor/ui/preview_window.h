@@ -28,12 +28,10 @@ public Q_SLOTS:
     void FormClick();
 
 protected:
-    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     QuestionScreen* m_screen;
-    bool m_hadFocus = false;
 };
 
 } // namespace examora::editor

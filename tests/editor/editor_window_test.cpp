@@ -459,6 +459,13 @@ TEST_F(EditorWindowTest, PreviewSelectsTheTabOfTheCurrentVariant)
 
     preview->FormClick();
     EXPECT_FALSE(preview->isVisible());
+
+    // Shown again, it closes as soon as another window takes the focus from it.
+    QTest::keyClick(main(), Qt::Key_F3);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(preview));
+    main()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main()));
+    EXPECT_FALSE(preview->isVisible());
 }
 
 TEST_F(EditorWindowTest, ToolbarButtonsHoverAndClick)
