@@ -186,7 +186,8 @@ ResultListing LoadResultList(const QString& resultsFolder, const ResultFilter& f
     for (const QString& name : listMatchingFiles(pattern)) {
         const ResultFileRead read = decodeResultFile(folder + name, kLinesOfListRow);
         if (!read.ok) {
-            listing.skipped.append({name, read.error});
+            if (!read.beingCreated)
+                listing.skipped.append({name, read.error});
             continue;
         }
         if (!prepared.passes(read.record))

@@ -1,5 +1,6 @@
 #include "result_record.h"
 
+#include "common/core/file_io.h"
 #include "common/core/formats.h"
 #include "common/core/number_list_file.h"
 #include "common/core/strict_int.h"
@@ -55,9 +56,17 @@ QDate canonicalDate(QStringView text)
 
 ResultFileRead decodeResultFile(const QString& path, int maxLines)
 {
-    NumberListFile file = readNumberListFile(path, maxLines);
+    const FileContent content = readWholeFile(path);
+    NumberListFile file;
+    if (content.ok) {
+        file = decodeNumberListContent(content.bytes, path, maxLines);
+    } else {
+        file.status = NumberListStatus::Unreadable;
+        file.error = content.error;
+    }
     ResultFileRead result;
     result.ok = file.ok();
+    result.beingCreated = content.ok && content.bytes.isEmpty();
     result.unreadable = file.status == NumberListStatus::Unreadable;
     if (file.status == NumberListStatus::BadKey)
         result.error = QStringLiteral("первая строка не является целым числом");

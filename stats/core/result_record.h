@@ -51,6 +51,8 @@ struct ResultFileRead
 {
     bool ok = false;
     bool unreadable = false; // the file could not be opened or read; `error` names it
+    // The file is empty: a tester has just taken the name and writes it next.
+    bool beingCreated = false;
     ResultRecord record;
     QString error; // why the file could not be read or decoded
 };

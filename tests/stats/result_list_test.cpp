@@ -142,6 +142,7 @@ TEST(LoadResultList, ListsEveryReadableFileAndReportsTheOthers)
     folder.writeEncoded("RESULT/10000006.000", old.lines());
     folder.makeFolder("RESULT/sub.000/");
     folder.writeEncoded("RESULT/.hidden", good.lines());
+    folder.write("RESULT/10000007.000", ""); // a tester has just taken the name: not reported
 
     const ResultListing listing = LoadResultList(results, ResultFilter(), kNow);
     EXPECT_EQ(fileNames(listing), (QStringList{"10000003.000", "10000004.001", "notes.txt"}));
