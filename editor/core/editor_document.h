@@ -27,6 +27,8 @@ constexpr int kShadowOffsetMax = 10;
 constexpr int kSizeMax = 2000;    // SpinEdit8..SpinEdit11 (0..2000)
 constexpr int kTextHeightMin = 1; // SpinEdit12
 constexpr int kTextHeightMax = 10000;
+constexpr int kRowHeightMin = 1; // SpinEdit13
+constexpr int kRowHeightMax = kSizeMax;
 constexpr int kHoursMax = 23;   // SpinEdit21
 constexpr int kMinutesMax = 59; // SpinEdit5
 } // namespace Bounds

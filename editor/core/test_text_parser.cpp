@@ -175,7 +175,7 @@ VariantLoad LoadQuestionVariant(const QStringList& text, const QString& id,
     if (fields.multiVariant)
         ++i;
     fields.answerFont = reader.font(i++);
-    fields.rowHeight = reader.integer(i++);
+    fields.rowHeight = reader.integer(i++, Bounds::kRowHeightMin, Bounds::kRowHeightMax);
     fields.answers.clear();
     while (reader.line(i).startsWith(L::kAnswerPrefix)) {
         fields.answers.append(AnswerRow{afterPrefix(reader.line(i)),

@@ -151,7 +151,8 @@ QWidget* QuestionsPage::buildAnswersPage(LeaveWatcher& watcher)
     m_answers = new AnswersTable(watcher, page);
     m_answerFont = named(new FontPanel(page), QStringLiteral("Panel51"));
     m_answerFont->setFixedSize(90, 30);
-    m_rowHeight = makeSpinEdit(QStringLiteral("SpinEdit13"), 1, Bounds::kSizeMax, page);
+    m_rowHeight = makeSpinEdit(QStringLiteral("SpinEdit13"), Bounds::kRowHeightMin,
+                               Bounds::kRowHeightMax, page);
     m_multiVariant =
         makeCheckBox(QStringLiteral("MultiVariant"),
                      QStringLiteral("Можно выбирать несколько вариантов ответа"), page);

@@ -203,6 +203,8 @@ TEST_F(OpenTest, ValuesAreClampedAndWrittenBackAtOnce)
         {"variant columns", 13, "25", "20"},
         {"question rows", 14, "0", "1"},
         {"text height", 29, "0", "1"},
+        {"row height", 31, "5000", "2000"},
+        {"row height below 1", 31, "-3", "1"},
         {"window width", 33, "2001", "2000"},
     };
     for (const Case& c : cases) {
