@@ -2,7 +2,6 @@
 
 #include "common/core/folder_listing.h"
 #include "common/core/number_list_file.h"
-#include "common/core/strict_int.h"
 
 namespace examora::editor {
 
@@ -227,14 +226,46 @@ QString testFileNameForSaving(const QString& fileName)
     return fileName.contains(u'.') ? fileName : fileName + QStringLiteral(".tst");
 }
 
+namespace {
+
+// The digits of a whole number without sign and leading zeros, or an empty
+// text when the id is no whole number. Negative numbers count as none: they
+// never are the largest id.
+QString wholeNumberDigits(QStringView id)
+{
+    if (id.startsWith(u'+'))
+        id = id.sliced(1);
+    if (id.isEmpty())
+        return QString();
+    for (const QChar c : id) {
+        if (c < u'0' || c > u'9')
+            return QString();
+    }
+    while (id.size() > 1 && id.front() == u'0')
+        id = id.sliced(1);
+    return id.toString();
+}
+
+} // namespace
+
 QString nextVariantId(const QStringList& variantIds)
 {
-    int largest = 0;
+    // Compared and counted as decimal digits, so that an id at the end of the
+    // int range still gets a successor that no other variant has.
+    QString largest = QStringLiteral("0");
     for (const QString& id : variantIds) {
-        if (const auto value = parseStrictInt(id))
-            largest = std::max(largest, *value);
+        const QString digits = wholeNumberDigits(id);
+        if (digits.size() > largest.size() || (digits.size() == largest.size() && digits > largest))
+            largest = digits;
     }
-    return QString::number(largest + 1);
+    qsizetype i = largest.size() - 1;
+    while (i >= 0 && largest[i] == u'9')
+        largest[i--] = u'0';
+    if (i < 0)
+        largest.prepend(u'1');
+    else
+        largest[i] = QChar(largest[i].unicode() + 1);
+    return largest;
 }
 
 QStringList removeVariantBlock(const QStringList& text, const QString& id, bool* found)

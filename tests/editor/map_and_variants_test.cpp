@@ -126,6 +126,11 @@ TEST(Variants, NextId)
     EXPECT_EQ(nextVariantId({"1", "2", "7"}), "8");
     EXPECT_EQ(nextVariantId({"x", " 3"}), "1");
     EXPECT_EQ(nextVariantId({}), "1");
+    EXPECT_EQ(nextVariantId({"99", "+007", "-500"}), "100");
+    // Beyond the int range the successor is still new, so no block is written over.
+    EXPECT_EQ(nextVariantId({"1", "2147483647"}), "2147483648");
+    EXPECT_EQ(nextVariantId({"2147483648", "5"}), "2147483649");
+    EXPECT_EQ(nextVariantId({"99999999999999999999"}), "100000000000000000000");
 }
 
 TEST(Variants, NewCopyAndDelete)
