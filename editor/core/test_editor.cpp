@@ -18,6 +18,38 @@ TestEditor::TestEditor(EditorEnvironment environment) : m_environment(std::move(
     generate();
 }
 
+void TestEditor::setUser(const EditorUser& user)
+{
+    m_environment.user = user;
+    AccessTables tables = readAccessTables(m_environment.personsFolder);
+    AccessRights& access = m_document.access;
+    const QString startLevel = access.anyoneMayEdit   ? AccessTexts::kMayEdit
+                               : access.anyoneMayTake ? AccessTexts::kUnlimited
+                                                      : AccessTexts::kNone;
+    for (PersonRow& person : tables.persons) {
+        person.level = startLevel;
+        for (const PersonRow& before : access.persons) {
+            if (before.keyFileName == person.keyFileName) {
+                person.level = before.level;
+                break;
+            }
+        }
+    }
+    for (GroupRow& group : tables.groups) {
+        group.level = access.anyoneMayEdit ? AccessTexts::kMayEdit : AccessTexts::kNone;
+        for (const GroupRow& before : access.groups) {
+            if (before.name == group.name) {
+                group.level = before.level;
+                break;
+            }
+        }
+    }
+    access.persons = std::move(tables.persons);
+    access.groups = std::move(tables.groups);
+    m_unreadableKeyFiles = std::move(tables.unreadableKeyFiles);
+    generate();
+}
+
 bool TestEditor::generate()
 {
     if (!m_regenerationEnabled)

@@ -81,6 +81,11 @@ public:
     void setText(const QStringList& text) { m_text = text; }
     const GenerationResult& lastGeneration() const { return m_lastGeneration; }
     const EditorEnvironment& environment() const { return m_environment; }
+    // The user who logged in after the start: opening checks this user's
+    // rights. The persons and groups are read again (accounts may have
+    // changed before the login); rows that stood before keep their levels,
+    // new rows take the level the two switches give. Regenerates.
+    void setUser(const EditorUser& user);
     // Key files skipped at start, and the note the window shows about them.
     const QStringList& unreadableKeyFiles() const { return m_unreadableKeyFiles; }
 

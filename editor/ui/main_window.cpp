@@ -404,7 +404,7 @@ void EditorMainWindow::FormActivate()
             // The editor was made before anybody logged in; it checks access for this user.
             const EditorUser user = EditorUser::fromLoginSession();
             if (!sameUser(user, m_editor->environment().user)) {
-                m_editor = std::make_unique<TestEditor>(environmentFor(user));
+                m_editor->setUser(user);
                 loadControls();
                 showGeneration();
                 setUnsaved(Mark::Off);

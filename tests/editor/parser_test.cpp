@@ -143,6 +143,30 @@ TEST_F(OpenTest, NoAccessKeepsTheOpenTest)
     EXPECT_EQ(editor.text(), newTestText());
 }
 
+TEST_F(OpenTest, UserSetAfterTheStart)
+{
+    EditorEnvironment environment = environmentIn(m_folder);
+    environment.user = EditorUser{}; // nobody logged in yet
+    TestEditor editor(environment);
+    const QStringList teachersTest =
+        withAccess({"=>ДОСТУП", "-", "-", "+>ГРУППЫ:", "+>ПЕРСОНЫ:", "->10000002.KEY",
+                    "->" + AccessTexts::kMayEdit});
+    EXPECT_EQ(open(editor, teachersTest).status, OpenOutcome::Status::NoAccess);
+
+    editor.nextPersonLevel(1); // 10000003: unlimited -> edit
+    writeAccounts(m_folder, {{"10000007.KEY", kRoleStudent, "Новиков", "ИТ-12"}});
+    editor.setUser(EditorUser{kRoleTeacher, "10000002.KEY", "Кафедра"});
+    EXPECT_EQ(editor.environment().user.keyFileName, "10000002.KEY");
+    // The tables are read again: a new account shows, known rows keep their levels.
+    EXPECT_EQ(level(editor, "10000003.KEY"), AccessTexts::kMayEdit);
+    EXPECT_EQ(level(editor, "10000007.KEY"), AccessTexts::kUnlimited);
+    EXPECT_EQ(editor.document().access.groups.last(), (GroupRow{AccessTexts::kNone, "ИТ-12"}));
+    EXPECT_TRUE(editor.text().contains("->10000003.KEY"));
+
+    ASSERT_TRUE(open(editor, teachersTest).opened());
+    EXPECT_EQ(level(editor, "10000002.KEY"), AccessTexts::kMayEdit);
+}
+
 TEST_F(OpenTest, AccessLevelsFromTheText)
 {
     TestEditor editor(environmentIn(m_folder));
