@@ -122,6 +122,11 @@ void TestWindow::apply(const AttemptOutcome& outcome)
         if (outcome.warning)
             showNotice(*outcome.warning);
         setEnabled(true);
+        // The timer runs on while a box is open. When it ended the attempt
+        // meanwhile, that end is written and shown already: the rest of this
+        // outcome (next question, an open write) would undo it.
+        if (!outcome.finished && m_attempt && !m_attempt->running())
+            return;
     }
 
     if (outcome.question) {

@@ -32,6 +32,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 namespace examora::tester {
 namespace {
 
@@ -500,6 +503,54 @@ TEST_F(TesterWindowsTest, ATimedTestTickedToItsEnd)
     // Further ticks change nothing.
     testWindow()->Timer1Timer();
     EXPECT_EQ(fakePlatform().messages.size(), 1);
+}
+
+// The real message boxes run the event loop, so the timer ticks while one is
+// open; this fake does something at the moment the next box opens.
+class BoxOpenHook : public FakePlatformServices
+{
+public:
+    explicit BoxOpenHook(std::function<void()> whileOpen) : m_whileOpen(std::move(whileOpen)) {}
+    MessageAnswer showMessage(const QString& text, const QString& title, MessageIcon icon,
+                              MessageButtons buttons) override
+    {
+        const MessageAnswer answer = FakePlatformServices::showMessage(text, title, icon, buttons);
+        if (auto whileOpen = std::exchange(m_whileOpen, {}))
+            whileOpen();
+        return answer;
+    }
+
+private:
+    std::function<void()> m_whileOpen;
+};
+
+TEST_F(TesterWindowsTest, TimeRunningOutUnderTheReactionBoxKeepsTheClosedResult)
+{
+    TestSpec spec = threeQuestions();
+    spec.look = {QStringLiteral("+>КОНТРОЛЬ ВРЕМЕНИ"), QStringLiteral("0"), QStringLiteral("1"),
+                 QStringLiteral("+")};
+    addTest(QStringLiteral("A.TST"), spec);
+    startTestTitled(spec.title);
+    for (int tick = 1; tick <= 59; ++tick)
+        testWindow()->Timer1Timer();
+
+    auto* hooked = new BoxOpenHook([this] { testWindow()->Timer1Timer(); });
+    std::unique_ptr<PlatformServices> fake =
+        setPlatformServices(std::unique_ptr<PlatformServices>(hooked));
+    doubleClick(answers()->viewport(), rowPoint(answers(), 0)); // 1 point, with a reaction
+    const QList<RecordedMessage> messages = hooked->messages;
+    setPlatformServices(std::move(fake));
+
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[0].text, QStringLiteral("Ответ верный!"));
+    EXPECT_EQ(messages[1].text,
+              QStringLiteral("Ваше время вышло. Вы завершили свою работу с этим тестом."));
+    EXPECT_FALSE(testWindow()->isVisible());
+    const QStringList lines = resultLines(testWindow()->resultFilePath());
+    EXPECT_EQ(lines.value(3), QStringLiteral("ЗАКРЫТ"));
+    EXPECT_EQ(lines.value(6), QStringLiteral("1"));
+    EXPECT_EQ(lines.value(8), QStringLiteral("1"));
+    EXPECT_EQ(lines.value(10), QStringLiteral("0:01:00"));
 }
 
 TEST_F(TesterWindowsTest, TheIntroductionAndAnUnreadableTest)
