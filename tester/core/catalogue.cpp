@@ -85,9 +85,10 @@ template <typename Source> int allowedAttemptsIn(Source& text, const LoginSessio
     return byPerson.value_or(0);
 }
 
+// A test's path as its result files hold it in line 1.
 QString storedPathKey(const QString& path)
 {
-    return path.left(kMaxStoredLineLength).toUpper();
+    return storableResultText(path.left(kMaxStoredLineLength)).toUpper();
 }
 
 } // namespace

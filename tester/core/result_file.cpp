@@ -1,5 +1,6 @@
 #include "result_file.h"
 
+#include "common/core/cp1251.h"
 #include "common/core/file_io.h"
 #include "common/core/formats.h"
 #include "common/core/number_list_file.h"
@@ -7,6 +8,18 @@
 #include <QFileInfo>
 
 namespace examora::tester {
+
+QString storableResultText(const QString& text)
+{
+    if (isCp1251Encodable(text))
+        return text;
+    QString storable = text;
+    for (QChar& ch : storable) {
+        if (!isCp1251Encodable(QStringView(&ch, 1)))
+            ch = u'?';
+    }
+    return storable;
+}
 
 QStringList resultFileLines(const ResultFileState& state, const QDateTime& now)
 {
@@ -28,6 +41,8 @@ QStringList resultFileLines(const ResultFileState& state, const QDateTime& now)
     };
     for (const ResultsRow& row : state.rows)
         lines << row.variantId << row.questionText << row.points << row.maxPoints << row.timeTaken;
+    for (QString& line : lines)
+        line = storableResultText(line);
     return lines;
 }
 

@@ -40,7 +40,11 @@ struct ResultFileState
     bool operator==(const ResultFileState&) const = default;
 };
 
-// The text lines of the file (without the key line), uncut.
+// A text as the file can hold it: a character that Windows-1251 lacks (a
+// test folder's name may hold one) becomes "?", so the file is still written.
+QString storableResultText(const QString& text);
+
+// The text lines of the file (without the key line), uncut, each storable.
 QStringList resultFileLines(const ResultFileState& state, const QDateTime& now);
 
 // The first free name "<key file base>.000", ".001", ... in the results folder,

@@ -144,12 +144,15 @@ TEST(CountEarlierResults, CountsTheUsersFilesOfTheTest)
     folder.write("RESULT/00000007.004", "12\r\n");               // too short: left out
     folder.write("RESULT/00000007.005", "garbage\r\n1 2 3\r\n"); // no key: left out
     folder.write("RESULT/00000007.006", "");
+    const QString foreignPath = "/tests/Café 漢/d.tst"; // characters Windows-1251 lacks
+    writeResult(folder, "00000007.007", foreignPath);
 
     const LoginSession session = student();
     EXPECT_EQ(CountEarlierResults("/tests/a.tst", session, results), 2);
     EXPECT_EQ(CountEarlierResults("/tests/b.tst", session, results), 1);
     EXPECT_EQ(CountEarlierResults(longPath, session, results), 1);
     EXPECT_EQ(CountEarlierResults("/tests/c.tst", session, results), 0);
+    EXPECT_EQ(CountEarlierResults(foreignPath, session, results), 1);
     EXPECT_EQ(CountEarlierResults("/tests/a.tst", student("", ""), results), 0);
 }
 

@@ -91,6 +91,16 @@ TEST(WriteResultFile, KeepsAtMost63CharactersAndAFreshKey)
     EXPECT_EQ(readNumberListFile(path).lines, file.lines);
 }
 
+TEST(WriteResultFile, CharactersTheCodePageLacksBecomeQuestionMarks)
+{
+    TempFolder folder;
+    ResultFileState state = sampleState();
+    state.testFilePath = "/home/José/Тесты/T.TST";
+    const QString path = folder.file("00012345.000");
+    ASSERT_TRUE(WriteResultFile(path, state, kNow));
+    EXPECT_EQ(readNumberListFile(path).lines.value(0), "/home/Jos?/Тесты/T.TST");
+}
+
 TEST(WriteResultFile, FailsSilentlyWhenTheFolderIsMissing)
 {
     TempFolder folder;
