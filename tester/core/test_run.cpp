@@ -97,7 +97,10 @@ void drawPositions(TestRun& run, QRandomGenerator& random)
                 break; // every variant is drawn already: the attempt has fewer positions
             id = pool.takeAt(int(random.bounded(quint32(pool.size()))));
         } else {
-            const QStringList items = splitMapRow(lineAt(text, mapLine + 3 + position));
+            const int rowLine = mapLine + 3 + position;
+            if (rowLine >= text.size())
+                break; // rows beyond the end of the text are empty: nothing more is drawn
+            const QStringList items = splitMapRow(text[rowLine]);
             if (items.isEmpty())
                 continue;
             id = items[int(random.bounded(quint32(items.size())))];

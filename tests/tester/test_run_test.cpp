@@ -88,6 +88,18 @@ TEST(LoadTestRun, KeepsMoreThan255Positions)
     EXPECT_EQ(outcome.run->maxScore, 2); // the id counts once
 }
 
+TEST(LoadTestRun, MapCountFarBeyondTheTextStopsAtItsEnd)
+{
+    TestSpec spec;
+    spec.map = {QStringLiteral("1"), QStringLiteral("2147483647"), QStringLiteral("1<,>")};
+    spec.variants = {singleChoice("1", {"2"})};
+    const QStringList text = testText(spec);
+    const LoadOutcome outcome = load(text);
+    ASSERT_TRUE(outcome.ok());
+    EXPECT_EQ(outcome.run->positions.value(0), "1");
+    EXPECT_LT(outcome.run->positions.size(), text.size());
+}
+
 TEST(LoadTestRun, TitleLookAndDefaultColours)
 {
     TestSpec spec;
