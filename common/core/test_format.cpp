@@ -3,6 +3,8 @@
 #include "formats.h"
 #include "strict_int.h"
 
+#include <algorithm>
+
 namespace examora {
 
 QString limitedTakeText(int times)
@@ -47,7 +49,10 @@ QString withoutPrefix(QStringView line, QStringView prefix)
 
 int fontHeightForPoints(int points)
 {
-    return -static_cast<int>(roundHalfEven(points * 96.0 / 72.0));
+    // A size from a damaged file may be anything; keep the height a plain int.
+    constexpr double kLargestHeight = 1e6;
+    const double pixels = std::clamp(points * 96.0 / 72.0, -kLargestHeight, kLargestHeight);
+    return -static_cast<int>(roundHalfEven(pixels));
 }
 
 FontSpec defaultReaderFont()

@@ -2,6 +2,7 @@
 
 #include "colors.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace examora {
@@ -9,7 +10,9 @@ namespace examora {
 QFont fontFromSpec(const FontSpec& spec)
 {
     QFont font(spec.face);
-    font.setPixelSize(qMax(1, std::abs(fontHeightForPoints(spec.size))));
+    // No screen shows a letter taller than this; a damaged file must not ask for more.
+    constexpr int kLargestPixelSize = 1000;
+    font.setPixelSize(std::clamp(std::abs(fontHeightForPoints(spec.size)), 1, kLargestPixelSize));
     font.setBold(spec.bold);
     font.setItalic(spec.italic);
     font.setUnderline(spec.underline);

@@ -52,4 +52,7 @@ TEST(Fonts, SpecToFontAndBack)
     EXPECT_EQ(back.height, -24);
     EXPECT_TRUE(back.italic);
     EXPECT_EQ(back.color, 16777215);
+
+    EXPECT_EQ(fontFromSpec(makeFont("Arial", 2147483647, 0)).pixelSize(), 1000);
+    EXPECT_EQ(fontFromSpec(makeFont("Arial", 0, 0)).pixelSize(), 1);
 }

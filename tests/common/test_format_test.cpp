@@ -68,6 +68,10 @@ TEST(TestFormat, ReadsFontLines)
                                 u"/\\ШРИФТ/\\0<,>-19<,>Arial"})
         EXPECT_EQ(readFontLine(bad).status, FontLineRead::Status::Malformed);
     EXPECT_EQ(readFontLine(u"/\\ШРИФТ/\\0<,>-19<,>Arial<,>14").status, FontLineRead::Status::Ok);
+
+    // Sizes from damaged files keep the height within range.
+    EXPECT_EQ(readFontLine(u"/\\ШРИФТ/\\0<,>-19<,>Arial<,>2147483647").font.height, -1000000);
+    EXPECT_EQ(readFontLine(u"/\\ШРИФТ/\\0<,>-19<,>Arial<,>-2147483648").font.height, 1000000);
 }
 
 TEST(TestFormat, MapRows)
