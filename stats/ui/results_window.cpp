@@ -569,6 +569,13 @@ void ResultsWindow::showDetail(bool fromClick)
         return;
     m_shownRecordPath = resultFilePath(installationFolders().resultsFolder, fileItem->text());
     m_shownPathLabel->setText(m_shownRecordPath);
+    // Taken from the row, not from the detail: a detail that fails keeps showing the record
+    // before, while a deletion now takes this file.
+    const QTableWidgetItem* nameItem = m_list->item(row, kColumnName);
+    const QTableWidgetItem* testItem = m_list->item(row, kColumnTest);
+    m_shownRecordCaption =
+        QStringLiteral("«%1», тест «%2»")
+            .arg(nameItem ? nameItem->text() : QString(), testItem ? testItem->text() : QString());
     const ResultDetailRead read = readResultDetail(m_shownRecordPath);
     if (!read.ok) {
         // From a pass the file was just listed; a file gone since then is not worth a message box
@@ -658,8 +665,8 @@ void ResultsWindow::N2Click()
     if (m_shownRecordPath.isEmpty())
         return;
     const QString question =
-        QStringLiteral("Удалить запись «%1», тест «%2» (файл %3)? Восстановить её будет нельзя.")
-            .arg(m_nameLabels[1]->text(), m_testLabels[1]->text(), m_shownRecordPath);
+        QStringLiteral("Удалить запись %1 (файл %2)? Восстановить её будет нельзя.")
+            .arg(m_shownRecordCaption, m_shownRecordPath);
     if (!platformServices().askYesNo(question, kWindowTitle + QStringLiteral(": Удаление")))
         return;
     QFile file(m_shownRecordPath);

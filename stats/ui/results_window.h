@@ -129,6 +129,7 @@ private:
     QStringList m_testEntries{kAllTests};
     QStringList m_groupEntries{kAllGroups};
     QString m_shownRecordPath;
+    QString m_shownRecordCaption; // name and test of the list row of ShownRecordPath
     int m_splitterPressX = 0;
     bool m_spanCascading = false;
 };

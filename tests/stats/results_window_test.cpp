@@ -330,6 +330,33 @@ TEST_F(ResultsWindowTest, DeletionAsksFirstAndShowsTheNextRecord)
     EXPECT_EQ(label("Panel7"), "  Всего записей: 0");
 }
 
+TEST_F(ResultsWindowTest, DeletionQuestionNamesTheRecordOfTheFileItDeletes)
+{
+    const QString shownFirst = writeResult("10000003.000", ResultFixture());
+    ResultFixture cut; // listed, but the detail cannot show it: no line 11
+    cut.name = "Кузнецова Мария";
+    cut.spent = "НЕТ";
+    cut.limit = "НЕТ";
+    cut.keepLines = 11;
+    const QString broken = m_folder.writeEncoded("RESULT/10000005.000", cut.lines());
+    logIn(kRoleTeacher);
+    ASSERT_EQ(listedFiles(), (QStringList{"10000003.000", "10000005.000"}));
+    EXPECT_EQ(label("Label14"), "Сидоров Пётр (ИТ-11)");
+
+    list()->setCurrentCell(1, 1); // the click reports that the record cannot be shown
+    ASSERT_EQ(fakePlatform().messages.size(), 1);
+    EXPECT_EQ(m_window->shownRecordPath(), broken);
+
+    fakePlatform().answers.enqueue(MessageAnswer::Yes);
+    m_window->N2Click();
+    ASSERT_EQ(fakePlatform().messages.size(), 2);
+    const QString question = fakePlatform().messages[1].text;
+    EXPECT_TRUE(question.contains("Кузнецова Мария")) << question.toStdString();
+    EXPECT_FALSE(question.contains("Сидоров Пётр")) << question.toStdString();
+    EXPECT_FALSE(QFile::exists(broken));
+    EXPECT_TRUE(QFile::exists(shownFirst));
+}
+
 TEST_F(ResultsWindowTest, AutoRefreshChoicesSetTheTimer)
 {
     logIn(kRoleTeacher);
