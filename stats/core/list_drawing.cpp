@@ -27,7 +27,8 @@ RatioBar ratioBar(const QString& ratioText, int cellWidth)
     const auto ratio = parseDecimal(ratioText);
     if (!ratio)
         return bar;
-    bar.length = static_cast<int>(std::clamp<qint64>(roundHalfEven(*ratio * kBarScale), 0, 100000));
+    // Capped before rounding: a garbled ratio must not overflow the whole number.
+    bar.length = static_cast<int>(roundHalfEven(std::clamp(*ratio * kBarScale, 0.0, 100000.0)));
     const int inner = cellWidth - 5;
     if (inner <= 0)
         return bar;

@@ -3,8 +3,12 @@
 #include "common/core/formats.h"
 #include "common/core/strict_int.h"
 
+#include <cmath>
+
 namespace examora::stats {
 namespace {
+
+constexpr double kLargestWholePercent = 9.2e18; // within a 64-bit whole number
 
 template <typename Convert>
 QString percentOf(const QString& numerator, const QString& denominator, Convert convert)
@@ -48,7 +52,11 @@ QString percentSuffix(double numerator, double denominator)
 {
     if (denominator == 0)
         return QString();
-    return QStringLiteral(" (%1%)").arg(roundHalfEven(numerator * 100 / denominator));
+    const double percent = numerator * 100 / denominator;
+    // Beyond any whole number (a garbled file) the percentage does not convert.
+    if (!(std::abs(percent) < kLargestWholePercent))
+        return QString();
+    return QStringLiteral(" (%1%)").arg(roundHalfEven(percent));
 }
 
 std::optional<ResultDetail> buildResultDetail(const ResultRecord& record, QString* error)

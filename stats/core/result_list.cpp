@@ -5,6 +5,8 @@
 #include "common/core/folder_listing.h"
 #include "common/core/formats.h"
 
+#include <cmath>
+
 namespace examora::stats {
 namespace {
 
@@ -69,7 +71,12 @@ public:
     {
         if (denominator == 0)
             return fail(QStringLiteral("строка «%1» равна нулю").arg(fieldName(denominatorLine)));
-        return formatGeneral(numerator / denominator);
+        const double quotient = numerator / denominator;
+        if (!std::isfinite(quotient))
+            return fail(QStringLiteral("частное от деления на строку «%1» не является конечным "
+                                       "числом")
+                            .arg(fieldName(denominatorLine)));
+        return formatGeneral(quotient);
     }
 
 private:

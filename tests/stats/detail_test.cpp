@@ -66,6 +66,15 @@ TEST(ResultDetail, LinesThatDoNotConvertLoseOnlyTheirPercentage)
     EXPECT_EQ(detail.pointsLine, "Заработано 12.5 баллов из 20");
     EXPECT_EQ(detail.timeLine, "Время не контролировалось");
     EXPECT_EQ(detail.nameText, "Сидоров Пётр");
+
+    // A percentage beyond any whole number (a garbled file) does not convert either.
+    ResultFixture huge;
+    huge.points = "1E20";
+    huge.maxPoints = "1";
+    EXPECT_EQ(detailOf(huge).pointsLine, "Заработано 1E20 баллов из 1");
+    huge.points = "1E300";
+    huge.maxPoints = "1E-300";
+    EXPECT_EQ(detailOf(huge).pointsLine, "Заработано 1E300 баллов из 1E-300");
 }
 
 TEST(ResultDetail, QuestionRowsFollowTheStoredBlocks)

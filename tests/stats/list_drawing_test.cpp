@@ -57,6 +57,8 @@ TEST(ListDrawing, BarLengthAndColourFollowTheShareOfTheCell)
         {"1", 2000, 117, BarColour::Lime}, // the wide time column stays lime
         {"нет", 120, 0, BarColour::Lime},
         {"0", 120, 0, BarColour::Lime},
+        {"1E300", 120, 100000, BarColour::Red}, // a garbled file: a capped bar, not an overflow
+        {"-1", 120, 0, BarColour::Lime},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.ratio << " in " << c.cellWidth);

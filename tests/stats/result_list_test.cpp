@@ -112,6 +112,12 @@ TEST(ResultRow, RecordsThatCannotMakeARowSayWhy)
         {"spent no time", [](ResultFixture& f) { f.spent = "12 минут"; }, "12 минут"},
         {"limit no time", [](ResultFixture& f) { f.limit = "25:00:00"; }, "25:00:00"},
         {"zero limit", [](ResultFixture& f) { f.limit = "0:00:00"; }, "равна нулю"},
+        {"ratio beyond any number",
+         [](ResultFixture& f) {
+             f.answered = "1E300";
+             f.questions = "1E-300";
+         },
+         "не является конечным числом"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
