@@ -30,12 +30,16 @@ AdminLoginWindow::AdminLoginWindow(ProgramEnd& programEnd, QWidget* parent)
 
 void AdminLoginWindow::FormCreate()
 {
-    // Only the run folder and the persons folder matter to this program.
-    const FolderResolution resolution = ResolveDataFolders(currentRunFolder());
-    m_runFolder = resolution.folders.runFolder;
-    m_personsFolder = resolution.folders.personsFolder;
-    if (!resolution.error.isEmpty())
-        platformServices().showError(resolution.error);
+    // Only the run folder and the persons folder matter to this program, so
+    // only the persons path file is read: the tests and results path files
+    // are none of its business, not even when they cannot be read.
+    m_runFolder = currentRunFolder();
+    m_personsFolder = m_runFolder;
+    const PathFileLine persons = readPathFileLine(m_runFolder + kPersonsPathFile);
+    if (persons.status == PathFileLine::Status::Ok)
+        m_personsFolder = normalizeFolderLine(ExpandRunPlaceholder(persons.line, m_runFolder));
+    else if (persons.status == PathFileLine::Status::Unreadable)
+        platformServices().showError(persons.error);
 }
 
 void AdminLoginWindow::LabelOkClick()

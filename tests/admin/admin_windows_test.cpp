@@ -258,6 +258,26 @@ TEST_F(AdminWindowsTest, UnreadableKeyFileKeepsTheLoginWindow)
     EXPECT_TRUE(login()->isVisible());
 }
 
+TEST_F(AdminWindowsTest, OnlyThePersonsPathFileIsReadAtStart)
+{
+    // The tests and results path files are not this program's: unreadable, they go unnoticed.
+    m_persons.folder().makeFolder("SYSTEM/TESTS.PTH");
+    m_persons.folder().makeFolder("SYSTEM/RES.PTH");
+    fakePlatform().messages.clear();
+    startProgram();
+    EXPECT_TRUE(fakePlatform().messages.isEmpty());
+    EXPECT_TRUE(login()->personsFolder().endsWith("/PASSWORD/"));
+
+    // An unreadable persons path file is reported and the run folder stands in.
+    QFile::remove(m_persons.runFolder() + "SYSTEM/PERSONS.PTH");
+    m_persons.folder().makeFolder("SYSTEM/PERSONS.PTH");
+    fakePlatform().messages.clear();
+    startProgram();
+    ASSERT_EQ(fakePlatform().messages.size(), 1);
+    EXPECT_EQ(fakePlatform().messages[0].icon, MessageIcon::Error);
+    EXPECT_FALSE(login()->personsFolder().contains("PASSWORD"));
+}
+
 TEST_F(AdminWindowsTest, NewRecordGetsRandomFileAndAutoPassword)
 {
     logIn("1111");
