@@ -151,3 +151,27 @@ TEST(CliEditor, CheckTestRoundTripsAndRefusesBrokenFiles)
     EXPECT_EQ(broken.exitCode, 2);
     EXPECT_TRUE(broken.err.contains("Несовместимый формат файла!"));
 }
+
+TEST(CliStats, ResultsAreCsvWithQuotedNamesAndAFilter)
+{
+    Installation installation;
+    const QStringList closed = {"/x/TESTS/A.TST", "Первый", "ЗАКРЫТ", "Иванов, Иван \"Ваня\"",
+                                "ИТ-11", "1", "1", "2,5", "3", "0:01:00", "0:10:00",
+                                "01.09.2026 10:00:00", "1", "1", "Вопрос", "2,5", "3", "0:01:00"};
+    installation.folder.writeEncoded("RESULT/00000001.000", closed);
+    QStringList other = closed;
+    other[3] = "Петров";
+    other[4] = "ЭК-21";
+    installation.folder.writeEncoded("RESULT/00000003.000", other);
+    installation.folder.write("RESULT/00000004.000", "broken\r\n");
+
+    const CliRun run = runCli({"results", "--group", "ИТ-11"}, installation.folder.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = QString::fromUtf8(run.out).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 3); // header, one record, the empty text after the last line end
+    EXPECT_TRUE(lines[0].startsWith("file,state,name,group,test,answered,questions,points"));
+    EXPECT_TRUE(lines[1].startsWith(
+        "00000001.000,Close,\"Иванов, Иван \"\"Ваня\"\"\",ИТ-11,Первый,1,1,\"2,5\",3,"))
+        << lines[1].toStdString();
+    EXPECT_TRUE(run.err.contains("00000004.000")) << run.err.toStdString(); // skipped, named
+}
