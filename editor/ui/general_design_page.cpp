@@ -24,9 +24,6 @@ namespace examora::editor {
 
 namespace {
 
-const QString kPictureFilter = QStringLiteral("Windows Bitmaps (*.BMP *.bmp);;Icons (*.ICO *.ico);;"
-                                              "Windows MetaFile (*.WMF *.wmf)");
-
 std::optional<int> chooseColorValue(int current)
 {
     const auto color = platformServices().chooseColor(colorFromWindowsValue(current));
@@ -217,15 +214,10 @@ void GeneralDesignPage::Button15Click()
 
 void GeneralDesignPage::Button1Click()
 {
-    FileDialogRequest request;
-    request.caption = QStringLiteral("Картинка");
-    request.folder = host().editor().document().currentTestsFolder;
-    request.filter = kPictureFilter;
-    request.fileName = m_lastPictureName;
-    const auto path = platformServices().chooseOpenFile(request);
+    const auto path =
+        choosePictureFile(host().editor().document().currentTestsFolder, m_lastPictureName);
     if (!path)
         return;
-    m_lastPictureName = fileNameOf(*path);
     showTexture(*path);
     regenerate();
 }

@@ -35,9 +35,6 @@ namespace examora::editor {
 
 namespace {
 
-const QString kPictureFilter = QStringLiteral("Windows Bitmaps (*.BMP *.bmp);;Icons (*.ICO *.ico);;"
-                                              "Windows MetaFile (*.WMF *.wmf)");
-
 Qt::Alignment qtAlignment(Alignment alignment)
 {
     switch (alignment) {
@@ -555,15 +552,10 @@ void QuestionsPage::Button7Click()
 
 void QuestionsPage::Button12Click()
 {
-    FileDialogRequest request;
-    request.caption = QStringLiteral("Картинка");
-    request.folder = host().editor().document().currentTestsFolder;
-    request.filter = kPictureFilter;
-    request.fileName = m_lastPictureName;
-    const auto path = platformServices().chooseOpenFile(request);
+    const auto path =
+        choosePictureFile(host().editor().document().currentTestsFolder, m_lastPictureName);
     if (!path)
         return;
-    m_lastPictureName = fileNameOf(*path);
     showPicture(*path);
     if (!m_picturePath.isEmpty()) {
         const QSize size = QImageReader(m_picturePath).size();

@@ -1,7 +1,11 @@
 #include "ui_helpers.h"
 
+#include "common/core/folder_listing.h"
+#include "common/ui/platform_services.h"
+
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QImageReader>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -79,6 +83,29 @@ void setBackground(QWidget* widget, const QColor& color)
     QPalette colors = widget->palette();
     colors.setColor(QPalette::Base, color);
     widget->setPalette(colors);
+}
+
+} // namespace examora::editor
+
+namespace examora::editor {
+
+std::optional<QString> choosePictureFile(const QString& folder, QString& lastName)
+{
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format)
+                 << QStringLiteral("*.") + QString::fromLatin1(format).toUpper();
+    FileDialogRequest request;
+    request.caption = QStringLiteral("Картинка");
+    request.folder = folder;
+    request.filter =
+        QStringLiteral("Картинки (%1);;Windows Bitmaps (*.BMP *.bmp);;Icons (*.ICO *.ico)")
+            .arg(patterns.join(u' '));
+    request.fileName = lastName;
+    const auto path = platformServices().chooseOpenFile(request);
+    if (path)
+        lastName = fileNameOf(*path);
+    return path;
 }
 
 } // namespace examora::editor

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QCheckBox;
 class QColor;
 class QLabel;
@@ -37,6 +39,10 @@ QTableWidget* makeGrid(const QString& name, const QStringList& headings, QWidget
 QStringList editorLines(const QPlainTextEdit* editor);
 QStringList editorLines(const QTextEdit* editor);
 QStringList textLines(const QString& text);
+
+// Asks for a picture file (every format the program can show) starting in
+// `folder`; remembers the chosen name in `lastName` for the next time.
+std::optional<QString> choosePictureFile(const QString& folder, QString& lastName);
 
 // Gives a widget a background colour (enabled editors: window; disabled: button face).
 void setBackground(QWidget* widget, const QColor& color);
