@@ -1,0 +1,26 @@
+// A result file of any content met by the statistics program: its list row
+// and its detail are built or refused, never a crash.
+
+#include "stats/core/result_detail.h"
+#include "stats/core/result_list.h"
+
+#include "common/core/number_list_file.h"
+
+#include <QDateTime>
+
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray content(reinterpret_cast<const char*>(data), qsizetype(size));
+    const examora::NumberListFile file = examora::decodeNumberListContent(content, "fuzz.000");
+    if (!file.ok())
+        return 0;
+    examora::stats::ResultRecord record;
+    record.lines = file.lines;
+    const QDateTime now(QDate(2026, 9, 1), QTime(12, 0));
+    QString reason;
+    examora::stats::buildResultRow("fuzz.000", record, now, &reason);
+    examora::stats::buildResultDetail(record, &reason);
+    return 0;
+}
