@@ -18,6 +18,7 @@ namespace L = TestLiterals;
 struct BadNumber
 {
     int line = -1;
+    bool outOfRange = false; // a whole number, but outside what the line allows
 };
 
 class LineReader
@@ -36,12 +37,13 @@ private:
     const QStringList& m_text;
 };
 
-Notice badNumberNotice(const QStringList& text, int line)
+Notice badNumberNotice(const QStringList& text, const BadNumber& bad)
 {
-    return Notice{QStringLiteral("\"%1\" не является целым числом (строка %2 теста).")
-                      .arg(lineAt(text, line))
-                      .arg(line),
-                  QString(), NoticeIcon::StandardError};
+    const QString message =
+        bad.outOfRange ? QStringLiteral("\"%1\" - недопустимое значение (строка %2 теста).")
+                       : QStringLiteral("\"%1\" не является целым числом (строка %2 теста).");
+    return Notice{message.arg(lineAt(text, bad.line)).arg(bad.line), QString(),
+                  NoticeIcon::StandardError};
 }
 
 TitleLook titleLookOrThrow(const QStringList& text, const QString& testFolder)
@@ -227,9 +229,9 @@ LoadOutcome LoadTestRun(const QString& testFilePath, const QStringList& testText
             const int hours = reader.integer(timeLine + 1);
             const int minutes = reader.integer(timeLine + 2);
             if (hours < 0 || hours > 23)
-                throw BadNumber{timeLine + 1};
+                throw BadNumber{timeLine + 1, true};
             if (minutes < 0 || minutes > 59)
-                throw BadNumber{timeLine + 2};
+                throw BadNumber{timeLine + 2, true};
             run.timeLimitSeconds = hours * 3600 + minutes * 60;
             run.showTimeIndicator = isFlagYes(lineAt(testText, timeLine + 3));
         }
@@ -237,7 +239,7 @@ LoadOutcome LoadTestRun(const QString& testFilePath, const QStringList& testText
 
         drawPositions(run, random);
     } catch (const BadNumber& bad) {
-        outcome.error = badNumberNotice(testText, bad.line);
+        outcome.error = badNumberNotice(testText, bad);
         return outcome;
     }
 

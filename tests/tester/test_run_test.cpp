@@ -261,6 +261,26 @@ TEST(LoadTestRun, NonNumberEndsTheLoadWithAnErrorBox)
         ASSERT_TRUE(outcome.error);
         EXPECT_EQ(outcome.error->icon, NoticeIcon::StandardError);
         EXPECT_TRUE(outcome.error->text.contains(QString::number(c.line)));
+        EXPECT_TRUE(outcome.error->text.contains("не является целым числом"));
+    }
+}
+
+TEST(LoadTestRun, TimeLimitOutOfRangeIsRefusedAsSuch)
+{
+    for (const auto& [hours, minutes] : {std::pair{"24", "0"}, std::pair{"1", "60"}}) {
+        SCOPED_TRACE(std::string(hours) + ":" + minutes);
+        TestSpec spec;
+        spec.variants = {singleChoice("1", {"1"})};
+        QStringList text = testText(spec);
+        const int limitAt = text.indexOf(QStringLiteral("=>СООБЩЕНИЯ"));
+        const QStringList block = {"+>КОНТРОЛЬ ВРЕМЕНИ", hours, minutes, "+"};
+        for (qsizetype i = 0; i < block.size(); ++i)
+            text.insert(limitAt + i, block[i]);
+        const LoadOutcome outcome = load(text);
+        EXPECT_FALSE(outcome.ok());
+        ASSERT_TRUE(outcome.error);
+        EXPECT_TRUE(outcome.error->text.contains("недопустимое значение"))
+            << outcome.error->text.toStdString();
     }
 }
 
