@@ -1,8 +1,9 @@
-#include "common/core/number_list_file.h"
 #include "common/core/file_io.h"
+#include "common/core/number_list_file.h"
 #include "common/core/text_lines.h"
 #include "tests/support/temp_folder.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -103,4 +104,29 @@ TEST(FileIo, AtomicWriteReplacesWholeFileAndExclusiveCreateRefusesExisting)
     QString error;
     EXPECT_FALSE(writeFileAtomically(folder.file("no/such/folder/x"), "x", &error));
     EXPECT_FALSE(error.isEmpty());
+    folder.makeFolder("dir.000");
+    EXPECT_FALSE(writeFileAtomically(folder.file("dir.000"), "x", &error));
+
+    // A new file gets the permissions any new file of this user gets.
+    QFile plain(folder.file("plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    ASSERT_TRUE(writeFileAtomically(folder.file("new.000"), "x"));
+    EXPECT_EQ(QFile::permissions(folder.file("new.000")), QFile::permissions(folder.file("plain")));
+}
+
+TEST(FileIo, AtomicWriteLeavesNoTemporaryFileAndKeepsPermissions)
+{
+    TempFolder folder;
+    const QString path = folder.file("00000001.000");
+    ASSERT_TRUE(writeFileAtomically(path, "first"));
+    const QFile::Permissions shared = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                      QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(path, shared));
+    ASSERT_TRUE(writeFileAtomically(path, "second"));
+    EXPECT_EQ(QFile::permissions(path), shared);
+    EXPECT_EQ(folder.read("00000001.000"), "second");
+    const QStringList everything =
+        QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    EXPECT_EQ(everything, QStringList{"00000001.000"});
 }
