@@ -37,10 +37,7 @@ struct Installation
     TempFolder folder;
     Installation()
     {
-        folder.write("SYSTEM/PERSONS.PTH", "{PathOfRun}\\PASSWORD\\\r\n");
-        folder.write("SYSTEM/TESTS.PTH", "{PathOfRun}\\TESTS\\\r\n");
-        folder.write("SYSTEM/RES.PTH", "{PathOfRun}\\RESULT\\\r\n");
-        folder.makeFolder("RESULT");
+        folder.layOutInstallation();
         folder.writeEncoded("PASSWORD/00000001.KEY", {"11", kRoleStudent, "", "Иванов", "ИТ-11"});
         folder.writeEncoded("PASSWORD/00000002.KEY", {"22", kStatusDenied, "", "Орлов", "ИТ-11"});
     }

@@ -33,6 +33,7 @@
 #include "common/ui/question_screen.h"
 #include "tests/e2e/teacher_writes_test.h"
 #include "tests/support/fake_platform_services.h"
+#include "tests/support/window_input.h"
 #include "tests/support/temp_folder.h"
 
 #include <QComboBox>
@@ -83,21 +84,6 @@ template <typename T> T* find(const QObject* window, const QString& name)
     return found;
 }
 
-QString cellText(const QTableWidget* grid, int row, int column)
-{
-    const QTableWidgetItem* item = grid->item(row, column);
-    return item ? item->text() : QString();
-}
-
-// A double click as the offscreen platform needs it to activate an item-view row.
-void doubleClick(QWidget* widget, const QPoint& pos)
-{
-    QTest::mousePress(widget, Qt::LeftButton, {}, pos);
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, pos);
-    QTest::mouseDClick(widget, Qt::LeftButton, {}, pos);
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, pos);
-}
-
 // A point a little way into a row's text column (the column is very wide).
 QPoint rowPoint(const QTableWidget* grid, int row)
 {
@@ -128,14 +114,9 @@ protected:
     {
         fakePlatform().reset();
         loginSession() = LoginSession{};
-        m_install.write(QStringLiteral("SYSTEM/PERSONS.PTH"), "{PathOfRun}\\PASSWORD\\\r\n");
-        m_install.write(QStringLiteral("SYSTEM/TESTS.PTH"), "{PathOfRun}\\TESTS\\\r\n");
-        m_install.write(QStringLiteral("SYSTEM/RES.PTH"), "{PathOfRun}\\RESULT\\\r\n");
-        m_install.makeFolder(QStringLiteral("TESTS"));
-        m_install.makeFolder(QStringLiteral("RESULT"));
+        m_install.layOutInstallation();
         // The installation comes with its administrator's account.
         const QString administrator = m_install.file(QStringLiteral("PASSWORD/10000001.KEY"));
-        m_install.makeFolder(QStringLiteral("PASSWORD"));
         ASSERT_TRUE(writeNumberListFile(
             administrator, accountLines({QStringLiteral("10000001.KEY"), kAdministratorPassword,
                                          kRoleAdministrator, administrator,

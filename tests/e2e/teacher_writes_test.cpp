@@ -14,6 +14,7 @@
 #include "common/core/number_list_file.h"
 #include "common/ui/login_dialog.h"
 #include "tests/support/fake_platform_services.h"
+#include "tests/support/window_input.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -49,8 +50,7 @@ public:
     }
     QString cell(const QString& grid, int row, int column) const
     {
-        const QTableWidgetItem* item = find<QTableWidget>(grid)->item(row, column);
-        return item ? item->text() : QString();
+        return cellText(find<QTableWidget>(grid), row, column);
     }
 
     // Brings the control's tab pages to the front and gives it the focus.

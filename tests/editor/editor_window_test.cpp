@@ -3,6 +3,7 @@
 // access clicks, saving a test that the tester takes, the refused open, the
 // line limit warning, the preview, the marks and leaving the program.
 
+#include "tests/support/window_input.h"
 #include "editor_window_fixture.h"
 
 #include "common/core/accounts.h"
@@ -49,12 +50,6 @@ QStringList comboItems(const QComboBox* combo)
     for (int index = 0; index < combo->count(); ++index)
         items.append(combo->itemText(index));
     return items;
-}
-
-QString cellText(const QTableWidget* grid, int row, int column)
-{
-    const QTableWidgetItem* item = grid->item(row, column);
-    return item ? item->text() : QString();
 }
 
 TEST_F(EditorWindowTest, StudentLoginIsRefusedAndTeacherIsAdmitted)

@@ -36,6 +36,15 @@ QString TempFolder::makeFolder(const QString& relative) const
     return file(relative);
 }
 
+void TempFolder::layOutInstallation() const
+{
+    write(QStringLiteral("SYSTEM/PERSONS.PTH"), "{PathOfRun}\\PASSWORD\\\r\n");
+    write(QStringLiteral("SYSTEM/TESTS.PTH"), "{PathOfRun}\\TESTS\\\r\n");
+    write(QStringLiteral("SYSTEM/RES.PTH"), "{PathOfRun}\\RESULT\\\r\n");
+    for (const char* folder : {"PASSWORD", "TESTS", "RESULT"})
+        makeFolder(QString::fromLatin1(folder));
+}
+
 QByteArray TempFolder::read(const QString& relative) const
 {
     QFile in(file(relative));

@@ -21,6 +21,9 @@ public:
     // Writes a number-list file (key line and encoded lines); returns the full path.
     QString writeEncoded(const QString& relative, const QStringList& lines, int fileKey = 77) const;
     QString makeFolder(const QString& relative) const;
+    // Makes the folder an installation: SYSTEM path files naming PASSWORD/,
+    // TESTS/ and RESULT/ inside it (through the run placeholder), and those folders.
+    void layOutInstallation() const;
     QByteArray read(const QString& relative) const;
 
 private:

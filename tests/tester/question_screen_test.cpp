@@ -7,6 +7,7 @@
 #include "common/ui/question_screen.h"
 #include "common/ui/round_button.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/window_input.h"
 
 #include <QImage>
 #include <QLabel>
@@ -44,15 +45,6 @@ QuestionView sampleView()
     view.windowHeight = 320;
     view.windowColor = 0x00FF00; // blue in a Windows colour value
     return view;
-}
-
-// A double click as the window system delivers it: press, release, double click, release.
-void doubleClick(QWidget* widget, const QPoint& pos)
-{
-    QTest::mousePress(widget, Qt::LeftButton, {}, pos);
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, pos);
-    QTest::mouseDClick(widget, Qt::LeftButton, {}, pos);
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, pos);
 }
 
 class QuestionScreenTest : public ::testing::Test

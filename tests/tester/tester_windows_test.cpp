@@ -20,6 +20,7 @@
 #include "common/ui/login_dialog.h"
 #include "common/ui/question_screen.h"
 #include "tests/support/fake_platform_services.h"
+#include "tests/support/window_input.h"
 #include "tests/support/temp_folder.h"
 
 #include <QDir>
@@ -44,14 +45,6 @@ using examora::testing::VariantSpec;
 
 const QString kAllDone =
     QStringLiteral("Все вопросы исчерпаны. Вы завершили свою работу с этим тестом.");
-
-void doubleClick(QWidget* widget, const QPoint& pos)
-{
-    QTest::mousePress(widget, Qt::LeftButton, {}, pos);
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, pos);
-    QTest::mouseDClick(widget, Qt::LeftButton, {}, pos);
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, pos);
-}
 
 // A point a little way into a row's text column (the column is very wide).
 QPoint rowPoint(QTableWidget* grid, int row)
@@ -90,11 +83,7 @@ protected:
     {
         fakePlatform().reset();
         loginSession() = LoginSession{};
-        m_install.write(QStringLiteral("SYSTEM/PERSONS.PTH"), "{PathOfRun}\\PASSWORD\\\r\n");
-        m_install.write(QStringLiteral("SYSTEM/TESTS.PTH"), "{PathOfRun}\\TESTS\\\r\n");
-        m_install.write(QStringLiteral("SYSTEM/RES.PTH"), "{PathOfRun}\\RESULT\\\r\n");
-        m_install.makeFolder(QStringLiteral("RESULT"));
-        m_install.makeFolder(QStringLiteral("TESTS"));
+        m_install.layOutInstallation();
         addAccount(QStringLiteral("10000003.KEY"), QStringLiteral("3333"),
                    QStringLiteral("Студент"), QStringLiteral("Иванов Иван"));
         addAccount(QStringLiteral("10000006.KEY"), QStringLiteral("6666"),
