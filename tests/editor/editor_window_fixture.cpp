@@ -1,5 +1,7 @@
 #include "editor_window_fixture.h"
 
+#include "editor_fixtures.h"
+
 #include "common/core/accounts.h"
 #include "common/core/installation_folders.h"
 #include "common/core/login_session.h"
@@ -103,42 +105,19 @@ void EditorWindowTest::setCell(const QString& grid, int row, int column, const Q
 
 QStringList EditorWindowTest::testText(const QStringList& accessLines)
 {
-    QStringList lines = {"=>ТЕСТ",
-                         "Чужой тест",
-                         "+",
-                         "/\\ШРИФТ/\\16777215<,>-24<,>Arial<,>18<,>+---",
-                         "25",
-                         "25",
-                         "+",
-                         "0",
-                         "1",
-                         "",
-                         "15532031",
-                         "8388608",
-                         "=>КАРТА ВОПРОСОВ",
-                         "1",
-                         "1",
-                         "1<,>"};
-    lines += accessLines;
-    lines += QStringList{"=>ОБЩИЙ ВИД",
-                         "+>ИНДИКАТОР БАЛЛОВ",
-                         "=>СООБЩЕНИЯ",
-                         "+",
-                         "=>ВОПРОСЫ",
-                         "->Вопрос id: 1",
-                         "/\\ШРИФТ/\\0<,>-19<,>Arial<,>14<,>----",
-                         "Left",
-                         "100",
-                         "?>Сколько будет 2+2?",
-                         "/\\ШРИФТ/\\0<,>-19<,>Arial<,>14<,>----",
-                         "28",
-                         "!>4",
-                         "!>1",
-                         "!>",
-                         "%>Оформление:",
-                         "600",
-                         "300",
-                         "16768991"};
+    // A new test under another title, with the given access section and one answered question.
+    QStringList lines = newTestText();
+    lines[1] = QStringLiteral("Чужой тест");
+    const qsizetype access = lines.indexOf(QStringLiteral("=>ДОСТУП"));
+    const qsizetype look = lines.indexOf(QStringLiteral("=>ОБЩИЙ ВИД"));
+    lines.remove(access, look - access);
+    for (qsizetype i = 0; i < accessLines.size(); ++i)
+        lines.insert(access + i, accessLines[i]);
+    const qsizetype textHeight = lines.indexOf(QStringLiteral("->Вопрос id: 1")) + 3;
+    lines.insert(textHeight + 1, QStringLiteral("?>Сколько будет 2+2?"));
+    const qsizetype window = lines.indexOf(QStringLiteral("%>Оформление:"));
+    for (const char* answerLine : {"!>", "!>1", "!>4"})
+        lines.insert(window, QString::fromUtf8(answerLine));
     return lines;
 }
 
