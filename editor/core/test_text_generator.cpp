@@ -354,7 +354,7 @@ QString lineLimitWarningText(const QList<CutLine>& cutLines)
 
 QString unencodableWarningTitle()
 {
-    return QStringLiteral("Examora: Некорректный формат");
+    return lineLimitWarningTitle(); // both are faults of the test's format
 }
 
 QString unencodableWarningText(const QList<UnencodableField>& fields)

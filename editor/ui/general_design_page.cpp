@@ -124,13 +124,8 @@ GeneralDesignPage::GeneralDesignPage(EditorHost& host, LeaveWatcher& watcher, QW
                              static_cast<QWidget*>(m_y), static_cast<QWidget*>(m_shadowOffset)})
         watcher.watch(control, [this] { regenerate(); });
 
-    setTabOrder(m_title, m_showAtPosition);
-    setTabOrder(m_showAtPosition, m_x);
-    setTabOrder(m_x, m_y);
-    setTabOrder(m_y, m_titleFont);
-    setTabOrder(m_titleFont, m_shadow);
-    setTabOrder(m_shadow, m_shadowColor);
-    setTabOrder(m_shadowColor, m_shadowOffset);
+    setTabOrderChain({m_title, m_showAtPosition, m_x, m_y, m_titleFont, m_shadow, m_shadowColor,
+                      m_shadowOffset});
 }
 
 void GeneralDesignPage::load(const EditorDocument& document)

@@ -97,11 +97,7 @@ StructurePage::StructurePage(EditorHost& host, LeaveWatcher& watcher, QWidget* p
     for (QSpinBox* count : {m_questions, m_variants})
         watcher.watch(count, [this] { regenerate(); });
 
-    setTabOrder(m_random, m_mapMode);
-    setTabOrder(m_mapMode, m_questions);
-    setTabOrder(m_questions, m_variants);
-    setTabOrder(m_variants, m_autoFill);
-    setTabOrder(m_autoFill, m_grid);
+    setTabOrderChain({m_random, m_mapMode, m_questions, m_variants, m_autoFill, m_grid});
 }
 
 void StructurePage::load(const EditorDocument& document)

@@ -89,6 +89,16 @@ void setBackground(QWidget* widget, const QColor& color)
 
 namespace examora::editor {
 
+void setTabOrderChain(std::initializer_list<QWidget*> controls)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* control : controls) {
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
 std::optional<QString> choosePictureFile(const QString& folder, QString& lastName)
 {
     QStringList patterns;

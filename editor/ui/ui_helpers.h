@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <optional>
 
 class QCheckBox;
@@ -43,6 +44,9 @@ QStringList textLines(const QString& text);
 // Asks for a picture file (every format the program can show) starting in
 // `folder`; remembers the chosen name in `lastName` for the next time.
 std::optional<QString> choosePictureFile(const QString& folder, QString& lastName);
+
+// Tab order through the controls, in the order given.
+void setTabOrderChain(std::initializer_list<QWidget*> controls);
 
 // Gives a widget a background colour (enabled editors: window; disabled: button face).
 void setBackground(QWidget* widget, const QColor& color);

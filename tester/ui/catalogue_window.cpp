@@ -54,10 +54,7 @@ CatalogueWindow::CatalogueWindow(QWidget* parent)
 
     m_heading->setObjectName(QStringLiteral("Label1"));
     m_heading->setText(QStringLiteral("Examora"));
-    QFont headingFont(QStringLiteral("Arial"));
-    headingFont.setPixelSize(28);
-    headingFont.setBold(true);
-    m_heading->setFont(headingFont);
+    m_heading->setFont(arialFont(28, true));
     QPalette white = m_heading->palette();
     white.setColor(QPalette::WindowText, Qt::white);
     m_heading->setPalette(white);
@@ -76,9 +73,7 @@ CatalogueWindow::CatalogueWindow(QWidget* parent)
     m_grid->verticalHeader()->setDefaultSectionSize(kRowHeight);
     m_grid->setColumnWidth(kAttempts, kRowHeight + 8);
     m_grid->setColumnWidth(kTitle, kTitleColumnWidth);
-    QFont gridFont(QStringLiteral("Arial"));
-    gridFont.setPixelSize(16);
-    m_grid->setFont(gridFont);
+    m_grid->setFont(arialFont(16, false));
     m_grid->setItemDelegateForColumn(kAttempts, new AttemptsLampDelegate(m_grid));
     m_grid->setGeometry(16, kWindowHeaderHeight + 12, kWidth - 32,
                         kHeight - kWindowHeaderHeight - 70);
