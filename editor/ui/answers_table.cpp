@@ -1,5 +1,7 @@
 #include "answers_table.h"
 
+#include "editor/core/answer_scores.h"
+
 #include "editor_widgets.h"
 
 #include "common/core/formats.h"
@@ -217,18 +219,22 @@ void AnswersTable::ComboBox1Exit()
 
 void AnswersTable::paintScore(QPainter* painter, const QStyleOptionViewItem& option, int row) const
 {
-    // StringGrid4DrawCell: the highest score above 0 black, others above 0
-    // grey, 0 or below and texts that are no number red.
-    std::optional<double> highest;
-    for (int other = 0; other < rowCount(); ++other) {
-        if (const auto value = parseDecimal(cellText(other, kScore)))
-            highest = highest ? std::max(*highest, *value) : *value;
-    }
+    // StringGrid4DrawCell
+    QStringList scores;
+    for (int other = 0; other < rowCount(); ++other)
+        scores.append(cellText(other, kScore));
     const QString text = cellText(row, kScore);
-    const auto value = parseDecimal(text);
     QColor color = Qt::red;
-    if (value && *value > 0)
-        color = (highest && *value == *highest) ? QColor(Qt::black) : QColor(Qt::gray);
+    switch (answerScoreShade(scores, row)) {
+    case ScoreShade::Best:
+        color = Qt::black;
+        break;
+    case ScoreShade::Positive:
+        color = Qt::gray;
+        break;
+    case ScoreShade::NotPositive:
+        break;
+    }
     const bool selected = option.state & QStyle::State_Selected;
     painter->fillRect(option.rect, selected ? option.palette.color(QPalette::Highlight)
                                             : option.palette.color(QPalette::Base));

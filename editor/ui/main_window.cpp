@@ -7,7 +7,7 @@
 #include "general_design_page.h"
 #include "indicators_page.h"
 #include "messages_page.h"
-#include "preview_content.h"
+#include "editor/core/preview_content.h"
 #include "preview_window.h"
 #include "questions_page.h"
 #include "status_panel.h"

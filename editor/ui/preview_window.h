@@ -1,10 +1,10 @@
 #pragma once
 // The preview TForm3: the tester's question screen, filled from the
-// editor's state (preview_content.h) instead of a running test. Nothing in
+// editor's state (editor/core/preview_content.h) instead of a running test. Nothing in
 // it can be answered; a click anywhere but on the question text, or the
 // window's losing the focus, closes it.
 
-#include "preview_content.h"
+#include "editor/core/preview_content.h"
 
 #include <QWidget>
 
