@@ -2,6 +2,7 @@
 
 #include "stats/ui/grid_delegates.h"
 
+#include "stats/core/result_deletion.h"
 #include "stats/core/result_detail.h"
 #include "stats/core/result_list.h"
 
@@ -17,7 +18,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -573,9 +573,9 @@ void ResultsWindow::showDetail(bool fromClick)
     // before, while a deletion now takes this file.
     const QTableWidgetItem* nameItem = m_list->item(row, kColumnName);
     const QTableWidgetItem* testItem = m_list->item(row, kColumnTest);
-    m_shownRecordCaption =
-        QStringLiteral("«%1», тест «%2»")
-            .arg(nameItem ? nameItem->text() : QString(), testItem ? testItem->text() : QString());
+    m_deletionQuestion =
+        deletionQuestion(nameItem ? nameItem->text() : QString(),
+                         testItem ? testItem->text() : QString(), m_shownRecordPath);
     const ResultDetailRead read = readResultDetail(m_shownRecordPath);
     if (!read.ok) {
         // From a pass the file was just listed; a file gone since then is not worth a message box
@@ -664,17 +664,10 @@ void ResultsWindow::N2Click()
 {
     if (m_shownRecordPath.isEmpty())
         return;
-    const QString question =
-        QStringLiteral("Удалить запись %1 (файл %2)? Восстановить её будет нельзя.")
-            .arg(m_shownRecordCaption, m_shownRecordPath);
-    if (!platformServices().askYesNo(question, kWindowTitle + QStringLiteral(": Удаление")))
+    if (!platformServices().askYesNo(m_deletionQuestion.text, m_deletionQuestion.title))
         return;
-    QFile file(m_shownRecordPath);
-    if (!file.remove()) {
-        platformServices().showMessage(QStringLiteral("Не удалось удалить файл %1: %2")
-                                           .arg(m_shownRecordPath, file.errorString()),
-                                       kWindowTitle + QStringLiteral(": Удаление"),
-                                       MessageIcon::Warning);
+    if (const auto error = DeleteResultFile(m_shownRecordPath)) {
+        platformServices().showMessage(*error, m_deletionQuestion.title, MessageIcon::Warning);
         return;
     }
     m_detailPane->hide();

@@ -11,6 +11,7 @@
 // (StringGrid1DblClick), which reads its one file anew through the core.
 
 #include "stats/core/browser_settings.h"
+#include "stats/core/result_deletion.h"
 #include "stats/core/result_filter.h"
 
 #include <QDateTime>
@@ -129,7 +130,7 @@ private:
     QStringList m_testEntries{kAllTests};
     QStringList m_groupEntries{kAllGroups};
     QString m_shownRecordPath;
-    QString m_shownRecordCaption; // name and test of the list row of ShownRecordPath
+    stats::DeletionQuestion m_deletionQuestion; // names the list row of ShownRecordPath
     int m_splitterPressX = 0;
     bool m_spanCascading = false;
 };
