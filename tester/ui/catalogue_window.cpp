@@ -53,11 +53,7 @@ CatalogueWindow::CatalogueWindow(QWidget* parent)
     resize(kWidth, kHeight);
 
     m_heading->setObjectName(QStringLiteral("Label1"));
-    m_heading->setText(QStringLiteral("Examora"));
-    m_heading->setFont(arialFont(28, true));
-    QPalette white = m_heading->palette();
-    white.setColor(QPalette::WindowText, Qt::white);
-    m_heading->setPalette(white);
+    styleHeading(m_heading, QStringLiteral("Examora"), 28);
     m_heading->setGeometry(20, 14, 300, 36);
 
     m_grid->setObjectName(QStringLiteral("StringGrid1"));

@@ -96,11 +96,7 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     resize(kWidth, kHeight);
 
     m_heading->setObjectName(QStringLiteral("Label1"));
-    m_heading->setText(QStringLiteral("СТАТИСТИКА ТЕСТА"));
-    m_heading->setFont(arialFont(24, true));
-    QPalette white = m_heading->palette();
-    white.setColor(QPalette::WindowText, Qt::white);
-    m_heading->setPalette(white);
+    styleHeading(m_heading, QStringLiteral("СТАТИСТИКА ТЕСТА"), 24);
     m_title->setObjectName(QStringLiteral("Label2"));
     m_title->setFont(arialFont(16, true));
     m_answeredLine->setObjectName(QStringLiteral("Label3"));

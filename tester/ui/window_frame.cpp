@@ -4,6 +4,7 @@
 #include "common/ui/colors.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QScreen>
 
@@ -20,6 +21,15 @@ QFont arialFont(int pixels, bool bold)
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
+}
+
+void styleHeading(QLabel* heading, const QString& text, int pixels)
+{
+    heading->setText(text);
+    heading->setFont(arialFont(pixels, true));
+    QPalette white = heading->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    heading->setPalette(white);
 }
 
 void paintWindowFrame(QWidget* window)

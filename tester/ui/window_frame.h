@@ -7,11 +7,15 @@
 #include <QFont>
 #include <QWidget>
 
+class QLabel;
+
 namespace examora::tester {
 
 constexpr int kWindowHeaderHeight = 64;
 QColor windowHeaderColor();
 QFont arialFont(int pixels, bool bold);
+// A heading on the header band: white bold Arial of `pixels`.
+void styleHeading(QLabel* heading, const QString& text, int pixels);
 // Paints the header band, the background and the border of a window.
 void paintWindowFrame(QWidget* window);
 
