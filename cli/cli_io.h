@@ -9,8 +9,11 @@ namespace examora::cli {
 
 // Exit codes of every command.
 constexpr int kExitOk = 0;
-constexpr int kExitUsage = 1;
-constexpr int kExitFailure = 2;
+constexpr int kExitFailure = 1; // the command could not do its work
+constexpr int kExitUsage = 2;   // wrong arguments
+
+// Writes the command's usage line to standard error; returns kExitUsage.
+int usageError(const QString& commandName);
 
 void writeOut(const QByteArray& bytes);
 void writeOutLine(const QString& text); // UTF-8 and "\n"

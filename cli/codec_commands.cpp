@@ -16,15 +16,13 @@ namespace examora::cli {
 
 int runDecode(QStringList args)
 {
-    if (args.size() != 1) {
-        writeErrLine(QStringLiteral("usage: examora-cli decode FILE"));
-        return kExitUsage;
-    }
+    if (args.size() != 1)
+        return usageError(QStringLiteral("decode"));
     const QString path = args.first();
     const NumberListFile file = readNumberListFile(path);
     if (!file.ok()) {
         const QString reason = file.status == NumberListStatus::BadKey
-                                   ? QStringLiteral("the first line is not a whole number")
+                                   ? QStringLiteral("первая строка не целое число")
                                    : file.error;
         writeErrLine(QStringLiteral("%1: %2").arg(path, reason));
         return kExitFailure;
@@ -38,15 +36,13 @@ int runEncode(QStringList args)
 {
     QString keyText;
     const bool bounded = args.removeAll(QStringLiteral("--bounded")) > 0;
-    if (!takeOption(args, QStringLiteral("--key"), &keyText) || args.size() > 1) {
-        writeErrLine(QStringLiteral("usage: examora-cli encode [--key K] [--bounded] [FILE]"));
-        return kExitUsage;
-    }
+    if (!takeOption(args, QStringLiteral("--key"), &keyText) || args.size() > 1)
+        return usageError(QStringLiteral("encode"));
     int key = NewFileKey();
     if (!keyText.isNull()) {
         const auto parsed = parseStrictInt(keyText);
         if (!parsed || *parsed < kMinFileKey || *parsed > kMaxFileKey) {
-            writeErrLine(QStringLiteral("--key: %1 is not a whole number from 1 to 500").arg(keyText));
+            writeErrLine(QStringLiteral("--key: %1 не целое число от 1 до 500").arg(keyText));
             return kExitFailure;
         }
         key = *parsed;
@@ -67,9 +63,10 @@ int runEncode(QStringList args)
         lines.append(QString::fromUtf8(line));
     const NumberListEncoding encoding = encodeNumberListFile(lines, key, bounded);
     if (!encoding.ok()) {
-        writeErrLine(QStringLiteral("line %1 holds a character that Windows-1251 cannot hold: %2")
-                         .arg(encoding.badLine + 1)
-                         .arg(lines[encoding.badLine]));
+        writeErrLine(
+            QStringLiteral("строка %1 содержит символ, которого нет в кодировке Windows-1251: %2")
+                .arg(encoding.badLine + 1)
+                .arg(lines[encoding.badLine]));
         return kExitFailure;
     }
     writeOut(encoding.bytes);

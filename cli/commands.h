@@ -12,5 +12,7 @@ int runCatalogue(QStringList args);
 int runNewTest(QStringList args);
 int runCheckTest(QStringList args);
 int runResults(QStringList args);
+int runAttempt(QStringList args);
+int runInit(QStringList args);
 
 } // namespace examora::cli

@@ -4,10 +4,12 @@
 
 #include "cli_io.h"
 #include "commands.h"
+#include "installation.h"
 
 #include "common/core/accounts.h"
-#include "common/core/installation_folders.h"
 #include "editor/core/test_editor.h"
+
+#include <QFileInfo>
 
 using namespace examora;
 using namespace examora::editor;
@@ -19,20 +21,19 @@ namespace {
 // The editor's start in the current installation folder, logged in as an administrator.
 EditorEnvironment installationEnvironment()
 {
-    const FolderResolution resolution = ResolveDataFolders(currentRunFolder());
-    if (!resolution.error.isEmpty())
-        writeErrLine(resolution.error);
+    const DataFolders folders =
+        openInstallation(Installation::Optional, PathFileErrors::Warn).value_or(DataFolders());
     EditorEnvironment environment;
     environment.user.role = kRoleAdministrator;
-    environment.personsFolder = resolution.folders.personsFolder;
-    environment.testsFolder = resolution.folders.testsFolder;
+    environment.personsFolder = folders.personsFolder;
+    environment.testsFolder = folders.testsFolder;
     return environment;
 }
 
 void reportUnreadableKeyFiles(const TestEditor& editor)
 {
     for (const QString& file : editor.unreadableKeyFiles())
-        writeErrLine(QStringLiteral("warning: key file skipped: ") + file);
+        writeErrLine(QStringLiteral("предупреждение: пропущен файл учётной записи ") + file);
 }
 
 void printText(const QStringList& text)
@@ -45,38 +46,42 @@ void reportOpenWarnings(const TestEditor& editor, const OpenOutcome& outcome)
 {
     const GenerationResult& generation = editor.lastGeneration();
     for (const CutLine& cut : generation.cutLines)
-        writeErrLine(QStringLiteral("warning: line %1 cut to 63 characters: %2")
+        writeErrLine(QStringLiteral("предупреждение: строка %1 обрезана до 63 символов: %2")
                          .arg(cut.lineIndex + 1)
                          .arg(cut.fullLine));
     const QuestionMap& map = editor.document().map;
     if (!map.randomMode()) {
         for (const QString& id : map.idsWithoutVariant(generation.variantIds))
             writeErrLine(
-                QStringLiteral("warning: the map names id \"%1\", which is no variant").arg(id));
+                QStringLiteral("предупреждение: в карте вопросов id \"%1\", но такого варианта нет")
+                    .arg(id));
         for (const QString& id : map.variantsNotInMap(generation.variantIds))
-            writeErrLine(QStringLiteral("warning: variant %1 stands in no map row").arg(id));
+            writeErrLine(
+                QStringLiteral("предупреждение: вариант %1 не стоит ни в одной строке карты")
+                    .arg(id));
     }
     const ScoreMessages& messages = editor.document().messages;
     for (int row : generation.droppedMessageRows) {
         const ScoreMessageRow& message = messages.rows[row];
-        writeErrLine(QStringLiteral("warning: score message row %1 dropped (a field is empty or "
-                                    "a bound is no number): %2 / %3 / %4")
-                         .arg(row + 1)
-                         .arg(message.text, message.lower, message.upper));
+        writeErrLine(
+            QStringLiteral("предупреждение: сообщение об оценке в строке %1 пропущено (пустое "
+                           "поле или граница не число): %2 / %3 / %4")
+                .arg(row + 1)
+                .arg(message.text, message.lower, message.upper));
     }
     for (const ScoreMessageRow& message : outcome.lostMessageRows)
-        writeErrLine(QStringLiteral("warning: score message beyond row 12 dropped: %1 / %2 / %3")
-                         .arg(message.text, message.lower, message.upper));
+        writeErrLine(
+            QStringLiteral(
+                "предупреждение: сообщение об оценке после 12-й строки пропущено: %1 / %2 / %3")
+                .arg(message.text, message.lower, message.upper));
 }
 
 } // namespace
 
 int runNewTest(QStringList args)
 {
-    if (!args.isEmpty()) {
-        writeErrLine(QStringLiteral("usage: examora-cli new-test"));
-        return kExitUsage;
-    }
+    if (!args.isEmpty())
+        return usageError(QStringLiteral("new-test"));
     const TestEditor editor(installationEnvironment());
     reportUnreadableKeyFiles(editor);
     printText(editor.text());
@@ -85,13 +90,12 @@ int runNewTest(QStringList args)
 
 int runCheckTest(QStringList args)
 {
-    if (args.size() != 1) {
-        writeErrLine(QStringLiteral("usage: examora-cli check-test FILE"));
-        return kExitUsage;
-    }
+    if (args.size() != 1)
+        return usageError(QStringLiteral("check-test"));
+    const QString testFile = QFileInfo(args.first()).absoluteFilePath();
     TestEditor editor(installationEnvironment());
     reportUnreadableKeyFiles(editor);
-    const OpenOutcome outcome = editor.openTestFile(args.first());
+    const OpenOutcome outcome = editor.openTestFile(testFile);
     if (!outcome.opened()) {
         writeErrLine(outcome.fullMessage());
         return kExitFailure;

@@ -14,41 +14,126 @@ namespace {
 struct Command
 {
     int (*run)(QStringList);
-    const char* usage;
+    const char* usage;       // the arguments after "examora-cli"
+    const char* description; // what the command does, for --help
 };
 
 const std::map<QString, Command>& commands()
 {
     static const std::map<QString, Command> table = {
-        {QStringLiteral("decode"), {runDecode, "decode FILE"}},
-        {QStringLiteral("encode"), {runEncode, "encode [--key K] [--bounded] [FILE]"}},
-        {QStringLiteral("catalogue"), {runCatalogue, "catalogue --password P"}},
-        {QStringLiteral("new-test"), {runNewTest, "new-test"}},
-        {QStringLiteral("check-test"), {runCheckTest, "check-test FILE"}},
+        {QStringLiteral("decode"),
+         {runDecode, "decode ФАЙЛ",
+          "Печатает строки файла в числовой кодировке (учётная запись, тест, результат) в "
+          "UTF-8."}},
+        {QStringLiteral("encode"),
+         {runEncode, "encode [--key K] [--bounded] [ФАЙЛ]",
+          "Записывает строки UTF-8 из ФАЙЛА или стандартного ввода в числовой кодировке на "
+          "стандартный вывод.\n--key K: ключ 1..500 (иначе случайный); --bounded: каждая строка "
+          "обрезается до 63 символов, как в файлах результатов."}},
+        {QStringLiteral("catalogue"),
+         {runCatalogue, "catalogue --password ПАРОЛЬ [--raw]",
+          "Тесты, доступные пользователю с этим паролем, как их показывает программа "
+          "тестирования: оставшиеся попытки, название, файл (через табуляцию).\n--raw: "
+          "неограниченное число попыток печатается числом 6501, а не «без ограничений»."}},
+        {QStringLiteral("attempt"),
+         {runAttempt, "attempt --password ПАРОЛЬ ТЕСТ [--answers N,N,...]",
+          "Проходит тест целиком, как программа тестирования, и оставляет файл результата.\n"
+          "На каждый вопрос выбирается ответ с номером из --answers (по порядку вопросов; "
+          "по умолчанию 1); в вопросе с несколькими ответами номера через «+» (например 1+3)."}},
+        {QStringLiteral("new-test"),
+         {runNewTest, "new-test", "Печатает текст нового теста, как его начинает редактор."}},
+        {QStringLiteral("check-test"),
+         {runCheckTest, "check-test ФАЙЛ",
+          "Открывает файл теста, как редактор для администратора, и печатает его текст; "
+          "предупреждения редактора идут в стандартный поток ошибок."}},
         {QStringLiteral("results"),
-         {runResults, "results [--within Y,M,D,H,MIN] [--test TITLE] [--group GROUP]"}},
+         {runResults, "results [--within Г,М,Д,Ч,МИН] [--test НАЗВАНИЕ] [--group ГРУППА]",
+          "Результаты из папки результатов в виде CSV, с фильтром программы статистики."}},
+        {QStringLiteral("init"),
+         {runInit, "init ПАПКА [--name ИМЯ] [--password-file ФАЙЛ] [--templates ПАПКА]",
+          "Создаёт папку установки (SYSTEM с файлами путей и шаблонами списка пользователей, "
+          "PASSWORD, TESTS, RESULT) и первого администратора. Имя и пароль спрашиваются в "
+          "терминале, если не заданы --name и --password-file (пароль: первая строка файла). "
+          "Отказывается работать, если в папке учётных записей уже есть файлы."}},
     };
     return table;
 }
 
-int printUsage()
+const QString kProgram = QStringLiteral("examora-cli");
+
+QString usageLine(const Command& command)
 {
-    writeErrLine(QStringLiteral("usage: examora-cli COMMAND [ARGS]"));
+    return kProgram + u' ' + QString::fromUtf8(command.usage);
+}
+
+QString generalHelp()
+{
+    QStringList lines = {
+        QStringLiteral("Использование: examora-cli КОМАНДА [АРГУМЕНТЫ]"),
+        QStringLiteral("       examora-cli КОМАНДА --help | --help | --version"),
+        QString(),
+        QStringLiteral("Команды:"),
+    };
     for (const auto& [name, command] : commands())
-        writeErrLine(QStringLiteral("  examora-cli ") + QString::fromLatin1(command.usage));
-    return kExitUsage;
+        lines << QStringLiteral("  ") + usageLine(command);
+    lines << QString()
+          << QStringLiteral("Команды, читающие данные (catalogue, attempt, results, new-test, "
+                            "check-test), работают в папке установки: текущей, если в ней есть "
+                            "SYSTEM, иначе в папке из переменной EXAMORA_HOME, иначе в "
+                            "/var/lib/examora.")
+          << QStringLiteral("Коды завершения: 0 — успех, 1 — ошибка, 2 — неверные аргументы.");
+    return lines.join(u'\n');
+}
+
+bool asksForHelp(const QStringList& args)
+{
+    return args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"));
 }
 
 } // namespace
+
+namespace examora::cli {
+
+int usageError(const QString& commandName)
+{
+    const auto command = commands().find(commandName);
+    if (command != commands().end())
+        writeErrLine(QStringLiteral("Использование: ") + usageLine(command->second));
+    else
+        writeErrLine(generalHelp());
+    return kExitUsage;
+}
+
+} // namespace examora::cli
 
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
     QStringList args = application.arguments().mid(1);
-    if (args.isEmpty())
-        return printUsage();
-    const auto command = commands().find(args.takeFirst());
-    if (command == commands().end())
-        return printUsage();
+    if (args.isEmpty()) {
+        writeErrLine(generalHelp());
+        return kExitUsage;
+    }
+    const QString first = args.takeFirst();
+    if (first == QStringLiteral("--help") || first == QStringLiteral("-h") ||
+        first == QStringLiteral("help")) {
+        writeOutLine(generalHelp());
+        return kExitOk;
+    }
+    if (first == QStringLiteral("--version")) {
+        writeOutLine(kProgram + u' ' + QStringLiteral(EXAMORA_VERSION));
+        return kExitOk;
+    }
+    const auto command = commands().find(first);
+    if (command == commands().end()) {
+        writeErrLine(QStringLiteral("Неизвестная команда: %1").arg(first));
+        writeErrLine(generalHelp());
+        return kExitUsage;
+    }
+    if (asksForHelp(args)) {
+        writeOutLine(QStringLiteral("Использование: ") + usageLine(command->second));
+        writeOutLine(QString::fromUtf8(command->second.description));
+        return kExitOk;
+    }
     return command->second.run(args);
 }

@@ -2,8 +2,8 @@
 
 #include "cli_io.h"
 #include "commands.h"
+#include "installation.h"
 
-#include "common/core/installation_folders.h"
 #include "stats/core/result_csv.h"
 #include "stats/core/result_filter.h"
 #include "stats/core/result_list.h"
@@ -15,24 +15,20 @@ namespace examora::cli {
 
 int runResults(QStringList args)
 {
-    const QString usage = QStringLiteral(
-        "usage: examora-cli results [--within Y,M,D,H,MIN] [--test TITLE] [--group GROUP]");
     QString within;
     QString test;
     QString group;
     if (!takeOption(args, QStringLiteral("--within"), &within) ||
         !takeOption(args, QStringLiteral("--test"), &test) ||
-        !takeOption(args, QStringLiteral("--group"), &group) || !args.isEmpty()) {
-        writeErrLine(usage);
-        return kExitUsage;
-    }
+        !takeOption(args, QStringLiteral("--group"), &group) || !args.isEmpty())
+        return usageError(QStringLiteral("results"));
     stats::ResultFilter filter;
     filter.window.reset(); // no time filter unless asked for
     if (!within.isNull()) {
         filter.window = stats::parseTimeWindow(within);
         if (!filter.window) {
-            writeErrLine(QStringLiteral("--within: %1 is not Y,M,D,H,MIN with years 0..10, months "
-                                        "0..11, days 0..30, hours 0..23 and minutes 0..59")
+            writeErrLine(QStringLiteral("--within: %1 не Г,М,Д,Ч,МИН (годы 0..10, месяцы 0..11, "
+                                        "дни 0..30, часы 0..23, минуты 0..59)")
                              .arg(within));
             return kExitUsage;
         }
@@ -42,16 +38,15 @@ int runResults(QStringList args)
     if (!group.isNull())
         filter.groupChoice = group;
 
-    const FolderResolution resolution = ResolveDataFolders(currentRunFolder());
-    if (!resolution.error.isEmpty()) {
-        writeErrLine(resolution.error);
+    const std::optional<DataFolders> folders =
+        openInstallation(Installation::Required, PathFileErrors::Fail);
+    if (!folders)
         return kExitFailure;
-    }
-    const stats::ResultListing listing = stats::LoadResultList(
-        resolution.folders.resultsFolder, filter, QDateTime::currentDateTime());
+    const stats::ResultListing listing =
+        stats::LoadResultList(folders->resultsFolder, filter, QDateTime::currentDateTime());
     writeOut(stats::resultsCsv(listing.rows));
     for (const stats::SkippedResultFile& skipped : listing.skipped)
-        writeErrLine(QStringLiteral("skipped %1: %2").arg(skipped.fileName, skipped.reason));
+        writeErrLine(QStringLiteral("пропущен %1: %2").arg(skipped.fileName, skipped.reason));
     return kExitOk;
 }
 

@@ -2,12 +2,10 @@
 
 #include "cli_io.h"
 #include "commands.h"
+#include "installation.h"
+#include "tester_login.h"
 
 #include "tester/core/catalogue.h"
-
-#include "common/core/installation_folders.h"
-#include "common/core/login.h"
-#include "common/core/login_session.h"
 
 namespace examora::cli {
 
@@ -16,34 +14,27 @@ namespace examora::cli {
 int runCatalogue(QStringList args)
 {
     QString password;
+    const bool raw = args.removeAll(QStringLiteral("--raw")) > 0;
     if (!takeOption(args, QStringLiteral("--password"), &password) || password.isNull() ||
-        !args.isEmpty()) {
-        writeErrLine(QStringLiteral("usage: examora-cli catalogue --password P"));
-        return kExitUsage;
-    }
-    const FolderResolution resolution = ResolveDataFolders(currentRunFolder());
-    if (!resolution.error.isEmpty()) {
-        writeErrLine(resolution.error);
+        !args.isEmpty())
+        return usageError(QStringLiteral("catalogue"));
+    const std::optional<DataFolders> folders =
+        openInstallation(Installation::Required, PathFileErrors::Fail);
+    if (!folders)
         return kExitFailure;
-    }
-    const DataFolders& folders = resolution.folders;
-    LoginSession session;
-    const LoginOutcome login = attemptLogin(folders.personsFolder, password, session);
-    if (!login.finished() || login.message) {
-        writeErrLine(login.message ? login.message->text : login.error);
+    const std::optional<LoginSession> session = testerLogin(*folders, password);
+    if (!session)
         return kExitFailure;
-    }
-    if (!isRoleAdmitted(LoginProgram::Tester, session.role)) {
-        writeErrLine(QStringLiteral("Роль \"%1\" не допускается к тестированию.").arg(session.role));
-        return kExitFailure;
-    }
 
     const tester::CatalogueBuild build =
-        tester::RebuildCatalogue(folders.testsFolder, folders.resultsFolder, session);
+        tester::RebuildCatalogue(folders->testsFolder, folders->resultsFolder, *session);
     if (build.noTests)
         writeErrLine(build.noTests->text);
-    for (const tester::CatalogueRow& row : build.rows)
-        writeOutLine(row.attemptsText() + u'\t' + row.title + u'\t' + row.path);
+    for (const tester::CatalogueRow& row : build.rows) {
+        const QString attempts =
+            row.unlimited() && !raw ? QStringLiteral("без ограничений") : row.attemptsText();
+        writeOutLine(attempts + u'\t' + row.title + u'\t' + row.path);
+    }
     return kExitOk;
 }
 

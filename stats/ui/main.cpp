@@ -6,12 +6,14 @@
 
 #include "common/ui/login_dialog.h"
 #include "common/ui/options_dialog.h"
+#include "common/ui/program_start.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    examora::prepareProgramStart(application, QStringLiteral("TPassInP"));
     application.setApplicationName(QStringLiteral("Статистика тестирования"));
     application.setApplicationDisplayName(QStringLiteral("Статистика тестирования"));
 

@@ -1,7 +1,9 @@
 #include "common/core/accounts.h"
 #include "common/core/number_list_file.h"
 #include "tests/support/temp_folder.h"
+#include "tests/tester/test_texts.h"
 
+#include <QDir>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -17,10 +19,16 @@ struct CliRun
     QString err;
 };
 
+// Run in `folder`, which is also EXAMORA_HOME: the machine's own
+// installation folder (/var/lib/examora) never takes part.
 CliRun runCli(const QStringList& args, const QString& folder = QString(),
               const QByteArray& input = QByteArray())
 {
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("EXAMORA_HOME"),
+                       folder.isEmpty() ? QDir::currentPath() : folder);
+    process.setProcessEnvironment(environment);
     if (!folder.isEmpty())
         process.setWorkingDirectory(folder);
     process.start(QStringLiteral(EXAMORA_CLI), args);
@@ -67,7 +75,7 @@ TEST(CliCodec, DecodeReadsWhatEncodeWrote)
     EXPECT_EQ(file.lines, QStringList{"A"});
 }
 
-TEST(CliCodec, ErrorsGoToStandardErrorWithExitCodeTwo)
+TEST(CliCodec, ErrorsGoToStandardErrorWithExitCodeOne)
 {
     TempFolder folder;
     folder.write("bad.KEY", "\r\n50 \r\n");
@@ -80,15 +88,15 @@ TEST(CliCodec, ErrorsGoToStandardErrorWithExitCodeTwo)
     };
     const Case cases[] = {
         {"missing file", {"decode", folder.file("none.KEY")}, {}, "none.KEY"},
-        {"blank first line", {"decode", folder.file("bad.KEY")}, {}, "not a whole number"},
-        {"key 0", {"encode", "--key", "0"}, "x\n", "1 to 500"},
-        {"key 501", {"encode", "--key", "501"}, "x\n", "1 to 500"},
-        {"no code page character", {"encode"}, "ok\nгалочка ✓\n", "line 2"},
+        {"blank first line", {"decode", folder.file("bad.KEY")}, {}, "не целое число"},
+        {"key 0", {"encode", "--key", "0"}, "x\n", "от 1 до 500"},
+        {"key 501", {"encode", "--key", "501"}, "x\n", "от 1 до 500"},
+        {"no code page character", {"encode"}, "ok\nгалочка ✓\n", "строка 2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const CliRun run = runCli(c.args, QString(), c.input);
-        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.exitCode, 1);
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.errorPart))) << run.err.toStdString();
     }
@@ -97,11 +105,34 @@ TEST(CliCodec, ErrorsGoToStandardErrorWithExitCodeTwo)
 TEST(CliCatalogue, ListsTestsWithAttemptsOrRefusesTheLogin)
 {
     Installation installation;
-    installation.folder.writeEncoded(
-        "TESTS/A.TST", {"=>ТЕСТ", "Первый", "+", "", "25", "25", "+", "0", "1", "", "0", "0",
-                        "=>КАРТА ВОПРОСОВ", "-", "1", "1<,>", "=>ДОСТУП", "-", "-", "+>ГРУППЫ:",
-                        "->ИТ-11", "->может сдавать 2 раз(а)", "+>ПЕРСОНЫ:", "=>ОБЩИЙ ВИД",
-                        "=>СООБЩЕНИЯ", "+", "=>ВОПРОСЫ", "->Вопрос id: 1"});
+    installation.folder.writeEncoded("TESTS/A.TST", {"=>ТЕСТ",
+                                                     "Первый",
+                                                     "+",
+                                                     "",
+                                                     "25",
+                                                     "25",
+                                                     "+",
+                                                     "0",
+                                                     "1",
+                                                     "",
+                                                     "0",
+                                                     "0",
+                                                     "=>КАРТА ВОПРОСОВ",
+                                                     "-",
+                                                     "1",
+                                                     "1<,>",
+                                                     "=>ДОСТУП",
+                                                     "-",
+                                                     "-",
+                                                     "+>ГРУППЫ:",
+                                                     "->ИТ-11",
+                                                     "->может сдавать 2 раз(а)",
+                                                     "+>ПЕРСОНЫ:",
+                                                     "=>ОБЩИЙ ВИД",
+                                                     "=>СООБЩЕНИЯ",
+                                                     "+",
+                                                     "=>ВОПРОСЫ",
+                                                     "->Вопрос id: 1"});
     const QString path = installation.folder.path();
 
     const CliRun student = runCli({"catalogue", "--password", "11"}, path);
@@ -109,11 +140,11 @@ TEST(CliCatalogue, ListsTestsWithAttemptsOrRefusesTheLogin)
     EXPECT_EQ(QString::fromUtf8(student.out), "2\tПервый\t" + path + "TESTS/A.TST\n");
 
     const CliRun denied = runCli({"catalogue", "--password", "22"}, path);
-    EXPECT_EQ(denied.exitCode, 2);
+    EXPECT_EQ(denied.exitCode, 1);
     EXPECT_TRUE(denied.err.contains("Ваш доступ аннулирован администратором."));
 
     const CliRun wrong = runCli({"catalogue", "--password", "99"}, path);
-    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_EQ(wrong.exitCode, 1);
     EXPECT_TRUE(wrong.err.contains("Ваш пароль не принят."));
 }
 
@@ -145,16 +176,31 @@ TEST(CliEditor, CheckTestRoundTripsAndRefusesBrokenFiles)
     installation.folder.write("TESTS/BAD.TST", "x\r\n");
     const CliRun broken = runCli({"check-test", installation.folder.file("TESTS/BAD.TST")},
                                  installation.folder.path());
-    EXPECT_EQ(broken.exitCode, 2);
+    EXPECT_EQ(broken.exitCode, 1);
     EXPECT_TRUE(broken.err.contains("Несовместимый формат файла!"));
 }
 
 TEST(CliStats, ResultsAreCsvWithQuotedNamesAndAFilter)
 {
     Installation installation;
-    const QStringList closed = {"/x/TESTS/A.TST", "Первый", "ЗАКРЫТ", "Иванов, Иван \"Ваня\"",
-                                "ИТ-11", "1", "1", "2,5", "3", "0:01:00", "0:10:00",
-                                "01.09.2026 10:00:00", "1", "1", "Вопрос", "2,5", "3", "0:01:00"};
+    const QStringList closed = {"/x/TESTS/A.TST",
+                                "Первый",
+                                "ЗАКРЫТ",
+                                "Иванов, Иван \"Ваня\"",
+                                "ИТ-11",
+                                "1",
+                                "1",
+                                "2,5",
+                                "3",
+                                "0:01:00",
+                                "0:10:00",
+                                "01.09.2026 10:00:00",
+                                "1",
+                                "1",
+                                "Вопрос",
+                                "2,5",
+                                "3",
+                                "0:01:00"};
     installation.folder.writeEncoded("RESULT/00000001.000", closed);
     QStringList other = closed;
     other[3] = "Петров";
@@ -171,4 +217,214 @@ TEST(CliStats, ResultsAreCsvWithQuotedNamesAndAFilter)
         "00000001.000,Close,\"Иванов, Иван \"\"Ваня\"\"\",ИТ-11,Первый,1,1,\"2,5\",3,"))
         << lines[1].toStdString();
     EXPECT_TRUE(run.err.contains("00000004.000")) << run.err.toStdString(); // skipped, named
+}
+
+TEST(CliConventions, HelpVersionUsageAndExitCodes)
+{
+    TempFolder empty;
+    struct Case
+    {
+        const char* name;
+        QStringList args;
+        int exitCode;
+        const char* outPart; // on standard output
+        const char* errPart; // on standard error
+    };
+    const Case cases[] = {
+        {"help", {"--help"}, 0, "Коды завершения: 0", ""},
+        {"command help", {"catalogue", "--help"}, 0, "--raw", ""},
+        {"init help", {"init", "-h"}, 0, "--password-file", ""},
+        {"version", {"--version"}, 0, "examora-cli 0.", ""},
+        {"no command", {}, 2, "", "Использование: examora-cli КОМАНДА"},
+        {"unknown command", {"grade"}, 2, "", "Неизвестная команда: grade"},
+        {"missing argument", {"decode"}, 2, "", "Использование: examora-cli decode ФАЙЛ"},
+        {"unknown option", {"results", "--fast"}, 2, "", "Использование: examora-cli results"},
+        {"results outside an installation", {"results"}, 1, "", "Папка установки не найдена"},
+        {"catalogue outside an installation",
+         {"catalogue", "--password", "1"},
+         1,
+         "",
+         "Папка установки не найдена"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun run = runCli(c.args, empty.path());
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_TRUE(QString::fromUtf8(run.out).contains(QString::fromUtf8(c.outPart)))
+            << run.out.toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.errPart))) << run.err.toStdString();
+        if (c.exitCode == 0)
+            EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    }
+}
+
+TEST(CliConventions, DataCommandsFindTheInstallationThroughExamoraHome)
+{
+    Installation installation;
+    installation.folder.writeEncoded("RESULT/00000001.000", {"/x/A.TST", "Первый", "ЗАКРЫТ"});
+    TempFolder elsewhere;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("EXAMORA_HOME", installation.folder.path());
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(elsewhere.path());
+    process.start(QStringLiteral(EXAMORA_CLI), {"results"});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0);
+    // The short record is listed as skipped: the file was found in that folder.
+    EXPECT_TRUE(process.readAllStandardError().contains("00000001.000"));
+}
+
+TEST(CliCatalogue, UnlimitedAttemptsAreWordsUnlessRaw)
+{
+    Installation installation;
+    examora::testing::TestSpec spec;
+    spec.title = "Свободный";
+    spec.variants = {examora::testing::singleChoice("1", {"1"})};
+    installation.folder.writeEncoded("TESTS/FREE.TST", examora::testing::testText(spec));
+    const QString path = installation.folder.path();
+
+    const CliRun words = runCli({"catalogue", "--password", "11"}, path);
+    ASSERT_EQ(words.exitCode, 0) << words.err.toStdString();
+    EXPECT_EQ(QString::fromUtf8(words.out),
+              "без ограничений\tСвободный\t" + path + "TESTS/FREE.TST\n");
+    const CliRun raw = runCli({"catalogue", "--raw", "--password", "11"}, path);
+    EXPECT_EQ(QString::fromUtf8(raw.out), "6501\tСвободный\t" + path + "TESTS/FREE.TST\n");
+}
+
+namespace {
+
+QStringList keyFiles(const QString& folder)
+{
+    return QDir(folder).entryList({"*.KEY"}, QDir::Files);
+}
+
+} // namespace
+
+TEST(CliInit, LaysOutAnInstallationAndItsFirstAdministrator)
+{
+    struct Case
+    {
+        const char* name;
+        QStringList options;
+        QByteArray input; // standard input (not a terminal): name and password lines
+    };
+    TempFolder work;
+    work.write("password.txt", "abc12\r\nignored\r\n");
+    const Case cases[] = {
+        {"options", {"--name", "Смирнова Анна", "--password-file", work.file("password.txt")}, {}},
+        {"standard input", {}, "Смирнова Анна\nabc12\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = work.file(QString::fromUtf8(c.name).replace(u' ', u'-'));
+        const CliRun run = runCli(QStringList{"init", folder} + c.options, work.path(), c.input);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+
+        for (const char* sub : {"TESTS", "RESULT", "SYSTEM/USERLIST.1ST", "SYSTEM/USERLIST.2ST",
+                                "SYSTEM/USERLIST.3ST", "SYSTEM/TESTS.PTH", "SYSTEM/RES.PTH"})
+            EXPECT_TRUE(QFileInfo::exists(folder + "/" + sub)) << sub;
+        QFile persons(folder + "/SYSTEM/PERSONS.PTH");
+        ASSERT_TRUE(persons.open(QIODevice::ReadOnly));
+        EXPECT_EQ(persons.readAll(), "{PathOfRun}\\PASSWORD\\\r\n");
+
+        const QStringList keys = keyFiles(folder + "/PASSWORD");
+        ASSERT_EQ(keys.size(), 1);
+        const QString keyPath = folder + "/PASSWORD/" + keys.first();
+        const AccountRead account = readAccount(keyPath);
+        ASSERT_TRUE(account.ok);
+        EXPECT_EQ(account.record.role, kRoleAdministrator);
+        EXPECT_EQ(account.record.userName, "Смирнова Анна");
+        EXPECT_EQ(account.record.password, "ABC12"); // as the login field types it
+        EXPECT_EQ(account.record.ownerPath, keyPath);
+        EXPECT_TRUE(run.err.contains("заглавными"));
+
+        const CliRun login = runCli({"catalogue", "--password", "ABC12"}, folder);
+        EXPECT_EQ(login.exitCode, 0) << login.err.toStdString();
+    }
+}
+
+TEST(CliInit, RefusesAFolderWithAccountsAndBadInput)
+{
+    TempFolder work;
+    work.write("password.txt", "7\n");
+    work.write("taken/PASSWORD/.keep", "");
+    work.makeFolder("no-templates");
+    const QString password = work.file("password.txt");
+    struct Case
+    {
+        const char* name;
+        QStringList args;
+        QByteArray input;
+        int exitCode;
+        const char* errPart;
+    };
+    const Case cases[] = {
+        {"accounts folder not empty",
+         {"init", work.file("taken"), "--name", "A", "--password-file", password},
+         {},
+         1,
+         "не пуста"},
+        {"empty name", {"init", work.file("a"), "--password-file", password}, "\n", 1, "Имя"},
+        {"empty password", {"init", work.file("b"), "--name", "A"}, "\n", 1, "Пароль"},
+        {"missing password file",
+         {"init", work.file("c"), "--name", "A", "--password-file", work.file("none")},
+         {},
+         1,
+         "none"},
+        {"no templates",
+         {"init", work.file("d"), "--name", "A", "--password-file", password, "--templates",
+          work.file("no-templates")},
+         {},
+         1,
+         "Шаблон"},
+        {"no folder", {"init"}, {}, 2, "Использование: examora-cli init"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun run = runCli(c.args, work.path(), c.input);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.errPart))) << run.err.toStdString();
+    }
+    // Nothing was laid out by a refused init.
+    for (const char* folder : {"taken/SYSTEM", "a", "b", "c", "d"})
+        EXPECT_FALSE(QFileInfo::exists(work.file(folder))) << folder;
+}
+
+TEST(CliAttempt, AWholeAttemptLeavesAClosedResultFileAndCountsAsOne)
+{
+    Installation installation;
+    examora::testing::TestSpec spec;
+    spec.title = "Две попытки";
+    spec.map = examora::testing::fixedMap({"1", "2"});
+    spec.access = {"-", "-", "+>ГРУППЫ:", "->ИТ-11", "->может сдавать 2 раз(а)", "+>ПЕРСОНЫ:"};
+    spec.variants = {examora::testing::singleChoice("1", {"0", "1"}),
+                     examora::testing::multipleChoice("2", {"1", "1", "0"})};
+    const QString test =
+        installation.folder.writeEncoded("TESTS/TWO.TST", examora::testing::testText(spec));
+    const QString path = installation.folder.path();
+
+    const CliRun whole = runCli({"attempt", "--password", "11", test, "--answers", "2,1+2"}, path);
+    ASSERT_EQ(whole.exitCode, 0) << whole.err.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(whole.out).contains("Получены ответы на 2 вопросов из 2"))
+        << whole.out.toStdString();
+    NumberListFile result = readNumberListFile(path + "RESULT/00000001.000");
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result.lines.mid(1, 5),
+              (QStringList{"Две попытки", "ЗАКРЫТ", "Иванов", "ИТ-11", "2"}));
+
+    // An answer the question does not have breaks the attempt off: closed, counted, exit 1.
+    const CliRun broken = runCli({"attempt", "--password", "11", test, "--answers", "9"}, path);
+    EXPECT_EQ(broken.exitCode, 1);
+    EXPECT_TRUE(broken.err.contains("попытка прервана")) << broken.err.toStdString();
+    result = readNumberListFile(path + "RESULT/00000001.001");
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result.lines.value(2), "ЗАКРЫТ");
+
+    const CliRun usedUp = runCli({"attempt", "--password", "11", test}, path);
+    EXPECT_EQ(usedUp.exitCode, 1);
+    EXPECT_FALSE(QFileInfo::exists(path + "RESULT/00000001.002"));
+
+    const CliRun badList = runCli({"attempt", "--password", "11", test, "--answers", "1,x"}, path);
+    EXPECT_EQ(badList.exitCode, 2);
 }

@@ -1,0 +1,33 @@
+#include "installation.h"
+
+#include "cli_io.h"
+
+#include "common/core/installation_home.h"
+
+namespace examora::cli {
+
+std::optional<DataFolders> openInstallation(Installation need, PathFileErrors errors)
+{
+    const InstallationLocation location = locateInstallationFolder();
+    if (!location.holdsSystem && need == Installation::Optional) {
+        // Nothing to enter: the current folder with the defaults.
+    } else if (!location.holdsSystem) {
+        writeErrLine(QStringLiteral("Папка установки не найдена: в %1 нет папки SYSTEM. Запустите "
+                                    "команду в папке установки, назовите её в EXAMORA_HOME или "
+                                    "создайте командой examora-cli init.")
+                         .arg(location.folder));
+        return std::nullopt;
+    } else if (QString error; !enterInstallationFolder(location, &error)) {
+        writeErrLine(error);
+        return std::nullopt;
+    }
+    const FolderResolution resolution = ResolveDataFolders(currentRunFolder());
+    if (!resolution.error.isEmpty()) {
+        writeErrLine(resolution.error);
+        if (errors == PathFileErrors::Fail)
+            return std::nullopt;
+    }
+    return resolution.folders;
+}
+
+} // namespace examora::cli

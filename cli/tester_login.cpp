@@ -1,0 +1,25 @@
+#include "tester_login.h"
+
+#include "cli_io.h"
+
+#include "common/core/login.h"
+
+namespace examora::cli {
+
+std::optional<LoginSession> testerLogin(const DataFolders& folders, const QString& password)
+{
+    LoginSession session;
+    const LoginOutcome login = attemptLogin(folders.personsFolder, password, session);
+    if (!login.finished() || login.message) {
+        writeErrLine(login.message ? login.message->text : login.error);
+        return std::nullopt;
+    }
+    if (!isRoleAdmitted(LoginProgram::Tester, session.role)) {
+        writeErrLine(
+            QStringLiteral("Роль \"%1\" не допускается к тестированию.").arg(session.role));
+        return std::nullopt;
+    }
+    return session;
+}
+
+} // namespace examora::cli

@@ -1,0 +1,79 @@
+#include "installation_home.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace examora {
+namespace {
+
+bool holdsSystemFolder(const QString& folder)
+{
+    return QFileInfo(QDir(folder).filePath(kSystemFolderName)).isDir();
+}
+
+InstallationLocation located(InstallationLocation::Source source, const QString& folder)
+{
+    InstallationLocation location;
+    location.source = source;
+    location.folder = QDir::cleanPath(folder);
+    location.holdsSystem = holdsSystemFolder(location.folder);
+    return location;
+}
+
+} // namespace
+
+InstallationLocation locateInstallationFolder(const QString& currentDirectory,
+                                              const QString& homeVariable,
+                                              const QString& packageFolder)
+{
+    using Source = InstallationLocation::Source;
+    if (holdsSystemFolder(currentDirectory))
+        return located(Source::CurrentDirectory, currentDirectory);
+    if (!homeVariable.isEmpty())
+        return located(Source::HomeVariable, QDir(currentDirectory).absoluteFilePath(homeVariable));
+    if (QFileInfo(packageFolder).isDir())
+        return located(Source::PackageDefault, packageFolder);
+    return located(Source::NoneFound, currentDirectory);
+}
+
+InstallationLocation locateInstallationFolder()
+{
+    return locateInstallationFolder(QDir::currentPath(),
+                                    qEnvironmentVariable(kInstallationHomeVariable),
+                                    kPackageInstallationFolder);
+}
+
+bool enterInstallationFolder(const InstallationLocation& location, QString* error)
+{
+    if (QDir::setCurrent(location.folder))
+        return true;
+    if (error)
+        *error = QStringLiteral("Не удаётся перейти в папку установки %1.").arg(location.folder);
+    return false;
+}
+
+QString describeInstallationLocation(const InstallationLocation& location)
+{
+    using Source = InstallationLocation::Source;
+    QString why;
+    switch (location.source) {
+    case Source::CurrentDirectory:
+        why = QStringLiteral("текущая папка");
+        break;
+    case Source::HomeVariable:
+        why = QStringLiteral("из переменной %1").arg(QLatin1String(kInstallationHomeVariable));
+        break;
+    case Source::PackageDefault:
+        why = QStringLiteral("папка пакета по умолчанию");
+        break;
+    case Source::NoneFound:
+        why = QStringLiteral("текущая папка; папка установки не найдена");
+        break;
+    }
+    QString text = QStringLiteral("Папка установки: %1 (%2)").arg(location.folder, why);
+    if (!location.holdsSystem && location.source != Source::NoneFound)
+        text += QStringLiteral(", в ней нет папки SYSTEM");
+    return text + u'.';
+}
+
+} // namespace examora

@@ -1,0 +1,93 @@
+#include "program_start.h"
+
+#include "common/core/installation_folders.h"
+#include "common/core/installation_home.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QMetaObject>
+#include <QTranslator>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace examora {
+namespace {
+
+void writeErrorLine(const QString& text)
+{
+    std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+}
+
+// Ends the program once a window with the given objectName is shown.
+class LoginShownWatcher : public QObject
+{
+public:
+    LoginShownWatcher(QObject* parent, const QString& loginObjectName)
+        : QObject(parent), m_loginObjectName(loginObjectName)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->objectName() == m_loginObjectName &&
+            watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow() && !m_seen) {
+            m_seen = true;
+            writeErrorLine(QStringLiteral("Окно входа показано. Папка установки: %1; папка "
+                                          "пользователей: %2")
+                               .arg(QDir::currentPath(),
+                                    ResolveDataFolders(currentRunFolder()).folders.personsFolder));
+            // Queued: the login may be shown before the event loop runs.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [] { QCoreApplication::exit(0); },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QString m_loginObjectName;
+    bool m_seen = false;
+};
+
+} // namespace
+
+QTranslator* loadQtTranslations(QCoreApplication& application)
+{
+    auto* translator = new QTranslator(&application);
+    if (!translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
+                          QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(translator);
+    return translator;
+}
+
+void enterInstallationFolderAtStart()
+{
+    QString error;
+    if (!enterInstallationFolder(locateInstallationFolder(), &error))
+        writeErrorLine(error);
+}
+
+void exitAtLoginWhenAsked(QApplication& application, const QString& loginObjectName)
+{
+    if (qEnvironmentVariableIsSet(kExitAtLoginVariable))
+        application.installEventFilter(new LoginShownWatcher(&application, loginObjectName));
+}
+
+void prepareProgramStart(QApplication& application, const QString& loginObjectName)
+{
+    if (!loadQtTranslations(application))
+        writeErrorLine(QStringLiteral("Перевод Qt на русский язык не найден (пакет "
+                                      "qt6-translations-l10n): стандартные кнопки останутся на "
+                                      "английском."));
+    enterInstallationFolderAtStart();
+    exitAtLoginWhenAsked(application, loginObjectName);
+}
+
+} // namespace examora
