@@ -4,7 +4,6 @@
 
 #include "cli_io.h"
 #include "commands.h"
-#include "installation.h"
 #include "tester_login.h"
 
 #include "tester/core/attempt.h"
@@ -125,19 +124,17 @@ int runAttempt(QStringList args)
         return kExitUsage;
     }
     const QString testPath = QFileInfo(args.first()).absoluteFilePath();
-    const std::optional<DataFolders> folders =
-        openInstallation(Installation::Required, PathFileErrors::Fail);
-    if (!folders)
+    const std::optional<TesterLogin> login = loginInInstallation(password);
+    if (!login)
         return kExitFailure;
-    const std::optional<LoginSession> session = testerLogin(*folders, password);
-    if (!session)
-        return kExitFailure;
+    const DataFolders& folders = login->folders;
+    const LoginSession& session = login->session;
 
     const std::optional<CatalogueRow> row = catalogueRowOf(
-        RebuildCatalogue(folders->testsFolder, folders->resultsFolder, *session), testPath);
+        RebuildCatalogue(folders.testsFolder, folders.resultsFolder, session), testPath);
     if (!row) {
         writeErrLine(QStringLiteral("Теста %1 нет среди тестов, доступных пользователю %2.")
-                         .arg(testPath, session->userName));
+                         .arg(testPath, session.userName));
         return kExitFailure;
     }
     if (row->attemptsLeft <= 0) {
@@ -153,9 +150,8 @@ int runAttempt(QStringList args)
         return kExitFailure;
     }
 
-    Attempt attempt(*loaded.run, *session);
-    const QString resultFilePath =
-        ChooseResultFileName(folders->resultsFolder, session->keyFileName);
+    Attempt attempt(*loaded.run, session);
+    const QString resultFilePath = ChooseResultFileName(folders.resultsFolder, session.keyFileName);
     AttemptRunner runner(attempt, resultFilePath);
     runner.apply(attempt.start());
     if (runner.writeFailed()) {

@@ -1,7 +1,8 @@
 // init: lays out an installation folder (SYSTEM with the path files and the
 // user list templates, PASSWORD, TESTS, RESULT) and creates its first
 // administrator. Path files and templates already there are kept; a folder
-// of accounts that holds anything is refused.
+// of accounts that holds anything is refused. --layout-only lays out the
+// folders and creates no account (the package does so when installed).
 
 #include "cli_io.h"
 #include "commands.h"
@@ -184,6 +185,7 @@ int runInit(QStringList args)
     QString name;
     QString passwordFile;
     QString templatesOption;
+    const bool layoutOnly = args.removeAll(QStringLiteral("--layout-only")) > 0;
     if (!takeOption(args, QStringLiteral("--name"), &name) ||
         !takeOption(args, QStringLiteral("--password-file"), &passwordFile) ||
         !takeOption(args, QStringLiteral("--templates"), &templatesOption) || args.size() != 1 ||
@@ -203,6 +205,14 @@ int runInit(QStringList args)
     }
 
     QString error;
+    if (layoutOnly) {
+        if (!layOut(runFolder, templates, &error)) {
+            writeErrLine(error);
+            return kExitFailure;
+        }
+        writeOutLine(QStringLiteral("Папка установки готова: %1").arg(runFolder));
+        return kExitOk;
+    }
     const QString personsFolder = folderAfterLayout(runFolder, templates, kPersonsPathFile, &error);
     if (!error.isEmpty()) {
         writeErrLine(error);

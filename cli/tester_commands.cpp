@@ -2,7 +2,6 @@
 
 #include "cli_io.h"
 #include "commands.h"
-#include "installation.h"
 #include "tester_login.h"
 
 #include "tester/core/catalogue.h"
@@ -18,16 +17,12 @@ int runCatalogue(QStringList args)
     if (!takeOption(args, QStringLiteral("--password"), &password) || password.isNull() ||
         !args.isEmpty())
         return usageError(QStringLiteral("catalogue"));
-    const std::optional<DataFolders> folders =
-        openInstallation(Installation::Required, PathFileErrors::Fail);
-    if (!folders)
-        return kExitFailure;
-    const std::optional<LoginSession> session = testerLogin(*folders, password);
-    if (!session)
+    const std::optional<TesterLogin> login = loginInInstallation(password);
+    if (!login)
         return kExitFailure;
 
-    const tester::CatalogueBuild build =
-        tester::RebuildCatalogue(folders->testsFolder, folders->resultsFolder, *session);
+    const tester::CatalogueBuild build = tester::RebuildCatalogue(
+        login->folders.testsFolder, login->folders.resultsFolder, login->session);
     if (build.noTests)
         writeErrLine(build.noTests->text);
     for (const tester::CatalogueRow& row : build.rows) {

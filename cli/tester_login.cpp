@@ -1,15 +1,20 @@
 #include "tester_login.h"
 
 #include "cli_io.h"
+#include "installation.h"
 
 #include "common/core/login.h"
 
 namespace examora::cli {
 
-std::optional<LoginSession> testerLogin(const DataFolders& folders, const QString& password)
+std::optional<TesterLogin> loginInInstallation(const QString& password)
 {
+    const std::optional<DataFolders> folders =
+        openInstallation(Installation::Required, PathFileErrors::Fail);
+    if (!folders)
+        return std::nullopt;
     LoginSession session;
-    const LoginOutcome login = attemptLogin(folders.personsFolder, password, session);
+    const LoginOutcome login = attemptLogin(folders->personsFolder, password, session);
     if (!login.finished() || login.message) {
         writeErrLine(login.message ? login.message->text : login.error);
         return std::nullopt;
@@ -19,7 +24,7 @@ std::optional<LoginSession> testerLogin(const DataFolders& folders, const QStrin
             QStringLiteral("Роль \"%1\" не допускается к тестированию.").arg(session.role));
         return std::nullopt;
     }
-    return session;
+    return TesterLogin{*folders, session};
 }
 
 } // namespace examora::cli

@@ -9,8 +9,15 @@
 
 namespace examora::cli {
 
-// Nothing (and the reason on standard error) when the password finds no
-// admitted account.
-std::optional<LoginSession> testerLogin(const DataFolders& folders, const QString& password);
+struct TesterLogin
+{
+    DataFolders folders;
+    LoginSession session;
+};
+
+// The installation folder entered and the user logged in; nothing (and the
+// reason on standard error) without an installation folder or when the
+// password finds no admitted account.
+std::optional<TesterLogin> loginInInstallation(const QString& password);
 
 } // namespace examora::cli

@@ -105,34 +105,11 @@ TEST(CliCodec, ErrorsGoToStandardErrorWithExitCodeOne)
 TEST(CliCatalogue, ListsTestsWithAttemptsOrRefusesTheLogin)
 {
     Installation installation;
-    installation.folder.writeEncoded("TESTS/A.TST", {"=>ТЕСТ",
-                                                     "Первый",
-                                                     "+",
-                                                     "",
-                                                     "25",
-                                                     "25",
-                                                     "+",
-                                                     "0",
-                                                     "1",
-                                                     "",
-                                                     "0",
-                                                     "0",
-                                                     "=>КАРТА ВОПРОСОВ",
-                                                     "-",
-                                                     "1",
-                                                     "1<,>",
-                                                     "=>ДОСТУП",
-                                                     "-",
-                                                     "-",
-                                                     "+>ГРУППЫ:",
-                                                     "->ИТ-11",
-                                                     "->может сдавать 2 раз(а)",
-                                                     "+>ПЕРСОНЫ:",
-                                                     "=>ОБЩИЙ ВИД",
-                                                     "=>СООБЩЕНИЯ",
-                                                     "+",
-                                                     "=>ВОПРОСЫ",
-                                                     "->Вопрос id: 1"});
+    installation.folder.writeEncoded(
+        "TESTS/A.TST", {"=>ТЕСТ", "Первый", "+", "", "25", "25", "+", "0", "1", "", "0", "0",
+                        "=>КАРТА ВОПРОСОВ", "-", "1", "1<,>", "=>ДОСТУП", "-", "-", "+>ГРУППЫ:",
+                        "->ИТ-11", "->может сдавать 2 раз(а)", "+>ПЕРСОНЫ:", "=>ОБЩИЙ ВИД",
+                        "=>СООБЩЕНИЯ", "+", "=>ВОПРОСЫ", "->Вопрос id: 1"});
     const QString path = installation.folder.path();
 
     const CliRun student = runCli({"catalogue", "--password", "11"}, path);
@@ -307,17 +284,26 @@ TEST(CliInit, LaysOutAnInstallationAndItsFirstAdministrator)
     {
         const char* name;
         QStringList options;
-        QByteArray input; // standard input (not a terminal): name and password lines
+        QByteArray input;  // standard input (not a terminal): name and password lines
+        bool laidOutBefore; // by init --layout-only, as the package does
     };
     TempFolder work;
     work.write("password.txt", "abc12\r\nignored\r\n");
+    const QStringList fromOptions = {"--name", "Смирнова Анна", "--password-file",
+                                     work.file("password.txt")};
     const Case cases[] = {
-        {"options", {"--name", "Смирнова Анна", "--password-file", work.file("password.txt")}, {}},
-        {"standard input", {}, "Смирнова Анна\nabc12\n"},
+        {"options", fromOptions, {}, false},
+        {"standard input", {}, "Смирнова Анна\nabc12\n", false},
+        {"laid out before", fromOptions, {}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString folder = work.file(QString::fromUtf8(c.name).replace(u' ', u'-'));
+        if (c.laidOutBefore) {
+            const CliRun layout = runCli({"init", folder, "--layout-only"}, work.path());
+            ASSERT_EQ(layout.exitCode, 0) << layout.err.toStdString();
+            EXPECT_TRUE(keyFiles(folder + "/PASSWORD").isEmpty());
+        }
         const CliRun run = runCli(QStringList{"init", folder} + c.options, work.path(), c.input);
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
 
