@@ -85,10 +85,10 @@ template <typename Source> int allowedAttemptsIn(Source& text, const LoginSessio
     return byPerson.value_or(0);
 }
 
-// A test's path as its result files hold it in line 1.
+// A test's path as its result files hold it in line 1, letter case ignored.
 QString storedPathKey(const QString& path)
 {
-    return storableResultText(path.left(kMaxStoredLineLength)).toUpper();
+    return storedResultText(path).toUpper();
 }
 
 } // namespace
@@ -111,23 +111,29 @@ EarlierResults EarlierResults::read(const QString& resultsFolder, const QString&
         if (!content.ok)
             continue;
         ++results.m_filesRead;
-        const NumberListFile file = decodeNumberListContent(content.bytes, path, 1);
+        const NumberListFile file = decodeNumberListContent(content.bytes, path, 2);
         if (!file.ok() || file.lines.isEmpty())
             continue; // unreadable or too short: it names no test
-        ++results.m_counts[storedPathKey(file.lines.first())];
+        const QString pathKey = storedPathKey(file.lines.first());
+        ++results.m_byPath[pathKey];
+        ++results.m_byPathAndTitle[{pathKey, file.lines.value(1)}];
     }
     return results;
 }
 
-int EarlierResults::count(const QString& testFilePath) const
+int EarlierResults::count(const QString& testFilePath, const QString& title) const
 {
-    return m_counts.value(storedPathKey(testFilePath));
+    const QString pathKey = storedPathKey(testFilePath);
+    // A path that the file could hold whole tells the test apart by itself.
+    if (testFilePath.size() <= kMaxStoredLineLength)
+        return m_byPath.value(pathKey);
+    return m_byPathAndTitle.value({pathKey, storedResultText(title)});
 }
 
-int CountEarlierResults(const QString& testFilePath, const LoginSession& session,
-                        const QString& resultsFolder)
+int CountEarlierResults(const QString& testFilePath, const QString& title,
+                        const LoginSession& session, const QString& resultsFolder)
 {
-    return EarlierResults::read(resultsFolder, session.keyFileName).count(testFilePath);
+    return EarlierResults::read(resultsFolder, session.keyFileName).count(testFilePath, title);
 }
 
 QStringList catalogueFolders(const QString& testsFolder)
@@ -179,7 +185,7 @@ CatalogueBuild RebuildCatalogue(const QString& testsFolder, const QString& resul
             if (attempts < kUnlimitedThreshold) {
                 if (!earlier)
                     earlier = EarlierResults::read(resultsFolder, session.keyFileName);
-                attempts -= earlier->count(path);
+                attempts -= earlier->count(path, text.at(1));
             }
             build.rows.append(CatalogueRow{attempts, text.at(1), path});
             listed.insert(pathKey);

@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -28,23 +29,26 @@ constexpr int kProgressFrameWidth = 310;
 // 0: not for this user; 1..6499 attempts in all; 6500 or more: unlimited.
 int AllowedAttempts(const QStringList& testText, const LoginSession& session);
 
-// The user's earlier attempts, read from his result files once: how many
-// result files name a test file (first 63 characters, letter case ignored).
-// Unreadable files and files with fewer than two lines are left out.
+// The user's earlier attempts, read from his result files once. A result
+// file holds the test's path and title cut to 63 characters, so a file counts
+// for a test when its path line equals the test's path (letter case ignored)
+// and, when the path is longer than 63 characters, its title line also
+// equals the test's title as stored. Unreadable files are left out.
 class EarlierResults
 {
 public:
     static EarlierResults read(const QString& resultsFolder, const QString& keyFileName);
-    int count(const QString& testFilePath) const;
+    int count(const QString& testFilePath, const QString& title) const;
     int filesRead() const { return m_filesRead; }
 
 private:
-    QHash<QString, int> m_counts; // upper-case first 63 characters of line 1
+    QHash<QString, int> m_byPath;                         // upper-case stored path
+    QHash<QPair<QString, QString>, int> m_byPathAndTitle; // ... and the stored title
     int m_filesRead = 0;
 };
 
-int CountEarlierResults(const QString& testFilePath, const LoginSession& session,
-                        const QString& resultsFolder);
+int CountEarlierResults(const QString& testFilePath, const QString& title,
+                        const LoginSession& session, const QString& resultsFolder);
 
 struct CatalogueRow
 {

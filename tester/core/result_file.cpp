@@ -3,6 +3,7 @@
 #include "common/core/cp1251.h"
 #include "common/core/file_io.h"
 #include "common/core/formats.h"
+#include "common/core/number_list_codec.h"
 #include "common/core/number_list_file.h"
 
 #include <QFileInfo>
@@ -19,6 +20,11 @@ QString storableResultText(const QString& text)
             ch = u'?';
     }
     return storable;
+}
+
+QString storedResultText(const QString& text)
+{
+    return storableResultText(text.left(kMaxStoredLineLength));
 }
 
 QStringList resultFileLines(const ResultFileState& state, const QDateTime& now)

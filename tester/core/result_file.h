@@ -43,6 +43,8 @@ struct ResultFileState
 // A text as the file can hold it: a character that Windows-1251 lacks (a
 // test folder's name may hold one) becomes "?", so the file is still written.
 QString storableResultText(const QString& text);
+// A text as a result file line holds it: storable and cut to 63 characters.
+QString storedResultText(const QString& text);
 
 // The text lines of the file (without the key line), uncut, each storable.
 QStringList resultFileLines(const ResultFileState& state, const QDateTime& now);

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 
 namespace examora::tester {
@@ -37,12 +38,24 @@ enum Column
     kPath
 };
 
+// The title column is far wider than the grid: going to a cell scrolls only
+// to its row, so the lamps stay in sight.
+class CatalogueGrid : public QTableWidget
+{
+public:
+    using QTableWidget::QTableWidget;
+    void scrollTo(const QModelIndex& index, ScrollHint hint) override
+    {
+        QTableWidget::scrollTo(index.siblingAtColumn(kAttempts), hint);
+    }
+};
+
 } // namespace
 
 CatalogueWindow::CatalogueWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       m_endProgram([] { QCoreApplication::quit(); }), m_heading(new QLabel(this)),
-      m_grid(new QTableWidget(this)), m_progressFrame(new QWidget(this)),
+      m_grid(new CatalogueGrid(this)), m_progressFrame(new QWidget(this)),
       m_progressStrip(new QWidget(m_progressFrame)), m_progressCaption(new QLabel(m_progressFrame)),
       m_passwordButton(
           new RoundButton(RoundButton::Glyph::Password, QStringLiteral(" пароль"), this)),
@@ -107,17 +120,23 @@ CatalogueWindow::CatalogueWindow(QWidget* parent)
 
 void CatalogueWindow::FormActivate()
 {
+    if (m_gate.phase() == CatalogueGate::Phase::AttemptRunning)
+        return;
     const LoginSession& session = loginSession();
     if (!isRoleAdmitted(LoginProgram::Tester, session.role)) {
+        m_gate.loginShown();
         m_grid->hide();
-        move(kOffScreenLeft, y());
+        hide();
         if (m_login)
             m_login->showForLogin();
         return;
     }
+    m_gate.userAdmitted();
     m_passwordButton->setToolTip(session.userHint());
     if (m_login)
         m_login->hide();
+    centreOnScreen();
+    show();
 
     m_passwordButton->setEnabled(false);
     m_exitButton->setEnabled(false);
@@ -168,6 +187,8 @@ void CatalogueWindow::fillGrid()
     }
     if (!m_rows.isEmpty())
         m_grid->setCurrentCell(0, kTitle);
+    m_grid->scrollToTop();
+    m_grid->horizontalScrollBar()->setValue(0);
 }
 
 void CatalogueWindow::centreOnScreen()
@@ -181,8 +202,21 @@ void CatalogueWindow::centreOnScreen()
     move(left, top);
 }
 
+void CatalogueWindow::attemptStarted()
+{
+    m_gate.attemptStarted();
+    hide();
+}
+
+void CatalogueWindow::attemptEnded()
+{
+    m_gate.attemptEnded();
+}
+
 void CatalogueWindow::StringGrid1DblClick()
 {
+    if (!m_gate.commandsLive())
+        return;
     const int row = m_grid->currentRow();
     if (row < 0 || row >= m_rows.size())
         return;
@@ -196,14 +230,18 @@ void CatalogueWindow::StringGrid1DblClick()
 
 void CatalogueWindow::PasswordButtonClick()
 {
-    move(kOffScreenLeft, y());
+    if (!m_gate.commandsLive())
+        return;
+    m_gate.loginShown();
+    hide();
     if (m_login)
         m_login->showForChangeOfUser();
 }
 
 void CatalogueWindow::ExitButtonClick()
 {
-    close();
+    if (m_gate.commandsLive())
+        close();
 }
 
 void CatalogueWindow::closeEvent(QCloseEvent* event)

@@ -1,14 +1,17 @@
 #pragma once
 // The catalogue window `TForm1`, the tester's main window. Data flow: when
 // the window is activated (at start, after a login, after an attempt) it
-// checks the LoginSession; nobody admitted -> it moves off the screen and
-// shows the login dialog; otherwise RebuildCatalogue (tester core) lists the
-// tests the user may take with the attempts left, while a progress strip
-// runs. A double click or Enter on a row asks the test window to start that
-// test; the password button changes the user; the exit button (or closing)
-// asks before the program ends.
+// checks the LoginSession; nobody admitted -> it hides and shows the login
+// dialog; otherwise RebuildCatalogue (tester core) lists the tests the user
+// may take with the attempts left, while a progress strip runs. A double
+// click or Enter on a row asks the test window to start that test; the
+// password button changes the user; the exit button (or closing) asks before
+// the program ends. The CatalogueGate (tester core) keeps these commands
+// inert, and the window hidden, while the login dialog is open or an attempt
+// runs.
 
 #include "tester/core/catalogue.h"
+#include "tester/core/catalogue_gate.h"
 
 #include <QWidget>
 
@@ -28,8 +31,6 @@ class CatalogueWindow : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int kOffScreenLeft = -2000;
-
     explicit CatalogueWindow(QWidget* parent = nullptr);
 
     void setLoginDialog(LoginDialog* dialog) { m_login = dialog; }
@@ -38,6 +39,10 @@ public:
 
     const QList<CatalogueRow>& rows() const { return m_rows; }
     QTableWidget* grid() const { return m_grid; }
+    const CatalogueGate& gate() const { return m_gate; }
+    // An attempt started from this window: it hides until attemptEnded().
+    void attemptStarted();
+    void attemptEnded();
 
 public Q_SLOTS:
     // Activation: admit the user and rebuild the list, or ask for a login.
@@ -62,6 +67,7 @@ private:
     void fillGrid();
     void centreOnScreen();
 
+    CatalogueGate m_gate;
     LoginDialog* m_login = nullptr;
     std::function<void()> m_endProgram;
     QList<CatalogueRow> m_rows;

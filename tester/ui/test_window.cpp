@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QLabel>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QTimer>
@@ -32,6 +33,7 @@ bool pictureUsable(const QString& path)
 TestWindow::TestWindow(InfoWindow* info, ResultsWindow* results, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_info(info), m_results(results),
       m_screen(new QuestionScreen(this)), m_timer(new QTimer(this)),
+      m_unsavedMark(new QLabel(QStringLiteral(" Результат теста не сохраняется! "), this)),
       m_clock([] { return QDateTime::currentDateTime(); })
 {
     setObjectName(QStringLiteral("TForm3"));
@@ -39,6 +41,13 @@ TestWindow::TestWindow(InfoWindow* info, ResultsWindow* results, QWidget* parent
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_screen);
+
+    m_unsavedMark->setObjectName(QStringLiteral("UnsavedMark"));
+    m_unsavedMark->setStyleSheet(QStringLiteral(
+        "QLabel { background: red; color: white; font: bold 16px Arial; padding: 4px; }"));
+    m_unsavedMark->adjustSize();
+    m_unsavedMark->move(8, 8);
+    m_unsavedMark->hide();
 
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setInterval(1000);
@@ -69,8 +78,15 @@ bool TestWindow::timerRunning() const
     return m_timer->isActive();
 }
 
+bool TestWindow::unsavedMarkShown() const
+{
+    return !m_unsavedMark->isHidden();
+}
+
 bool TestWindow::startTest(const QString& testFilePath)
 {
+    if (m_attempt && m_attempt->running())
+        return false;
     if (!QFileInfo::exists(testFilePath))
         return false;
     LoadOutcome loaded = LoadTestRunFromFile(testFilePath, *QRandomGenerator::global());
@@ -81,6 +97,21 @@ bool TestWindow::startTest(const QString& testFilePath)
             m_info->showContent(*loaded.info);
         return false;
     }
+
+    // The result file first: an attempt that leaves no trace does not start.
+    Attempt attempt(*loaded.run, loginSession(), pictureUsable);
+    AttemptOutcome first = attempt.start();
+    Notice notSaved;
+    std::optional<ResultFileKeeper> keeper = ResultFileKeeper::create(
+        installationFolders().resultsFolder, loginSession().keyFileName,
+        first.resultFile.value_or(attempt.resultFileState()), m_clock(), &notSaved);
+    if (!keeper) {
+        showNotice(notSaved);
+        return false;
+    }
+    first.resultFile.reset(); // written already
+    m_keeper = std::move(keeper);
+    m_unsavedMark->hide();
 
     const TestRun& run = *loaded.run;
     setWindowTitle(run.title());
@@ -96,10 +127,8 @@ bool TestWindow::startTest(const QString& testFilePath)
     raise();
     activateWindow();
 
-    m_attempt.emplace(*loaded.run, loginSession(), pictureUsable);
-    m_resultFilePath =
-        ChooseResultFileName(installationFolders().resultsFolder, loginSession().keyFileName);
-    apply(m_attempt->start());
+    m_attempt.emplace(std::move(attempt));
+    apply(first);
     if (run.timed)
         m_timer->start();
     if (loaded.info)
@@ -142,8 +171,10 @@ void TestWindow::apply(const AttemptOutcome& outcome)
     }
     m_screen->setAnswerMarks(outcome.marks);
 
-    if (outcome.resultFile)
-        WriteResultFile(m_resultFilePath, *outcome.resultFile, m_clock());
+    m_keeper->keep(
+        outcome.resultFile, [this] { return m_attempt->resultFileState(); }, m_clock());
+    m_unsavedMark->setVisible(m_keeper->unsaved());
+    m_unsavedMark->raise();
 
     if (outcome.finished)
         finishAttempt(outcome);
@@ -154,6 +185,8 @@ void TestWindow::finishAttempt(const AttemptOutcome& outcome)
     m_timer->stop();
     m_info->hide();
     hide();
+    if (m_keeper->unsaved())
+        showNotice(m_keeper->lostNotice());
     if (outcome.finalMessage)
         showNotice(*outcome.finalMessage);
     if (outcome.report)

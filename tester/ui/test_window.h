@@ -5,8 +5,12 @@
 // the Attempt, and the AttemptOutcome it returns is applied in order:
 // indicators and marks -> reaction or warning box -> question and tabs ->
 // result file write -> at the end: hide, final message, results window.
+// The result file is kept by a ResultFileKeeper: an attempt whose file cannot
+// be created does not start; while later writes fail a red mark is shown and
+// every event writes again.
 
 #include "tester/core/attempt.h"
+#include "tester/core/result_file_keeper.h"
 
 #include <QDateTime>
 #include <QWidget>
@@ -14,6 +18,7 @@
 #include <functional>
 #include <optional>
 
+class QLabel;
 class QRandomGenerator;
 class QTimer;
 
@@ -38,11 +43,15 @@ public:
 
     QuestionScreen* screen() const { return m_screen; }
     const std::optional<Attempt>& attempt() const { return m_attempt; }
-    QString resultFilePath() const { return m_resultFilePath; }
+    QString resultFilePath() const { return m_keeper ? m_keeper->path() : QString(); }
     bool timerRunning() const;
+    // The mark that tells the proctor the result file is not being saved.
+    bool unsavedMarkShown() const;
 
 public Q_SLOTS:
-    // Loads the test and starts the attempt; false when it cannot start.
+    // Loads the test and starts the attempt; false when it cannot start: it
+    // cannot be loaded, its result file cannot be created, or an attempt
+    // runs already.
     bool startTest(const QString& testFilePath);
     // One second of a timed test (the timer calls it; tests call it directly).
     void Timer1Timer();
@@ -64,8 +73,9 @@ private:
     ResultsWindow* m_results;
     QuestionScreen* m_screen;
     QTimer* m_timer;
+    QLabel* m_unsavedMark;
     std::optional<Attempt> m_attempt;
-    QString m_resultFilePath;
+    std::optional<ResultFileKeeper> m_keeper;
     std::function<QDateTime()> m_clock;
 };
 

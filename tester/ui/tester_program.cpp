@@ -17,8 +17,14 @@ TesterProgram::TesterProgram()
     m_catalogue->setLoginDialog(m_login.get());
     connect(m_login.get(), &LoginDialog::loginFinished, m_catalogue.get(),
             &CatalogueWindow::FormActivate);
-    connect(m_catalogue.get(), &CatalogueWindow::testChosen, m_test.get(), &TestWindow::startTest);
+    connect(m_catalogue.get(), &CatalogueWindow::testChosen, m_test.get(),
+            [this](const QString& path) {
+                if (m_test->startTest(path))
+                    m_catalogue->attemptStarted();
+            });
     connect(m_test.get(), &TestWindow::attemptEnded, m_catalogue.get(), [this] {
+        m_catalogue->attemptEnded();
+        m_catalogue->show();
         m_catalogue->activateWindow();
         m_catalogue->FormActivate();
     });
@@ -34,8 +40,6 @@ void TesterProgram::setEndProgramHandler(const std::function<void()>& handler)
 
 void TesterProgram::start()
 {
-    m_catalogue->move(CatalogueWindow::kOffScreenLeft, m_catalogue->y());
-    m_catalogue->show();
     m_catalogue->FormActivate();
 }
 

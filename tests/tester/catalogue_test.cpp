@@ -148,12 +148,65 @@ TEST(CountEarlierResults, CountsTheUsersFilesOfTheTest)
     writeResult(folder, "00000007.007", foreignPath);
 
     const LoginSession session = student();
-    EXPECT_EQ(CountEarlierResults("/tests/a.tst", session, results), 2);
-    EXPECT_EQ(CountEarlierResults("/tests/b.tst", session, results), 1);
-    EXPECT_EQ(CountEarlierResults(longPath, session, results), 1);
-    EXPECT_EQ(CountEarlierResults("/tests/c.tst", session, results), 0);
-    EXPECT_EQ(CountEarlierResults(foreignPath, session, results), 1);
-    EXPECT_EQ(CountEarlierResults("/tests/a.tst", student("", ""), results), 0);
+    EXPECT_EQ(CountEarlierResults("/tests/a.tst", "", session, results), 2);
+    EXPECT_EQ(CountEarlierResults("/tests/b.tst", "", session, results), 1);
+    EXPECT_EQ(CountEarlierResults(longPath, "", session, results), 1);
+    EXPECT_EQ(CountEarlierResults("/tests/c.tst", "", session, results), 0);
+    EXPECT_EQ(CountEarlierResults(foreignPath, "", session, results), 1);
+    EXPECT_EQ(CountEarlierResults("/tests/a.tst", "", student("", ""), results), 0);
+}
+
+TEST(CountEarlierResults, LongPathsAreToldApartByTheTitle)
+{
+    TempFolder folder;
+    folder.makeFolder("RESULT");
+    const QString results = folder.file("RESULT/");
+    // 73 characters each; the first 63 are the same.
+    const QString tests = "/home/school1/examora/TESTS/9 класс/";
+    const QString first = tests + "Информатика. Контрольная работа 1.tst";
+    const QString second = tests + "Информатика. Контрольная работа 2.tst";
+    ASSERT_EQ(first.size(), 73);
+    ASSERT_EQ(first.left(63), second.left(63));
+    const QString longTitle = "Контрольная работа по информатике за первое полугодие, вариант 1";
+    ASSERT_GT(longTitle.size(), 63);
+    const QString shortPath = "/t/a.tst";
+
+    struct Written
+    {
+        const char* name;
+        QString path;
+        QString title;
+    } written[] = {
+        {"00000007.000", first, "Контрольная 1"},
+        {"00000007.001", shortPath, "Старое название"},
+        {"00000007.002", first, longTitle},
+    };
+    for (const Written& file : written) {
+        ResultFileState state;
+        state.testFilePath = file.path;
+        state.title = file.title;
+        ASSERT_TRUE(WriteResultFile(folder.file(QString("RESULT/") + file.name), state,
+                                    QDateTime::currentDateTime()));
+    }
+
+    struct Case
+    {
+        const char* name;
+        QString path;
+        QString title;
+        int expected;
+    } cases[] = {
+        {"long path, its own title", first, "Контрольная 1", 1},
+        {"long path sharing 63 characters, another title", second, "Контрольная 2", 0},
+        {"long path, title compared letter case included", first, "КОНТРОЛЬНАЯ 1", 0},
+        {"long title compared as stored, cut to 63", first, longTitle.left(63) + "2", 1},
+        {"short path compared alone, as before", shortPath, "Новое название", 1},
+    };
+    const EarlierResults earlier = EarlierResults::read(results, "00000007.KEY");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(earlier.count(c.path, c.title), c.expected);
+    }
 }
 
 QStringList limitedTest(const QString& title, int times)
@@ -213,6 +266,28 @@ TEST(RebuildCatalogue, ListsTestsWithAttemptsLeft)
     ASSERT_TRUE(refusal);
     EXPECT_EQ(*refusal, (Notice{"Исчерпан Ваш лимит попыток сдачи этого теста!",
                                 "Examora: Отказ в доступе", NoticeIcon::Error}));
+}
+
+TEST(RebuildCatalogue, TestsWhosePathsShareTheirFirst63CharactersCountTheirOwnAttempts)
+{
+    TempFolder folder;
+    const QString tests = folder.makeFolder("TESTS/");
+    const QString results = folder.makeFolder("RESULT/");
+    const QString name = "Информатика. Контрольная работа за первое полугодие %1.tst";
+    const QString first = folder.writeEncoded("TESTS/" + name.arg(1), limitedTest("Работа 1", 1));
+    folder.writeEncoded("TESTS/" + name.arg(2), limitedTest("Работа 2", 1));
+    ASSERT_GT(first.size(), 63);
+    ResultFileState state;
+    state.testFilePath = first;
+    state.title = "Работа 1";
+    ASSERT_TRUE(WriteResultFile(results + "00000007.000", state, QDateTime::currentDateTime()));
+
+    const CatalogueBuild build = RebuildCatalogue(tests, results, student());
+    ASSERT_EQ(build.rows.size(), 2);
+    EXPECT_EQ(build.rows[0].title, "Работа 1");
+    EXPECT_EQ(build.rows[0].attemptsLeft, 0);
+    EXPECT_EQ(build.rows[1].title, "Работа 2");
+    EXPECT_EQ(build.rows[1].attemptsLeft, 1);
 }
 
 TEST(RebuildCatalogue, ProgressCaptionStartsAfterTenPercent)

@@ -24,7 +24,9 @@
 #include "tests/support/temp_folder.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTableWidget>
@@ -159,6 +161,24 @@ protected:
         ADD_FAILURE() << "no catalogue row " << title.toStdString();
     }
 
+    // The names of the files in the results folder.
+    QStringList resultFiles()
+    {
+        return QDir(m_install.file(QStringLiteral("RESULT"))).entryList(QDir::Files);
+    }
+
+    // Row 0 is current and selected, and its lamp cell is in sight.
+    void expectFirstRowWithItsLampInSight()
+    {
+        QTableWidget* grid = catalogue()->grid();
+        ASSERT_TRUE(grid->isVisible());
+        EXPECT_EQ(grid->currentRow(), 0);
+        EXPECT_TRUE(grid->selectionModel()->isRowSelected(0, QModelIndex()));
+        const QRect lamp = grid->visualRect(grid->model()->index(0, 0));
+        EXPECT_TRUE(grid->viewport()->rect().contains(lamp))
+            << lamp.x() << " " << grid->horizontalScrollBar()->value();
+    }
+
     // The result file's lines as its layout numbers them (line 0 is the key).
     QStringList resultLines(const QString& path)
     {
@@ -176,7 +196,7 @@ TEST_F(TesterWindowsTest, StartShowsOnlyTheLoginDialog)
     startProgram();
     EXPECT_TRUE(login()->isVisible());
     EXPECT_EQ(login()->objectName(), QStringLiteral("TPassInP"));
-    EXPECT_EQ(catalogue()->x(), CatalogueWindow::kOffScreenLeft);
+    EXPECT_FALSE(catalogue()->isVisible());
     EXPECT_FALSE(catalogue()->grid()->isVisible());
     EXPECT_FALSE(testWindow()->isVisible());
 }
@@ -211,7 +231,7 @@ TEST_F(TesterWindowsTest, KeypadLoginListsTheCatalogueWithItsLamps)
     clickKeys(QStringLiteral("3333"));
 
     EXPECT_FALSE(login()->isVisible());
-    EXPECT_NE(catalogue()->x(), CatalogueWindow::kOffScreenLeft);
+    EXPECT_TRUE(catalogue()->isVisible());
     QTableWidget* grid = catalogue()->grid();
     ASSERT_TRUE(grid->isVisible());
     ASSERT_EQ(grid->rowCount(), 3);
@@ -273,7 +293,7 @@ TEST_F(TesterWindowsTest, AWrongPasswordAndADeniedAccountKeepTheCatalogueAway)
     ASSERT_EQ(fakePlatform().messages.size(), 1);
     EXPECT_EQ(fakePlatform().messages[0].title, QStringLiteral(" Неверный пароль!"));
     EXPECT_TRUE(login()->isVisible());
-    EXPECT_EQ(catalogue()->x(), CatalogueWindow::kOffScreenLeft);
+    EXPECT_FALSE(catalogue()->isVisible());
 
     QTest::mouseClick(find<QWidget>(login(), "KeyReset"), Qt::LeftButton);
     clickKeys(QStringLiteral("6666"));
@@ -281,7 +301,7 @@ TEST_F(TesterWindowsTest, AWrongPasswordAndADeniedAccountKeepTheCatalogueAway)
     EXPECT_EQ(fakePlatform().messages[1].text,
               QStringLiteral("Ваш доступ аннулирован администратором."));
     EXPECT_TRUE(login()->isVisible()); // shown again: nobody admitted
-    EXPECT_EQ(catalogue()->x(), CatalogueWindow::kOffScreenLeft);
+    EXPECT_FALSE(catalogue()->isVisible());
     EXPECT_FALSE(catalogue()->grid()->isVisible());
 }
 
@@ -573,11 +593,11 @@ TEST_F(TesterWindowsTest, ChangeOfUserAndExit)
     ASSERT_TRUE(catalogue()->grid()->isVisible());
 
     QTest::mouseClick(find<QWidget>(catalogue(), "PasswordButton"), Qt::LeftButton);
-    EXPECT_EQ(catalogue()->x(), CatalogueWindow::kOffScreenLeft);
+    EXPECT_FALSE(catalogue()->isVisible());
     EXPECT_TRUE(login()->isVisible());
     EXPECT_TRUE(find<QLineEdit>(login(), "Edit1")->text().isEmpty());
     clickKeys(QStringLiteral("3333"));
-    EXPECT_NE(catalogue()->x(), CatalogueWindow::kOffScreenLeft);
+    EXPECT_TRUE(catalogue()->isVisible());
 
     fakePlatform().answers.enqueue(MessageAnswer::No);
     QTest::mouseClick(find<QWidget>(catalogue(), "ExitButton"), Qt::LeftButton);
@@ -593,6 +613,143 @@ TEST_F(TesterWindowsTest, ChangeOfUserAndExit)
     fakePlatform().answers.enqueue(MessageAnswer::Yes);
     QTest::mouseClick(find<QWidget>(catalogue(), "ExitButton"), Qt::LeftButton);
     EXPECT_EQ(m_endRequests, 1);
+}
+
+TEST_F(TesterWindowsTest, TheLampColumnStaysInSightAfterEveryRebuild)
+{
+    addTest(QStringLiteral("A.TST"), threeQuestions());
+    TestSpec second = threeQuestions();
+    second.title = QStringLiteral("Второй");
+    addTest(QStringLiteral("B.TST"), second);
+    startProgram();
+    clickKeys(QStringLiteral("3333"));
+    expectFirstRowWithItsLampInSight();
+
+    // A click on a title cell of another row does not scroll the lamps away.
+    QTableWidget* grid = catalogue()->grid();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowPoint(grid, 1));
+    EXPECT_EQ(grid->currentRow(), 1);
+    const QRect lamp = grid->visualRect(grid->model()->index(1, 0));
+    EXPECT_TRUE(grid->viewport()->rect().contains(lamp));
+
+    // After an attempt the rebuilt list starts again at its first row.
+    doubleClick(grid->viewport(), rowPoint(grid, 1));
+    ASSERT_TRUE(testWindow()->isVisible());
+    fakePlatform().answers.enqueue(MessageAnswer::Yes);
+    testWindow()->ExitButtonClick();
+    expectFirstRowWithItsLampInSight();
+}
+
+TEST_F(TesterWindowsTest, OneAttemptAtATimeAndNoChangeOfUserMeanwhile)
+{
+    addTest(QStringLiteral("A.TST"), threeQuestions());
+    startTestTitled(QStringLiteral("Три вопроса"));
+    ASSERT_TRUE(testWindow()->isVisible());
+    const QString resultPath = testWindow()->resultFilePath();
+    ASSERT_EQ(resultFiles(), QStringList{QStringLiteral("10000003.000")});
+    EXPECT_FALSE(catalogue()->isVisible()); // out of reach, also of Alt+Tab
+
+    // Whatever reaches the catalogue meanwhile starts nothing and changes no user.
+    QTableWidget* grid = catalogue()->grid();
+    grid->setCurrentCell(0, 1);
+    doubleClick(grid->viewport(), rowPoint(grid, 0));
+    QTest::keyClick(grid, Qt::Key_Return);
+    catalogue()->StringGrid1DblClick();
+    catalogue()->PasswordButtonClick();
+    catalogue()->ExitButtonClick();
+    EXPECT_FALSE(login()->isVisible());
+    EXPECT_EQ(testWindow()->resultFilePath(), resultPath);
+    EXPECT_EQ(resultFiles(), QStringList{QStringLiteral("10000003.000")});
+    EXPECT_TRUE(fakePlatform().messages.isEmpty());
+    EXPECT_EQ(m_endRequests, 0);
+    // The test window itself refuses a second attempt while one runs.
+    EXPECT_FALSE(testWindow()->startTest(m_install.file(QStringLiteral("TESTS/A.TST"))));
+
+    // The file is written for the user who started the attempt, whoever is in the session.
+    loginSession().userName = QStringLiteral("Петров Пётр");
+    doubleClick(answers()->viewport(), rowPoint(answers(), 1));
+    EXPECT_EQ(resultLines(resultPath).value(4), QStringLiteral("Иванов Иван"));
+    EXPECT_EQ(resultLines(resultPath).value(6), QStringLiteral("1"));
+
+    // Once the attempt is over the catalogue is back and live again.
+    fakePlatform().answers.enqueue(MessageAnswer::Yes);
+    testWindow()->ExitButtonClick();
+    EXPECT_TRUE(catalogue()->isVisible());
+    QTest::mouseClick(find<QWidget>(catalogue(), "PasswordButton"), Qt::LeftButton);
+    EXPECT_TRUE(login()->isVisible());
+}
+
+TEST_F(TesterWindowsTest, ADoubleClickOnTheCatalogueWhileLoggingInDoesNothing)
+{
+    addTest(QStringLiteral("A.TST"), threeQuestions());
+    startProgram();
+    clickKeys(QStringLiteral("3333"));
+    QTableWidget* grid = catalogue()->grid();
+    grid->setCurrentCell(0, 1);
+    QTest::mouseClick(find<QWidget>(catalogue(), "PasswordButton"), Qt::LeftButton);
+    ASSERT_TRUE(login()->isVisible());
+    EXPECT_FALSE(catalogue()->isVisible());
+
+    doubleClick(grid->viewport(), rowPoint(grid, 0));
+    catalogue()->StringGrid1DblClick();
+    doubleClick(find<QWidget>(catalogue(), "ExitButton"), QPoint(10, 10));
+    EXPECT_FALSE(testWindow()->isVisible());
+    EXPECT_TRUE(resultFiles().isEmpty());
+    EXPECT_TRUE(fakePlatform().messages.isEmpty());
+    EXPECT_TRUE(login()->isVisible());
+}
+
+TEST_F(TesterWindowsTest, AResultFileThatCannotBeCreatedStopsTheStartWithAWord)
+{
+    addTest(QStringLiteral("A.TST"), threeQuestions());
+    ASSERT_TRUE(QDir(m_install.file(QStringLiteral("RESULT"))).removeRecursively());
+    startTestTitled(QStringLiteral("Три вопроса"));
+
+    EXPECT_FALSE(testWindow()->isVisible());
+    ASSERT_EQ(fakePlatform().messages.size(), 1);
+    EXPECT_EQ(fakePlatform().messages[0].icon, MessageIcon::Error);
+    EXPECT_TRUE(fakePlatform().messages[0].text.contains(QStringLiteral("не может быть сохранён")));
+    EXPECT_TRUE(fakePlatform().messages[0].text.contains(m_install.file(QStringLiteral("RESULT/"))));
+    EXPECT_TRUE(catalogue()->isVisible());
+}
+
+TEST_F(TesterWindowsTest, AFailedWriteIsMarkedAndRetriedAtEveryEvent)
+{
+    TestSpec spec = threeQuestions();
+    spec.look = {QStringLiteral("+>КОНТРОЛЬ ВРЕМЕНИ"), QStringLiteral("0"), QStringLiteral("5"),
+                 QStringLiteral("+")};
+    addTest(QStringLiteral("A.TST"), spec);
+    startTestTitled(spec.title);
+    const QString resultPath = testWindow()->resultFilePath();
+    auto* mark = testWindow()->findChild<QLabel*>(QStringLiteral("UnsavedMark"));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_FALSE(mark->isVisible());
+
+    // The results folder goes away: the answer counts, the mark shows.
+    const QString results = m_install.file(QStringLiteral("RESULT"));
+    ASSERT_TRUE(QDir(results).removeRecursively());
+    doubleClick(answers()->viewport(), rowPoint(answers(), 1));
+    EXPECT_EQ(questionText(), QStringLiteral("Второй вопрос"));
+    EXPECT_TRUE(mark->isVisible());
+    testWindow()->Timer1Timer();
+    EXPECT_TRUE(mark->isVisible());
+
+    // It is back: the next event (a tick) writes the current state.
+    ASSERT_TRUE(QDir().mkpath(results));
+    testWindow()->Timer1Timer();
+    EXPECT_FALSE(mark->isVisible());
+    QStringList lines = resultLines(resultPath);
+    EXPECT_EQ(lines.value(3), QStringLiteral("ОТКРЫТ"));
+    EXPECT_EQ(lines.value(6), QStringLiteral("1"));
+    EXPECT_EQ(lines.value(10), QStringLiteral("0:00:02"));
+
+    // The end that cannot be written is said in an error box.
+    ASSERT_TRUE(QDir(results).removeRecursively());
+    fakePlatform().answers.enqueue(MessageAnswer::Yes);
+    testWindow()->ExitButtonClick();
+    ASSERT_EQ(fakePlatform().messages.size(), 2);
+    EXPECT_EQ(fakePlatform().messages[1].icon, MessageIcon::Error);
+    EXPECT_TRUE(fakePlatform().messages[1].text.contains(QStringLiteral("не удалось сохранить")));
 }
 
 } // namespace

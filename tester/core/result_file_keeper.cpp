@@ -1,0 +1,50 @@
+#include "result_file_keeper.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace examora::tester {
+
+std::optional<ResultFileKeeper> ResultFileKeeper::create(const QString& resultsFolder,
+                                                         const QString& keyFileName,
+                                                         const ResultFileState& first,
+                                                         const QDateTime& now, Notice* error)
+{
+    ResultFileKeeper keeper(ChooseResultFileName(resultsFolder, keyFileName));
+    if (WriteResultFile(keeper.m_path, first, now))
+        return keeper;
+    // The name was taken with an empty file: an empty file must not be the only trace.
+    if (QFileInfo(keeper.m_path).size() == 0)
+        QFile::remove(keeper.m_path);
+    if (error)
+        *error = resultNotSavedNotice(resultsFolder, false);
+    return std::nullopt;
+}
+
+void ResultFileKeeper::keep(const std::optional<ResultFileState>& requested,
+                            const std::function<ResultFileState()>& current,
+                            const QDateTime& now)
+{
+    if (requested)
+        m_unsaved = !WriteResultFile(m_path, *requested, now);
+    else if (m_unsaved && current)
+        m_unsaved = !WriteResultFile(m_path, current(), now);
+}
+
+Notice ResultFileKeeper::lostNotice() const
+{
+    return resultNotSavedNotice(QFileInfo(m_path).path() + u'/', true);
+}
+
+Notice resultNotSavedNotice(const QString& folder, bool started)
+{
+    const QString text =
+        started ? QStringLiteral("Результат теста не удалось сохранить в папке\n%1\n"
+                                 "Обратитесь к преподавателю.")
+                : QStringLiteral("Результат теста не может быть сохранён в папке\n%1\n"
+                                 "Тест не начат. Обратитесь к преподавателю.");
+    return Notice{text.arg(folder), QStringLiteral("Examora: Результат не сохранён"),
+                  NoticeIcon::Error};
+}
+
+} // namespace examora::tester

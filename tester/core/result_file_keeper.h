@@ -1,0 +1,54 @@
+#pragma once
+// Keeps the result file of one attempt written: the only place where the
+// tester writes result files. A new attempt gets its file before it starts;
+// when that fails the attempt must not start, and nothing is left behind.
+// Later writes that fail do not stop the attempt: the file stays unsaved and
+// every later event of the attempt writes its current state again, until one
+// write succeeds.
+
+#include "tester/core/notice.h"
+#include "tester/core/result_file.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace examora::tester {
+
+class ResultFileKeeper
+{
+public:
+    // Writes go to an existing file (an attempt taken up again).
+    explicit ResultFileKeeper(QString path) : m_path(std::move(path)) {}
+
+    // A new attempt: takes the first free name in the results folder and
+    // writes the first state there. Nothing when the file cannot be created or
+    // written; `error` then says that the result cannot be saved, naming the folder.
+    static std::optional<ResultFileKeeper> create(const QString& resultsFolder,
+                                                  const QString& keyFileName,
+                                                  const ResultFileState& first,
+                                                  const QDateTime& now, Notice* error);
+
+    // After an event of the attempt: writes `requested` when the attempt asks
+    // for a write, otherwise, while the file is unsaved, `current()`.
+    void keep(const std::optional<ResultFileState>& requested,
+              const std::function<ResultFileState()>& current, const QDateTime& now);
+
+    // The last write failed: the file does not hold the attempt's state.
+    bool unsaved() const { return m_unsaved; }
+    const QString& path() const { return m_path; }
+    // Shown when the last write of an attempt (the closed state) fails.
+    Notice lostNotice() const;
+
+private:
+    QString m_path;
+    bool m_unsaved = false;
+};
+
+// The error box of a result file that cannot be saved in `folder`; `started`
+// tells whether the attempt runs (its end could not be saved) or did not start.
+Notice resultNotSavedNotice(const QString& folder, bool started);
+
+} // namespace examora::tester
