@@ -22,8 +22,7 @@ std::optional<ResultFileKeeper> ResultFileKeeper::create(const QString& resultsF
 }
 
 void ResultFileKeeper::keep(const std::optional<ResultFileState>& requested,
-                            const std::function<ResultFileState()>& current,
-                            const QDateTime& now)
+                            const std::function<ResultFileState()>& current, const QDateTime& now)
 {
     if (requested)
         m_unsaved = !WriteResultFile(m_path, *requested, now);
@@ -38,11 +37,11 @@ Notice ResultFileKeeper::lostNotice() const
 
 Notice resultNotSavedNotice(const QString& folder, bool started)
 {
-    const QString text =
-        started ? QStringLiteral("Результат теста не удалось сохранить в папке\n%1\n"
-                                 "Обратитесь к преподавателю.")
-                : QStringLiteral("Результат теста не может быть сохранён в папке\n%1\n"
-                                 "Тест не начат. Обратитесь к преподавателю.");
+    const QString text = started
+                             ? QStringLiteral("Результат теста не удалось сохранить в папке\n%1\n"
+                                              "Обратитесь к преподавателю.")
+                             : QStringLiteral("Результат теста не может быть сохранён в папке\n%1\n"
+                                              "Тест не начат. Обратитесь к преподавателю.");
     return Notice{text.arg(folder), QStringLiteral("Examora: Результат не сохранён"),
                   NoticeIcon::Error};
 }

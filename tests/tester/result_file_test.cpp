@@ -1,4 +1,5 @@
 #include "tester/core/result_file.h"
+#include "tester/core/result_file_keeper.h"
 
 #include "tests/support/temp_folder.h"
 
@@ -6,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 
 using namespace examora;
 using namespace examora::tester;
@@ -133,6 +136,102 @@ TEST(ChooseResultFileName, MissingFolderStillNamesAFile)
     TempFolder folder;
     EXPECT_EQ(ChooseResultFileName(folder.file("none/"), "00012345.KEY"),
               folder.file("none/00012345.000"));
+}
+
+// A small tmpfs mounted for one test (the machine's root may mount), to fill
+// a disk for real.
+class SmallDisk
+{
+public:
+    SmallDisk() : m_mountPoint(m_folder.makeFolder("disk/"))
+    {
+        m_mounted = QProcess::execute(
+                        "mount", {"-t", "tmpfs", "-o", "size=256k", "tmpfs", m_mountPoint}) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            QProcess::execute("umount", {m_mountPoint});
+    }
+    bool mounted() const { return m_mounted; }
+    QString path() const { return m_mountPoint; }
+
+    // Takes every free byte.
+    void fill()
+    {
+        QFile filler(m_mountPoint + "filler");
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+    void free() { QFile::remove(m_mountPoint + "filler"); }
+
+private:
+    TempFolder m_folder;
+    QString m_mountPoint;
+    bool m_mounted = false;
+};
+
+TEST(ResultFileKeeper, AFileThatCannotBeCreatedStopsTheStartAndLeavesNothing)
+{
+    TempFolder folder;
+    Notice error;
+    EXPECT_FALSE(ResultFileKeeper::create(folder.file("missing/"), "00012345.KEY", sampleState(),
+                                          kNow, &error));
+    EXPECT_EQ(error.icon, NoticeIcon::Error);
+    EXPECT_EQ(error.title, "Examora: Результат не сохранён");
+    EXPECT_TRUE(error.text.contains(folder.file("missing/")));
+    EXPECT_FALSE(QFile::exists(folder.file("missing")));
+
+    SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    disk.fill();
+    error = {};
+    EXPECT_FALSE(
+        ResultFileKeeper::create(disk.path(), "00012345.KEY", sampleState(), kNow, &error));
+    EXPECT_TRUE(error.text.contains(disk.path()));
+    // No empty file is left as the only trace.
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"filler"});
+}
+
+TEST(ResultFileKeeper, AFailedWriteIsRetriedAtEveryEventUntilOneSucceeds)
+{
+    SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    ResultFileState state = sampleState();
+    auto keeper = ResultFileKeeper::create(disk.path(), "00012345.KEY", state, kNow, nullptr);
+    ASSERT_TRUE(keeper);
+    EXPECT_EQ(keeper->path(), disk.path() + "00012345.000");
+    EXPECT_FALSE(keeper->unsaved());
+
+    int currentAsked = 0;
+    auto current = [&] {
+        ++currentAsked;
+        return state;
+    };
+    disk.fill();
+    state.answered = 2;
+    keeper->keep(state, current, kNow);
+    EXPECT_TRUE(keeper->unsaved());
+    EXPECT_EQ(readNumberListFile(keeper->path()).lines.value(5), "1"); // the old file is whole
+    keeper->keep(std::nullopt, current, kNow);
+    EXPECT_TRUE(keeper->unsaved());
+    EXPECT_EQ(currentAsked, 1);
+
+    disk.free();
+    state.closed = true;
+    keeper->keep(std::nullopt, current, kNow);
+    EXPECT_FALSE(keeper->unsaved());
+    EXPECT_EQ(currentAsked, 2);
+    const QStringList lines = readNumberListFile(keeper->path()).lines;
+    EXPECT_EQ(lines.value(2), "ЗАКРЫТ");
+    EXPECT_EQ(lines.value(5), "2");
+    // Saved: an event that asks for no write writes nothing.
+    keeper->keep(std::nullopt, current, kNow);
+    EXPECT_EQ(currentAsked, 2);
 }
 
 TEST(KeyFileBaseName, CutsTheExtension)
