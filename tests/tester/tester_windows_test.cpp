@@ -20,14 +20,14 @@
 #include "common/ui/login_dialog.h"
 #include "common/ui/question_screen.h"
 #include "tests/support/fake_platform_services.h"
-#include "tests/support/window_input.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/window_input.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QScrollBar>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -709,7 +709,8 @@ TEST_F(TesterWindowsTest, AResultFileThatCannotBeCreatedStopsTheStartWithAWord)
     ASSERT_EQ(fakePlatform().messages.size(), 1);
     EXPECT_EQ(fakePlatform().messages[0].icon, MessageIcon::Error);
     EXPECT_TRUE(fakePlatform().messages[0].text.contains(QStringLiteral("не может быть сохранён")));
-    EXPECT_TRUE(fakePlatform().messages[0].text.contains(m_install.file(QStringLiteral("RESULT/"))));
+    EXPECT_TRUE(
+        fakePlatform().messages[0].text.contains(m_install.file(QStringLiteral("RESULT/"))));
     EXPECT_TRUE(catalogue()->isVisible());
 }
 
