@@ -78,6 +78,15 @@ TestSpec threeQuestions()
     return spec;
 }
 
+// The same, timed: so many minutes, without indicators.
+TestSpec timedThreeQuestions(const QString& minutes)
+{
+    TestSpec spec = threeQuestions();
+    spec.look = {QStringLiteral("+>КОНТРОЛЬ ВРЕМЕНИ"), QStringLiteral("0"), minutes,
+                 QStringLiteral("+")};
+    return spec;
+}
+
 class TesterWindowsTest : public ::testing::Test
 {
 protected:
@@ -535,9 +544,7 @@ private:
 
 TEST_F(TesterWindowsTest, TimeRunningOutUnderTheReactionBoxKeepsTheClosedResult)
 {
-    TestSpec spec = threeQuestions();
-    spec.look = {QStringLiteral("+>КОНТРОЛЬ ВРЕМЕНИ"), QStringLiteral("0"), QStringLiteral("1"),
-                 QStringLiteral("+")};
+    const TestSpec spec = timedThreeQuestions(QStringLiteral("1"));
     addTest(QStringLiteral("A.TST"), spec);
     startTestTitled(spec.title);
     for (int tick = 1; tick <= 59; ++tick)
@@ -716,9 +723,7 @@ TEST_F(TesterWindowsTest, AResultFileThatCannotBeCreatedStopsTheStartWithAWord)
 
 TEST_F(TesterWindowsTest, AFailedWriteIsMarkedAndRetriedAtEveryEvent)
 {
-    TestSpec spec = threeQuestions();
-    spec.look = {QStringLiteral("+>КОНТРОЛЬ ВРЕМЕНИ"), QStringLiteral("0"), QStringLiteral("5"),
-                 QStringLiteral("+")};
+    const TestSpec spec = timedThreeQuestions(QStringLiteral("5"));
     addTest(QStringLiteral("A.TST"), spec);
     startTestTitled(spec.title);
     const QString resultPath = testWindow()->resultFilePath();
