@@ -8,7 +8,7 @@
 
 #include "tester/core/attempt.h"
 #include "tester/core/catalogue.h"
-#include "tester/core/result_file.h"
+#include "tester/core/result_file_keeper.h"
 #include "tester/core/test_run.h"
 
 #include "common/core/strict_int.h"
@@ -59,8 +59,8 @@ void printNotice(const Notice& notice)
 class AttemptRunner
 {
 public:
-    AttemptRunner(Attempt& attempt, QString resultFilePath)
-        : m_attempt(attempt), m_resultFilePath(std::move(resultFilePath))
+    AttemptRunner(Attempt& attempt, ResultFileKeeper keeper)
+        : m_attempt(attempt), m_keeper(std::move(keeper))
     {
     }
 
@@ -74,8 +74,10 @@ public:
         if (outcome.question && outcome.question->error)
             writeErrLine(outcome.question->error->caption + u' ' +
                          outcome.question->error->lines.join(u' '));
-        if (outcome.resultFile &&
-            !WriteResultFile(m_resultFilePath, *outcome.resultFile, QDateTime::currentDateTime()))
+        m_keeper.keep(
+            outcome.resultFile, [this] { return m_attempt.resultFileState(); },
+            QDateTime::currentDateTime());
+        if (m_keeper.unsaved())
             m_writeFailed = true;
         if (outcome.finalMessage)
             printNotice(*outcome.finalMessage);
@@ -104,7 +106,7 @@ public:
 
 private:
     Attempt& m_attempt;
-    QString m_resultFilePath;
+    ResultFileKeeper m_keeper;
     bool m_writeFailed = false;
 };
 
@@ -151,13 +153,15 @@ int runAttempt(QStringList args)
     }
 
     Attempt attempt(*loaded.run, session);
-    const QString resultFilePath = ChooseResultFileName(folders.resultsFolder, session.keyFileName);
-    AttemptRunner runner(attempt, resultFilePath);
-    runner.apply(attempt.start());
-    if (runner.writeFailed()) {
-        writeErrLine(QStringLiteral("Не удаётся записать файл результата %1.").arg(resultFilePath));
+    KeptStart start = startKeptAttempt(attempt, folders.resultsFolder, session.keyFileName,
+                                       QDateTime::currentDateTime());
+    if (!start.keeper) {
+        printNotice(start.error);
         return kExitFailure;
     }
+    const QString resultFilePath = start.keeper->path();
+    AttemptRunner runner(attempt, std::move(*start.keeper));
+    runner.apply(start.first);
     qsizetype asked = 0;
     bool brokenOff = false;
     while (attempt.running()) {

@@ -35,6 +35,18 @@ Notice ResultFileKeeper::lostNotice() const
     return resultNotSavedNotice(QFileInfo(m_path).path() + u'/', true);
 }
 
+KeptStart startKeptAttempt(Attempt& attempt, const QString& resultsFolder,
+                           const QString& keyFileName, const QDateTime& now)
+{
+    KeptStart start;
+    start.first = attempt.start();
+    start.keeper = ResultFileKeeper::create(
+        resultsFolder, keyFileName, start.first.resultFile.value_or(attempt.resultFileState()), now,
+        &start.error);
+    start.first.resultFile.reset();
+    return start;
+}
+
 Notice resultNotSavedNotice(const QString& folder, bool started)
 {
     const QString text = started

@@ -6,6 +6,7 @@
 // every later event of the attempt writes its current state again, until one
 // write succeeds.
 
+#include "tester/core/attempt.h"
 #include "tester/core/notice.h"
 #include "tester/core/result_file.h"
 
@@ -46,6 +47,18 @@ private:
     QString m_path;
     bool m_unsaved = false;
 };
+
+// Starting an attempt with its result file: the first outcome of the attempt
+// (without its write, done already) and the keeper of its file; no keeper
+// when the file cannot be had, and then the attempt must not go on.
+struct KeptStart
+{
+    AttemptOutcome first;
+    std::optional<ResultFileKeeper> keeper;
+    Notice error; // when there is no keeper
+};
+KeptStart startKeptAttempt(Attempt& attempt, const QString& resultsFolder,
+                           const QString& keyFileName, const QDateTime& now);
 
 // The error box of a result file that cannot be saved in `folder`; `started`
 // tells whether the attempt runs (its end could not be saved) or did not start.

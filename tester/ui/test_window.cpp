@@ -100,17 +100,13 @@ bool TestWindow::startTest(const QString& testFilePath)
 
     // The result file first: an attempt that leaves no trace does not start.
     Attempt attempt(*loaded.run, loginSession(), pictureUsable);
-    AttemptOutcome first = attempt.start();
-    Notice notSaved;
-    std::optional<ResultFileKeeper> keeper = ResultFileKeeper::create(
-        installationFolders().resultsFolder, loginSession().keyFileName,
-        first.resultFile.value_or(attempt.resultFileState()), m_clock(), &notSaved);
-    if (!keeper) {
-        showNotice(notSaved);
+    KeptStart start = startKeptAttempt(attempt, installationFolders().resultsFolder,
+                                       loginSession().keyFileName, m_clock());
+    if (!start.keeper) {
+        showNotice(start.error);
         return false;
     }
-    first.resultFile.reset(); // written already
-    m_keeper = std::move(keeper);
+    m_keeper = std::move(start.keeper);
     m_unsavedMark->hide();
 
     const TestRun& run = *loaded.run;
@@ -128,7 +124,7 @@ bool TestWindow::startTest(const QString& testFilePath)
     activateWindow();
 
     m_attempt.emplace(std::move(attempt));
-    apply(first);
+    apply(start.first);
     if (run.timed)
         m_timer->start();
     if (loaded.info)
