@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMetaObject>
 #include <QTranslator>
 #include <QWidget>
@@ -54,17 +55,23 @@ private:
 
 } // namespace
 
-QTranslator* loadQtTranslations(QCoreApplication& application)
+QTranslator* loadQtTranslations(QCoreApplication& application, const QLocale& systemLocale)
 {
-    auto* translator = new QTranslator(&application);
-    if (!translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
-                          QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return nullptr;
-    }
-    QCoreApplication::installTranslator(translator);
-    return translator;
+    const auto load = [&application](const QLocale& locale) -> QTranslator* {
+        auto* translator = new QTranslator(&application);
+        if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            delete translator;
+            return nullptr;
+        }
+        QCoreApplication::installTranslator(translator);
+        return translator;
+    };
+    // The translator installed last is asked first: the locale's own only
+    // fills what the Russian one lacks.
+    if (systemLocale.language() != QLocale::Russian)
+        load(systemLocale);
+    return load(QLocale(QLocale::Russian, QLocale::Russia));
 }
 
 void enterInstallationFolderAtStart()
@@ -82,7 +89,7 @@ void exitAtLoginWhenAsked(QApplication& application, const QString& loginObjectN
 
 void prepareProgramStart(QApplication& application, const QString& loginObjectName)
 {
-    if (!loadQtTranslations(application))
+    if (!loadQtTranslations(application, QLocale::system()))
         writeErrorLine(QStringLiteral("Перевод Qt на русский язык не найден (пакет "
                                       "qt6-translations-l10n): стандартные кнопки останутся на "
                                       "английском."));

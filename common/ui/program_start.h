@@ -8,6 +8,7 @@
 
 class QApplication;
 class QCoreApplication;
+class QLocale;
 class QTranslator;
 
 namespace examora {
@@ -18,8 +19,9 @@ inline constexpr char kExitAtLoginVariable[] = "EXAMORA_EXIT_AT_LOGIN";
 
 // Loads Qt's Russian translation of its own texts into the application (which
 // owns the returned translator); nullptr when it is not installed (the
-// standard buttons then stay in English).
-QTranslator* loadQtTranslations(QCoreApplication& application);
+// standard buttons then stay in English). Under another locale its
+// translation is loaded too, below the Russian one.
+QTranslator* loadQtTranslations(QCoreApplication& application, const QLocale& systemLocale);
 
 // Changes into the installation folder; a folder that cannot be entered is
 // reported on standard error and the current directory is kept.

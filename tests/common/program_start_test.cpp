@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -11,22 +12,31 @@
 
 using namespace examora;
 
-TEST(ProgramStart, StandardButtonsSpeakRussian)
+TEST(ProgramStart, StandardButtonsSpeakRussianUnderEveryLocale)
 {
-    QTranslator* translator = loadQtTranslations(*qApp);
-    ASSERT_NE(translator, nullptr) << "qtbase_ru.qm missing: install qt6-translations-l10n";
+    for (const QLocale& system :
+         {QLocale(QLocale::Russian), QLocale(QLocale::German), QLocale(QLocale::English)}) {
+        SCOPED_TRACE(system.name().toStdString());
+        const QList<QTranslator*> before = qApp->findChildren<QTranslator*>();
+        QTranslator* translator = loadQtTranslations(*qApp, system);
+        ASSERT_NE(translator, nullptr) << "qtbase_ru.qm missing: install qt6-translations-l10n";
 
-    QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
-                             QDialogButtonBox::Open | QDialogButtonBox::Save);
-    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), "Отмена");
-    EXPECT_EQ(buttons.button(QDialogButtonBox::Open)->text(), "Открыть");
-    EXPECT_EQ(buttons.button(QDialogButtonBox::Save)->text(), "Сохранить");
-    QMessageBox question(QMessageBox::Question, "t", "?", QMessageBox::Yes | QMessageBox::No);
-    EXPECT_EQ(question.button(QMessageBox::Yes)->text(), "&Да");
-    EXPECT_EQ(question.button(QMessageBox::No)->text(), "&Нет");
+        QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
+                                 QDialogButtonBox::Open | QDialogButtonBox::Save);
+        EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), "Отмена");
+        EXPECT_EQ(buttons.button(QDialogButtonBox::Open)->text(), "Открыть");
+        EXPECT_EQ(buttons.button(QDialogButtonBox::Save)->text(), "Сохранить");
+        QMessageBox question(QMessageBox::Question, "t", "?", QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(question.button(QMessageBox::Yes)->text(), "&Да");
+        EXPECT_EQ(question.button(QMessageBox::No)->text(), "&Нет");
 
-    QCoreApplication::removeTranslator(translator);
-    delete translator;
+        for (QTranslator* added : qApp->findChildren<QTranslator*>()) {
+            if (!before.contains(added)) {
+                QCoreApplication::removeTranslator(added);
+                delete added;
+            }
+        }
+    }
 }
 
 TEST(ProgramStart, ExitAtLoginEndsTheEventLoopWithZeroWhenTheLoginIsShown)
