@@ -52,4 +52,17 @@ QByteArray resultsCsv(const QList<ResultRow>& rows)
     return out;
 }
 
+QByteArray tablesCsv(const QList<TextTable>& tables)
+{
+    QByteArray out;
+    for (const TextTable& table : tables) {
+        if (!out.isEmpty())
+            out += "\r\n";
+        appendRecord(out, table.columns);
+        for (const QStringList& row : table.rows)
+            appendRecord(out, row);
+    }
+    return out;
+}
+
 } // namespace examora::stats

@@ -18,4 +18,14 @@ QString csvField(const QString& value);
 
 QByteArray resultsCsv(const QList<ResultRow>& rows);
 
+// A table of texts with its column names.
+struct TextTable
+{
+    QStringList columns;
+    QList<QStringList> rows;
+};
+
+// The tables one after another, each with its header row, an empty line between two.
+QByteArray tablesCsv(const QList<TextTable>& tables);
+
 } // namespace examora::stats

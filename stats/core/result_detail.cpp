@@ -1,5 +1,7 @@
 #include "result_detail.h"
 
+#include "stats/core/question_blocks.h"
+
 #include "common/core/formats.h"
 #include "common/core/strict_int.h"
 
@@ -23,26 +25,8 @@ QString percentOf(const QString& numerator, const QString& denominator, Convert 
 QList<DetailQuestionRow> questionRows(const ResultRecord& record)
 {
     QList<DetailQuestionRow> rows;
-    const auto count = parseStrictInt(record.line(kLineBlockCount));
-    if (!count)
-        return rows;
-    for (int q = 0; q < *count; ++q) {
-        const int first = kLineFirstBlock + kLinesPerQuestion * q;
-        if (!record.has(first + 1))
-            break;
-        DetailQuestionRow row;
-        row.question = record.lines[first + 1];
-        QString* const cells[] = {&row.points, &row.maxPoints, &row.time};
-        bool complete = true;
-        for (int cell = 0; cell < 3 && complete; ++cell) {
-            complete = record.has(first + 2 + cell);
-            if (complete)
-                *cells[cell] = record.lines[first + 2 + cell];
-        }
-        rows.append(row);
-        if (!complete)
-            break;
-    }
+    for (const QuestionBlock& block : questionBlocks(record))
+        rows.append({block.question, block.points, block.maxPoints, block.time});
     return rows;
 }
 

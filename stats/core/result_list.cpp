@@ -101,7 +101,9 @@ QStringList resultListHeaders()
             QStringLiteral(" Файл"),
             QStringLiteral(" По вопросам"),
             QStringLiteral(" Время сдачи"),
-            QStringLiteral(" По времени")};
+            QStringLiteral(" По времени"),
+            QStringLiteral(" Баллы"),
+            QStringLiteral(" Дата")};
 }
 
 QString ResultRow::nameCell() const
@@ -111,9 +113,17 @@ QString ResultRow::nameCell() const
     return userName + QStringLiteral(" (") + group + u')';
 }
 
+QString ResultRow::scoreCell() const
+{
+    if (points.isEmpty() && maxPoints.isEmpty())
+        return QString();
+    return points + QStringLiteral(" / ") + maxPoints;
+}
+
 QStringList ResultRow::cells() const
 {
-    return {stateCell(), nameCell(), testTitle, fileName, answeredRatio, timeSpent, timeRatio};
+    return {stateCell(), nameCell(), testTitle,   fileName,  answeredRatio,
+            timeSpent,   timeRatio,  scoreCell(), dateCell()};
 }
 
 std::optional<ResultRow> buildResultRow(const QString& fileName, const ResultRecord& record,

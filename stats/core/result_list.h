@@ -31,9 +31,11 @@ enum ResultColumn : int
     kColumnAnsweredRatio = 4,
     kColumnTimeSpent = 5,
     kColumnTimeRatio = 6,
-    kResultColumnCount = 7,
+    kColumnScore = 7, // "12,5 / 20"
+    kColumnDate = 8,  // the moment of the last write
+    kResultColumnCount = 9,
 };
-// Header texts of the seven columns.
+// Header texts of the columns.
 QStringList resultListHeaders();
 
 struct ResultRow
@@ -56,6 +58,9 @@ struct ResultRow
     QString stateCell() const { return open ? kStateCellOpen : kStateCellClose; }
     // The name, followed by " (group)" when there is a group.
     QString nameCell() const;
+    // Points of maximum, "12,5 / 20"; empty when neither is stored.
+    QString scoreCell() const;
+    QString dateCell() const { return writtenAt; }
     QStringList cells() const;
 };
 

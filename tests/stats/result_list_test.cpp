@@ -48,8 +48,9 @@ TEST(ResultRow, ClosedRecordWithGroup)
     fixture.questions = "4";
     const auto row = rowOf(fixture);
     ASSERT_TRUE(row);
-    EXPECT_EQ(row->cells(), (QStringList{"Close", "Сидоров Пётр (ИТ-11)", "Демонстрационный тест",
-                                         "10000003.000", "0,75", "0:12:00", "0,4"}));
+    EXPECT_EQ(row->cells(),
+              (QStringList{"Close", "Сидоров Пётр (ИТ-11)", "Демонстрационный тест", "10000003.000",
+                           "0,75", "0:12:00", "0,4", "12,5 / 20", "05.03.2024 10:00:00"}));
     EXPECT_EQ(resultListHeaders().size(), kResultColumnCount);
 }
 
@@ -64,8 +65,9 @@ TEST(ResultRow, StateGroupAndUntimedCells)
     fixture.limit = "НЕТ";
     auto row = rowOf(fixture);
     ASSERT_TRUE(row);
-    EXPECT_EQ(row->cells(), (QStringList{"Open", "Сидоров Пётр", "Демонстрационный тест",
-                                         "10000003.000", "1", "НЕ КОНТРОЛИРУЕТСЯ", "0"}));
+    EXPECT_EQ(row->cells(),
+              (QStringList{"Open", "Сидоров Пётр", "Демонстрационный тест", "10000003.000", "1",
+                           "НЕ КОНТРОЛИРУЕТСЯ", "0", "12,5 / 20", "05.03.2024 10:00:00"}));
     // Any state other than "ОТКРЫТ" is a finished attempt.
     fixture.state = "закрыт?";
     row = rowOf(fixture);

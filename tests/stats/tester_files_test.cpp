@@ -1,6 +1,7 @@
 // The statistics program reads what the tester writes: a running and a
 // finished attempt written by the tester's own writer.
 
+#include "stats/core/question_blocks.h"
 #include "stats/core/result_detail.h"
 #include "stats/core/result_list.h"
 #include "tester/core/result_file.h"
@@ -43,10 +44,10 @@ TEST(TesterResultFiles, AreListedAndShownAsWritten)
     ASSERT_EQ(listing.rows.size(), 2);
     EXPECT_EQ(listing.rows[0].cells(),
               (QStringList{"Open", "Сидоров Пётр (ИТ-11)", "Демонстрационный тест", "10000003.000",
-                           "0,5", "0:15:00", "0,5"}));
+                           "0,5", "0:15:00", "0,5", "2,5 / 4", "05.03.2024 10:00:00"}));
     EXPECT_EQ(listing.rows[1].cells(),
               (QStringList{"Close", "Сидоров Пётр (ИТ-11)", "Демонстрационный тест", "10000003.001",
-                           "0,5", "НЕ КОНТРОЛИРУЕТСЯ", "0"}));
+                           "0,5", "НЕ КОНТРОЛИРУЕТСЯ", "0", "2,5 / 4", "05.03.2024 10:00:00"}));
 
     const stats::ResultDetailRead detail = stats::readResultDetail(running);
     ASSERT_TRUE(detail.ok) << detail.error.toStdString();
@@ -55,4 +56,14 @@ TEST(TesterResultFiles, AreListedAndShownAsWritten)
     ASSERT_EQ(detail.detail.questions.size(), 2);
     EXPECT_EQ(detail.detail.questions[0].question, "Сколько будет 2+2?");
     EXPECT_EQ(detail.detail.questions[1].maxPoints, "2");
+
+    // The item analysis reads the same blocks, the unanswered position with empty cells.
+    const stats::QuestionBlocksRead blocks = stats::readQuestionBlocks(finished);
+    ASSERT_TRUE(blocks.ok) << blocks.error.toStdString();
+    ASSERT_EQ(blocks.blocks.size(), 2);
+    EXPECT_EQ(blocks.blocks[0].variantId, "В1");
+    EXPECT_EQ(blocks.blocks[0].points, "2,5");
+    EXPECT_EQ(blocks.blocks[1].variantId, "В2");
+    EXPECT_EQ(blocks.blocks[1].points, "");
+    EXPECT_EQ(blocks.blocks[1].time, "");
 }

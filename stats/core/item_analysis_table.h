@@ -1,0 +1,43 @@
+#pragma once
+// The item analysis as it is shown, exported and printed: one row of cells per
+// question, the test's figures as lines, and the sort keys of the columns.
+
+#include "stats/core/item_analysis.h"
+#include "stats/core/result_csv.h"
+#include "stats/core/sort_key.h"
+
+#include <QStringList>
+
+namespace examora::stats {
+
+// What a figure that cannot be computed shows in the window and the report.
+inline const QString kNoFigure = QStringLiteral("—");
+
+enum ItemColumn : int
+{
+    kItemVariantId = 0,
+    kItemQuestion,
+    kItemDrawn,
+    kItemAnswered,
+    kItemMeanPoints,
+    kItemMaxPoints,
+    kItemFacility,
+    kItemDiscrimination,
+    kItemMeanTime,
+    kItemFlag,
+    kItemColumnCount,
+};
+
+QStringList itemAnalysisHeaders();
+// The cells of one question; `none` stands for a figure that cannot be computed.
+QStringList itemCells(const ItemFigures& item, const QString& none = kNoFigure);
+SortKey itemSortKey(const ItemFigures& item, int column);
+void sortItems(QList<ItemFigures>& items, const TableSort& sort);
+
+// "Попыток: 25", "Средний балл: 12,5", … with `none` for what cannot be computed.
+QStringList testFigureLines(const TestFigures& test, const QString& none = kNoFigure);
+
+// The analysis as two CSV tables: the questions, then the test's figures.
+QList<TextTable> itemAnalysisTables(const ItemAnalysis& analysis);
+
+} // namespace examora::stats

@@ -1,0 +1,13 @@
+#pragma once
+// Every attempt's positions as one table: one row per attempt and position.
+
+#include "stats/core/question_blocks.h"
+#include "stats/core/result_csv.h"
+
+namespace examora::stats {
+
+// Columns file, name, group, test, position, variant_id, question, points,
+// max_points, time; the texts as stored, the position counted from 1.
+TextTable questionRowsTable(const QList<RowBlocks>& rows);
+
+} // namespace examora::stats
