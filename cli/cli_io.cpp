@@ -42,4 +42,9 @@ bool takeOption(QStringList& args, const QString& name, QString* value)
     return true;
 }
 
+bool takeFlag(QStringList& args, const QString& name)
+{
+    return args.removeAll(name) > 0;
+}
+
 } // namespace examora::cli

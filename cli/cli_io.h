@@ -23,5 +23,7 @@ QByteArray readAllStdin();
 // The value after `--name` in `args` (removed from `args`), or nothing.
 // Returns false when the option is present without a value.
 bool takeOption(QStringList& args, const QString& name, QString* value);
+// Whether `--name` is in `args` (removed from `args`).
+bool takeFlag(QStringList& args, const QString& name);
 
 } // namespace examora::cli

@@ -14,5 +14,6 @@ int runCheckTest(QStringList args);
 int runResults(QStringList args);
 int runAttempt(QStringList args);
 int runInit(QStringList args);
+int runItemAnalysis(QStringList args);
 
 } // namespace examora::cli

@@ -47,8 +47,17 @@ const std::map<QString, Command>& commands()
           "Открывает файл теста, как редактор для администратора, и печатает его текст; "
           "предупреждения редактора идут в стандартный поток ошибок."}},
         {QStringLiteral("results"),
-         {runResults, "results [--within Г,М,Д,Ч,МИН] [--test НАЗВАНИЕ] [--group ГРУППА]",
-          "Результаты из папки результатов в виде CSV, с фильтром программы статистики."}},
+         {runResults,
+          "results [--within Г,М,Д,Ч,МИН] [--test НАЗВАНИЕ] [--group ГРУППА] [--questions]",
+          "Результаты из папки результатов в виде CSV, с фильтром программы статистики.\n"
+          "--questions: по строке на каждую попытку и позицию (файл, имя, группа, тест, "
+          "позиция, VariantId, текст вопроса, баллы, максимум, время)."}},
+        {QStringLiteral("item-analysis"),
+         {runItemAnalysis, "item-analysis --test НАЗВАНИЕ [--group ГРУППА] [--within Г,М,Д,Ч,МИН]",
+          "Анализ вопросов теста по его завершённым попыткам, прошедшим фильтр, в виде CSV: "
+          "по строке на VariantId (выдан, отвечен, средний балл, максимум, решаемость, "
+          "различение, среднее время, отметка), затем показатели теста (попытки, средний "
+          "балл, медиана, стандартное отклонение, надёжность KR-20 или альфа Кронбаха)."}},
         {QStringLiteral("init"),
          {runInit,
           "init ПАПКА [--name ИМЯ] [--password-file ФАЙЛ] [--templates ПАПКА] [--layout-only]",
@@ -81,10 +90,11 @@ QString generalHelp()
     for (const auto& [name, command] : commands())
         lines << QStringLiteral("  ") + usageLine(command);
     lines << QString()
-          << QStringLiteral("Команды, читающие данные (catalogue, attempt, results, new-test, "
-                            "check-test), работают в папке установки: текущей, если в ней есть "
-                            "SYSTEM, иначе в папке из переменной EXAMORA_HOME, иначе в "
-                            "/var/lib/examora.")
+          << QStringLiteral(
+                 "Команды, читающие данные (catalogue, attempt, results, item-analysis, "
+                 "new-test, check-test), работают в папке установки: текущей, если в ней есть "
+                 "SYSTEM, иначе в папке из переменной EXAMORA_HOME, иначе в "
+                 "/var/lib/examora.")
           << QStringLiteral("Коды завершения: 0 — успех, 1 — ошибка, 2 — неверные аргументы.");
     return lines.join(u'\n');
 }

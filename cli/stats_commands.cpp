@@ -1,9 +1,13 @@
-// results: the result files that pass the browser's filter, as CSV.
+// results: the result files that pass the browser's filter, as CSV, or every
+// position of them; item-analysis: the questions and figures of one test.
 
 #include "cli_io.h"
 #include "commands.h"
 #include "installation.h"
 
+#include "stats/core/item_analysis.h"
+#include "stats/core/item_analysis_table.h"
+#include "stats/core/question_rows.h"
 #include "stats/core/result_csv.h"
 #include "stats/core/result_filter.h"
 #include "stats/core/result_list.h"
@@ -12,17 +16,35 @@
 #include <QDateTime>
 
 namespace examora::cli {
+namespace {
 
-int runResults(QStringList args)
+struct FilteredListing
+{
+    stats::ResultFilter filter;
+    QString resultsFolder;
+    stats::ResultListing listing;
+};
+
+void reportSkipped(const QList<stats::SkippedResultFile>& skipped)
+{
+    for (const stats::SkippedResultFile& file : skipped)
+        writeErrLine(QStringLiteral("пропущен %1: %2").arg(file.fileName, file.reason));
+}
+
+// The result files that pass the filter of --within, --test and --group, the
+// only arguments left in `args` (with `testRequired`, --test must be there);
+// skipped files are reported. Returns the exit code of a failure, or kExitOk.
+int listFiltered(QStringList args, const QString& command, bool testRequired, FilteredListing& out)
 {
     QString within;
     QString test;
     QString group;
     if (!takeOption(args, QStringLiteral("--within"), &within) ||
         !takeOption(args, QStringLiteral("--test"), &test) ||
-        !takeOption(args, QStringLiteral("--group"), &group) || !args.isEmpty())
-        return usageError(QStringLiteral("results"));
-    stats::ResultFilter filter;
+        !takeOption(args, QStringLiteral("--group"), &group) || !args.isEmpty() ||
+        (testRequired && test.isNull()))
+        return usageError(command);
+    stats::ResultFilter& filter = out.filter;
     filter.window.reset(); // no time filter unless asked for
     if (!within.isNull()) {
         filter.window = stats::parseTimeWindow(within);
@@ -42,11 +64,45 @@ int runResults(QStringList args)
         openInstallation(Installation::Required, PathFileErrors::Fail);
     if (!folders)
         return kExitFailure;
-    const stats::ResultListing listing =
-        stats::LoadResultList(folders->resultsFolder, filter, QDateTime::currentDateTime());
-    writeOut(stats::resultsCsv(listing.rows));
-    for (const stats::SkippedResultFile& skipped : listing.skipped)
-        writeErrLine(QStringLiteral("пропущен %1: %2").arg(skipped.fileName, skipped.reason));
+    out.resultsFolder = folders->resultsFolder;
+    out.listing = stats::LoadResultList(out.resultsFolder, filter, QDateTime::currentDateTime());
+    reportSkipped(out.listing.skipped);
+    return kExitOk;
+}
+
+} // namespace
+
+int runResults(QStringList args)
+{
+    const bool questions = takeFlag(args, QStringLiteral("--questions"));
+    FilteredListing listed;
+    if (const int failure = listFiltered(args, QStringLiteral("results"), false, listed))
+        return failure;
+    if (!questions) {
+        writeOut(stats::resultsCsv(listed.listing.rows));
+        return kExitOk;
+    }
+    const stats::RowBlocksLoad load =
+        stats::readRowBlocks(listed.resultsFolder, listed.listing.rows);
+    writeOut(stats::tablesCsv({stats::questionRowsTable(load.rows)}));
+    reportSkipped(load.skipped);
+    return kExitOk;
+}
+
+int runItemAnalysis(QStringList args)
+{
+    FilteredListing listed;
+    if (const int failure = listFiltered(args, QStringLiteral("item-analysis"), true, listed))
+        return failure;
+    const QString& title = listed.filter.testChoice;
+    const stats::RowBlocksLoad load =
+        stats::readRowBlocks(listed.resultsFolder, stats::rowsOfTest(listed.listing.rows, title));
+    reportSkipped(load.skipped);
+    const stats::ItemAnalysis analysis = stats::analyseItems(stats::attemptItemsOf(load.rows));
+    writeOut(stats::tablesCsv(stats::itemAnalysisTables(analysis)));
+    if (analysis.test.attempts == 0)
+        writeErrLine(
+            QStringLiteral("нет завершённых попыток теста «%1», прошедших фильтр").arg(title));
     return kExitOk;
 }
 

@@ -414,3 +414,73 @@ TEST(CliAttempt, AWholeAttemptLeavesAClosedResultFileAndCountsAsOne)
     const CliRun badList = runCli({"attempt", "--password", "11", test, "--answers", "1,x"}, path);
     EXPECT_EQ(badList.exitCode, 2);
 }
+
+TEST(CliStats, QuestionsGiveOneRowPerAttemptAndPosition)
+{
+    Installation installation;
+    // clang-format off
+    const QStringList twoPositions = {
+        "/x/TESTS/A.TST", "Первый", "ЗАКРЫТ", "Иванов", "ИТ-11", "1", "2", "2,5", "4",
+        "НЕТ", "НЕТ", "01.09.2026 10:00:00", "2",
+        "В1", "Сколько будет 2+2?", "2,5", "3", "0:00:40",
+        "В7", "=HYPERLINK(\"x\")", "", "1", ""};
+    // clang-format on
+    installation.folder.writeEncoded("RESULT/00000001.000", twoPositions);
+    installation.folder.write("RESULT/00000002.000", "broken\r\n");
+
+    const CliRun run = runCli({"results", "--questions"}, installation.folder.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(QString::fromUtf8(run.out),
+              "file,name,group,test,position,variant_id,question,points,max_points,time\r\n"
+              "00000001.000,Иванов,ИТ-11,Первый,1,В1,Сколько будет 2+2?,\"2,5\",3,0:00:40\r\n"
+              "00000001.000,Иванов,ИТ-11,Первый,2,В7,\"=HYPERLINK(\"\"x\"\")\",,1,\r\n");
+    EXPECT_TRUE(run.err.contains("00000002.000")) << run.err.toStdString();
+}
+
+TEST(CliStats, ItemAnalysisOfTheClosedAttemptsOfOneTest)
+{
+    Installation installation;
+    auto result = [](const char* title, const char* state, const char* score, const char* first,
+                     const char* second) {
+        // clang-format off
+        return QStringList{"/x/TESTS/A.TST", title, state, "Иванов", "ИТ-11", "2", "2", score, "3",
+                           "НЕТ", "НЕТ", "01.09.2026 10:00:00", "2",
+                           "В1", "Первый вопрос", first, "1", "0:00:10",
+                           "В2", "Второй вопрос", second, "2", "0:00:20"};
+        // clang-format on
+    };
+    TempFolder& folder = installation.folder;
+    folder.writeEncoded("RESULT/00000001.000", result("Физика", "ЗАКРЫТ", "3", "1", "2"));
+    folder.writeEncoded("RESULT/00000001.001", result("Физика", "ЗАКРЫТ", "1", "0", "1"));
+    folder.writeEncoded("RESULT/00000001.002", result("Физика", "ОТКРЫТ", "0", "0", "0"));
+    folder.writeEncoded("RESULT/00000001.003", result("Химия", "ЗАКРЫТ", "0", "0", "0"));
+
+    const CliRun run = runCli({"item-analysis", "--test", "Физика"}, folder.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    // Two attempts: В1 points 1 and 0 of 1, В2 points 2 and 1 of 2; scores 3 and 1 (mean 2,
+    // deviation 1). Alpha = 2/1 · (1 − (.25 + .25) / 1) = 1.
+    EXPECT_EQ(QString::fromUtf8(run.out),
+              "variant_id,question,drawn,answered,mean_points,max_points,facility,discrimination,"
+              "mean_time,flag\r\n"
+              "В1,Первый вопрос,2,2,\"0,5\",1,\"0,5\",,0:00:10,\r\n"
+              "В2,Второй вопрос,2,2,\"1,5\",2,\"0,75\",,0:00:20,\r\n"
+              "\r\n"
+              "figure,value\r\n"
+              "attempts,2\r\n"
+              "mean_score,2\r\n"
+              "median_score,2\r\n"
+              "standard_deviation,1\r\n"
+              "reliability,1\r\n"
+              "reliability_method,Cronbach's alpha\r\n");
+
+    const CliRun none =
+        runCli({"item-analysis", "--test", "Физика", "--group", "ЭК-21"}, folder.path());
+    EXPECT_EQ(none.exitCode, 0);
+    EXPECT_TRUE(none.out.contains("attempts,0\r\n"));
+    EXPECT_TRUE(none.err.contains("Физика")) << none.err.toStdString();
+
+    EXPECT_EQ(runCli({"item-analysis"}, folder.path()).exitCode, 2);
+    const CliRun badWindow =
+        runCli({"item-analysis", "--test", "Физика", "--within", "1,2"}, folder.path());
+    EXPECT_EQ(badWindow.exitCode, 2);
+}
