@@ -26,6 +26,20 @@ Attempt::Attempt(TestRun run, LoginSession session, PictureCheck pictureUsable)
         m_tabs.append(position);
 }
 
+Attempt::Attempt(TestRun run, LoginSession session, PictureCheck pictureUsable,
+                 const ResumePoint& point)
+    : Attempt(std::move(run), std::move(session), std::move(pictureUsable))
+{
+    m_score = point.score;
+    m_remainingSeconds = point.remainingSeconds;
+    m_remainingAtLastAnswer = point.remainingAtLastAnswer;
+    m_tabs.clear();
+    for (int position = 0; position < m_run.resultsTable.size(); ++position) {
+        if (m_run.resultsTable[position].points.isEmpty())
+            m_tabs.append(position);
+    }
+}
+
 QStringList Attempt::tabCaptions() const
 {
     QStringList captions;
@@ -83,7 +97,26 @@ AttemptOutcome Attempt::start()
     AttemptOutcome outcome = base();
     outcome.question = show(m_tabs.first());
     outcome.marks = m_marks;
+    return withWrite(std::move(outcome));
+}
+
+AttemptOutcome Attempt::resume()
+{
+    if (!running())
+        return {};
+    if (m_run.timed && m_remainingSeconds < 1) {
+        m_remainingSeconds = 0;
+        return finish(base());
+    }
+    if (m_tabs.isEmpty())
+        return finish(base());
+    return start();
+}
+
+AttemptOutcome Attempt::withWrite(AttemptOutcome outcome)
+{
     outcome.resultFile = resultFileState();
+    m_secondsSinceWrite = 0;
     return outcome;
 }
 
@@ -156,8 +189,7 @@ AttemptOutcome Attempt::leavePosition(AttemptOutcome outcome)
         return finish(std::move(outcome));
     outcome.question = show(m_tabs.first());
     outcome.marks = m_marks;
-    outcome.resultFile = resultFileState();
-    return outcome;
+    return withWrite(std::move(outcome));
 }
 
 AttemptOutcome Attempt::selectTab(int tabIndex)
@@ -172,14 +204,23 @@ AttemptOutcome Attempt::selectTab(int tabIndex)
 
 AttemptOutcome Attempt::tick()
 {
-    if (!running() || !m_run.timed)
+    if (!running())
         return {};
-    --m_remainingSeconds;
-    if (m_remainingSeconds < 1) {
-        m_remainingSeconds = 0;
-        return finish(base());
+    AttemptOutcome outcome;
+    if (m_run.timed) {
+        --m_remainingSeconds;
+        if (m_remainingSeconds < 1) {
+            m_remainingSeconds = 0;
+            return finish(base());
+        }
+        outcome = base();
     }
-    return base();
+    if (++m_secondsSinceWrite >= kRewriteSeconds) {
+        if (!outcome.changed)
+            outcome = base();
+        outcome = withWrite(std::move(outcome));
+    }
+    return outcome;
 }
 
 Notice Attempt::breakOffQuestion() const
@@ -198,10 +239,9 @@ AttemptOutcome Attempt::breakOff()
     m_state = State::Closed;
     AttemptOutcome outcome = base();
     outcome.finished = true;
-    outcome.resultFile = resultFileState();
     outcome.report = report();
     outcome.showResultsWindow = showReportAtEnd();
-    return outcome;
+    return withWrite(std::move(outcome));
 }
 
 AttemptOutcome Attempt::finish(AttemptOutcome outcome)
@@ -210,7 +250,7 @@ AttemptOutcome Attempt::finish(AttemptOutcome outcome)
     outcome.scoreText = scoreText();
     outcome.timeText = timeText();
     outcome.finished = true;
-    outcome.resultFile = resultFileState();
+    outcome = withWrite(std::move(outcome));
     outcome.finalMessage = scoreMessage();
     if (!outcome.finalMessage) {
         const bool timeUp = m_run.timed && m_remainingSeconds < 1;

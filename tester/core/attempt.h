@@ -6,7 +6,10 @@
 //   indicators -> reaction / warning box -> question to show (tabs) ->
 //   result file write -> on finishing: hide the test window, final message,
 //   results window.
-// The clock is the caller's: tick() once per second of a timed test.
+// The clock is the caller's: tick() once per second while the attempt runs;
+// a timed test counts down, and every running attempt asks for a rewrite of
+// its result file at least every kRewriteSeconds, so that its last write tells
+// how long ago it ran (see resumption.h).
 
 #include "tester/core/notice.h"
 #include "tester/core/question_builder.h"
@@ -23,6 +26,18 @@
 #include <optional>
 
 namespace examora::tester {
+
+// Seconds of running between two writes of the result file at most.
+constexpr int kRewriteSeconds = 30;
+
+// Where a resumed attempt goes on: its answered positions are those whose
+// ResultsTable row holds points.
+struct ResumePoint
+{
+    double score = 0;
+    int remainingSeconds = 0;
+    int remainingAtLastAnswer = 0;
+};
 
 // A question put on screen.
 struct QuestionDisplay
@@ -76,9 +91,16 @@ public:
     };
 
     Attempt(TestRun run, LoginSession session, PictureCheck pictureUsable = {});
+    // An interrupted attempt going on from `point`.
+    Attempt(TestRun run, LoginSession session, PictureCheck pictureUsable,
+            const ResumePoint& point);
 
     // Shows position 1 and asks for the first (open) write of the result file.
     AttemptOutcome start();
+    // A resumed attempt: shows its first unanswered position and asks for an
+    // open write; when its time ran out (or nothing is left to answer) it ends
+    // at once, as at a time-up.
+    AttemptOutcome resume();
 
     // Double click or Enter on an answers-grid row: answer() for a single
     // choice question, toggleMark() for a multiple choice one.
@@ -89,7 +111,7 @@ public:
     AttemptOutcome confirm();
     // A question tab picked (index into the current tabs).
     AttemptOutcome selectTab(int tabIndex);
-    // One second of a timed test has passed.
+    // One second has passed.
     AttemptOutcome tick();
     // The exit button: ask breakOffQuestion(); on Yes call breakOff().
     Notice breakOffQuestion() const;
@@ -117,6 +139,7 @@ private:
     AttemptOutcome recordAnswer(const QString& points, double value);
     AttemptOutcome leavePosition(AttemptOutcome outcome);
     AttemptOutcome finish(AttemptOutcome outcome);
+    AttemptOutcome withWrite(AttemptOutcome outcome);
     std::optional<Notice> scoreMessage() const;
     bool showReportAtEnd() const;
 
@@ -132,6 +155,7 @@ private:
     double m_score = 0;
     int m_remainingSeconds = 0;
     int m_remainingAtLastAnswer = 0;
+    int m_secondsSinceWrite = 0;
 };
 
 } // namespace examora::tester

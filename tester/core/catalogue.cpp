@@ -91,6 +91,12 @@ QString storedPathKey(const QString& path)
     return storedResultText(path).toUpper();
 }
 
+// A path that a result file can hold whole tells the test apart by itself.
+bool pathTellsTestApart(const QString& testFilePath)
+{
+    return testFilePath.size() <= kMaxStoredLineLength;
+}
+
 } // namespace
 
 int AllowedAttempts(const QStringList& testText, const LoginSession& session)
@@ -124,10 +130,16 @@ EarlierResults EarlierResults::read(const QString& resultsFolder, const QString&
 int EarlierResults::count(const QString& testFilePath, const QString& title) const
 {
     const QString pathKey = storedPathKey(testFilePath);
-    // A path that the file could hold whole tells the test apart by itself.
-    if (testFilePath.size() <= kMaxStoredLineLength)
+    if (pathTellsTestApart(testFilePath))
         return m_byPath.value(pathKey);
     return m_byPathAndTitle.value({pathKey, storedResultText(title)});
+}
+
+bool resultNamesTest(const QString& storedTestPath, const QString& storedTitle,
+                     const QString& testFilePath, const QString& title)
+{
+    return storedPathKey(storedTestPath) == storedPathKey(testFilePath) &&
+           (pathTellsTestApart(testFilePath) || storedTitle == storedResultText(title));
 }
 
 int CountEarlierResults(const QString& testFilePath, const QString& title,

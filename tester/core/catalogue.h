@@ -47,6 +47,11 @@ private:
     int m_filesRead = 0;
 };
 
+// Whether a result file of these path and title lines counts for the test,
+// as EarlierResults counts it.
+bool resultNamesTest(const QString& storedTestPath, const QString& storedTitle,
+                     const QString& testFilePath, const QString& title);
+
 int CountEarlierResults(const QString& testFilePath, const QString& title,
                         const LoginSession& session, const QString& resultsFolder);
 

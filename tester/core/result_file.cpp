@@ -5,6 +5,7 @@
 #include "common/core/formats.h"
 #include "common/core/number_list_codec.h"
 #include "common/core/number_list_file.h"
+#include "common/core/strict_int.h"
 
 #include <QFileInfo>
 
@@ -50,6 +51,58 @@ QStringList resultFileLines(const ResultFileState& state, const QDateTime& now)
     for (QString& line : lines)
         line = storableResultText(line);
     return lines;
+}
+
+std::optional<StoredResult> parseResultFileLines(const QStringList& lines)
+{
+    constexpr int kHeaderLines = 13;
+    constexpr int kLinesPerPosition = 5;
+    if (lines.size() < kHeaderLines)
+        return std::nullopt;
+    StoredResult stored;
+    ResultFileState& state = stored.state;
+    state.testFilePath = lines[0];
+    state.title = lines[1];
+    state.closed = lines[2] != kResultOpen;
+    state.userName = lines[3];
+    state.group = lines[4];
+    const auto answered = parseStrictInt(lines[5]);
+    const auto positions = parseStrictInt(lines[6]);
+    const auto score = parseDecimal(lines[7]);
+    const auto maxScore = parseDecimal(lines[8]);
+    const auto writtenAt = parseDateTime(lines[11]);
+    if (!answered || !positions || *positions < 0 || !score || !maxScore || !writtenAt ||
+        lines[12] != lines[6] ||
+        lines.size() < kHeaderLines + qsizetype(*positions) * kLinesPerPosition)
+        return std::nullopt;
+    state.answered = *answered;
+    state.positions = *positions;
+    state.score = *score;
+    state.maxScore = *maxScore;
+    stored.writtenAt = *writtenAt;
+    state.timed = lines[9] != kResultUntimed;
+    if (state.timed) {
+        const auto spent = parseSeconds(lines[9]);
+        const auto limit = parseSeconds(lines[10]);
+        if (!spent || !limit)
+            return std::nullopt;
+        state.spentSeconds = *spent;
+        state.limitSeconds = *limit;
+    }
+    for (int q = 0; q < *positions; ++q) {
+        const int first = kHeaderLines + q * kLinesPerPosition;
+        state.rows.append(ResultsRow{lines[first], lines[first + 1], lines[first + 2],
+                                     lines[first + 3], lines[first + 4]});
+    }
+    return stored;
+}
+
+std::optional<StoredResult> readResultFile(const QString& resultFilePath)
+{
+    const NumberListFile file = readNumberListFile(resultFilePath);
+    if (!file.ok())
+        return std::nullopt;
+    return parseResultFileLines(file.lines);
 }
 
 QString keyFileBaseName(const QString& keyFileName)

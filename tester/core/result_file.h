@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace examora::tester {
 
 inline const QString kResultOpen = QStringLiteral("ОТКРЫТ");
@@ -59,6 +61,18 @@ QString ChooseResultFileName(const QString& resultsFolder, const QString& keyFil
 // written (the attempt goes on; nothing is shown).
 bool WriteResultFile(const QString& resultFilePath, const ResultFileState& state,
                      const QDateTime& now);
+
+// A result file read back: what its last write stored, and when.
+struct StoredResult
+{
+    ResultFileState state;
+    QDateTime writtenAt;
+};
+
+// The text lines of a result file (without the key line) read back; nothing
+// when a line of its layout is missing or malformed.
+std::optional<StoredResult> parseResultFileLines(const QStringList& lines);
+std::optional<StoredResult> readResultFile(const QString& resultFilePath);
 
 // The key file name without its extension ("00012345.KEY" -> "00012345").
 QString keyFileBaseName(const QString& keyFileName);

@@ -1,5 +1,7 @@
 #include "test_run.h"
 
+#include "tester/core/result_file.h"
+
 #include "common/core/folder_listing.h"
 #include "common/core/formats.h"
 #include "common/core/number_list_file.h"
@@ -81,6 +83,15 @@ QStringList variantIds(const QStringList& text)
     return ids;
 }
 
+void appendPosition(TestRun& run, QString id)
+{
+    id.truncate(kMaxVariantIdLength);
+    run.positions.append(id);
+    ResultsRow row;
+    row.variantId = id;
+    run.resultsTable.append(row);
+}
+
 // Draws the positions from the question map; returns nothing drawn when the map is missing.
 void drawPositions(TestRun& run, QRandomGenerator& random)
 {
@@ -107,11 +118,7 @@ void drawPositions(TestRun& run, QRandomGenerator& random)
                 continue;
             id = items[int(random.bounded(quint32(items.size())))];
         }
-        id.truncate(kMaxVariantIdLength);
-        run.positions.append(id);
-        ResultsRow row;
-        row.variantId = id;
-        run.resultsTable.append(row);
+        appendPosition(run, id);
     }
     if (run.randomMode)
         run.idPool = pool;
@@ -204,8 +211,12 @@ std::optional<TitleLook> readTitleLook(const QStringList& testText, const QStrin
     }
 }
 
-LoadOutcome LoadTestRun(const QString& testFilePath, const QStringList& testText,
-                        QRandomGenerator& random)
+namespace {
+
+// Everything but the positions, then `fillPositions`, then the maximum score.
+template <typename FillPositions>
+LoadOutcome buildTestRun(const QString& testFilePath, const QStringList& testText,
+                         FillPositions fillPositions)
 {
     LoadOutcome outcome;
     TestRun run;
@@ -237,7 +248,8 @@ LoadOutcome LoadTestRun(const QString& testFilePath, const QStringList& testText
         }
         run.showScoreIndicator = findMarker(testText, L::kScoreIndicator, 1) >= 1;
 
-        drawPositions(run, random);
+        if (!fillPositions(run))
+            return outcome;
     } catch (const BadNumber& bad) {
         outcome.error = badNumberNotice(testText, bad);
         return outcome;
@@ -253,6 +265,40 @@ LoadOutcome LoadTestRun(const QString& testFilePath, const QStringList& testText
         outcome.info = InfoWindowContent{InfoCaptions::kIntroduction, run.introduction};
     outcome.run = std::move(run);
     return outcome;
+}
+
+} // namespace
+
+LoadOutcome LoadTestRun(const QString& testFilePath, const QStringList& testText,
+                        QRandomGenerator& random)
+{
+    return buildTestRun(testFilePath, testText, [&](TestRun& run) {
+        drawPositions(run, random);
+        return true;
+    });
+}
+
+LoadOutcome LoadTestRunWithPositions(const QString& testFilePath, const QStringList& testText,
+                                     const QStringList& drawnIds, QString* missingId)
+{
+    return buildTestRun(testFilePath, testText, [&](TestRun& run) {
+        for (const QString& drawn : drawnIds) {
+            QString found;
+            for (const QString& id : std::as_const(run.idPool)) {
+                if (storableResultText(id.left(kMaxVariantIdLength)) == drawn) {
+                    found = id;
+                    break;
+                }
+            }
+            if (found.isNull()) {
+                if (missingId)
+                    *missingId = drawn;
+                return false;
+            }
+            appendPosition(run, found);
+        }
+        return true;
+    });
 }
 
 LoadOutcome LoadTestRunFromFile(const QString& testFilePath, QRandomGenerator& random)

@@ -82,6 +82,12 @@ TestTextRead readTestText(const QString& testFilePath);
 // Builds the TestRun from a test text just read. `random` draws the positions.
 LoadOutcome LoadTestRun(const QString& testFilePath, const QStringList& testText,
                         QRandomGenerator& random);
+// The TestRun of an earlier attempt: instead of a new draw, the positions are
+// the ids that attempt drew (as its result file stores them), in its order.
+// An id that names no question variant block of the text any more gives no
+// TestRun, and `missingId` names it.
+LoadOutcome LoadTestRunWithPositions(const QString& testFilePath, const QStringList& testText,
+                                     const QStringList& drawnIds, QString* missingId);
 // Reads the file and loads it; a file that cannot be read or decoded gives no
 // TestRun and an error report for the information window.
 LoadOutcome LoadTestRunFromFile(const QString& testFilePath, QRandomGenerator& random);

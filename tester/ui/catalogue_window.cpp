@@ -4,6 +4,8 @@
 #include "notices.h"
 #include "window_frame.h"
 
+#include "tester/core/resumption.h"
+
 #include "common/core/installation_folders.h"
 #include "common/core/login.h"
 #include "common/core/login_session.h"
@@ -54,7 +56,8 @@ public:
 
 CatalogueWindow::CatalogueWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      m_endProgram([] { QCoreApplication::quit(); }), m_heading(new QLabel(this)),
+      m_endProgram([] { QCoreApplication::quit(); }),
+      m_clock([] { return QDateTime::currentDateTime(); }), m_heading(new QLabel(this)),
       m_grid(new CatalogueGrid(this)), m_progressFrame(new QWidget(this)),
       m_progressStrip(new QWidget(m_progressFrame)), m_progressCaption(new QLabel(m_progressFrame)),
       m_passwordButton(
@@ -220,7 +223,17 @@ void CatalogueWindow::StringGrid1DblClick()
     const int row = m_grid->currentRow();
     if (row < 0 || row >= m_rows.size())
         return;
-    const CatalogueRow& entry = m_rows[row];
+    const CatalogueRow entry = m_rows[row];
+    const ResumeSearch resumable = findResumableAttempt(
+        installationFolders().resultsFolder, loginSession().keyFileName, entry, m_clock());
+    if (resumable.busy) {
+        showNotice(*resumable.busy);
+        return;
+    }
+    if (resumable.offer && showNotice(resumeQuestion()) == MessageAnswer::Yes) {
+        Q_EMIT resumeChosen(entry, resumable.offer->resultFilePath);
+        return;
+    }
     if (const std::optional<Notice> refusal = startRefusal(entry)) {
         showNotice(*refusal);
         return;

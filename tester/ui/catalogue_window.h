@@ -4,15 +4,15 @@
 // checks the LoginSession; nobody admitted -> it hides and shows the login
 // dialog; otherwise RebuildCatalogue (tester core) lists the tests the user
 // may take with the attempts left, while a progress strip runs. A double
-// click or Enter on a row asks the test window to start that test; the
-// password button changes the user; the exit button (or closing) asks before
-// the program ends. The CatalogueGate (tester core) keeps these commands
-// inert, and the window hidden, while the login dialog is open or an attempt
-// runs.
+// click or Enter on a row asks the test window to start that test, or first
+// offers to go on with an interrupted attempt at it; the password button changes the user; the exit
+// button (or closing) asks before the program ends. The CatalogueGate (tester core) keeps these
+// commands inert, and the window hidden, while the login dialog is open or an attempt runs.
 
 #include "tester/core/catalogue.h"
 #include "tester/core/catalogue_gate.h"
 
+#include <QDateTime>
 #include <QWidget>
 
 #include <functional>
@@ -34,6 +34,8 @@ public:
     explicit CatalogueWindow(QWidget* parent = nullptr);
 
     void setLoginDialog(LoginDialog* dialog) { m_login = dialog; }
+    // The clock that tells how long ago an interrupted attempt was written (tests fix it).
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
     // What ending the program does (default: leave the event loop).
     void setEndProgramHandler(std::function<void()> handler) { m_endProgram = std::move(handler); }
 
@@ -56,6 +58,8 @@ public Q_SLOTS:
 Q_SIGNALS:
     // The user chose a test that he may start.
     void testChosen(const QString& testFilePath);
+    // The user chose to go on with the interrupted attempt of this result file.
+    void resumeChosen(const CatalogueRow& row, const QString& resultFilePath);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -70,6 +74,7 @@ private:
     CatalogueGate m_gate;
     LoginDialog* m_login = nullptr;
     std::function<void()> m_endProgram;
+    std::function<QDateTime()> m_clock;
     QList<CatalogueRow> m_rows;
     QLabel* m_heading;
     QTableWidget* m_grid;

@@ -4,6 +4,8 @@
 #include "notices.h"
 #include "results_window.h"
 
+#include "tester/core/resumption.h"
+
 #include "common/core/installation_folders.h"
 #include "common/core/login_session.h"
 #include "common/ui/platform_services.h"
@@ -108,8 +110,39 @@ bool TestWindow::startTest(const QString& testFilePath)
     }
     m_keeper = std::move(start.keeper);
     m_unsavedMark->hide();
+    showTestScreen(*loaded.run);
+    m_attempt.emplace(std::move(attempt));
+    apply(start.first);
+    m_timer->start();
+    if (loaded.info)
+        m_info->showContent(*loaded.info);
+    return true;
+}
 
-    const TestRun& run = *loaded.run;
+bool TestWindow::resumeTest(const CatalogueRow& row, const QString& resultFilePath)
+{
+    if (m_attempt && m_attempt->running())
+        return false;
+    Resumption resumption = prepareResumption(resultFilePath, row, m_clock());
+    if (!resumption.run) {
+        const bool newAttempt =
+            showNotice(*resumption.refusal) == MessageAnswer::Yes && resumption.refusal->yesNo;
+        return newAttempt && startTest(row.path);
+    }
+    m_attempt.emplace(*resumption.run, loginSession(), pictureUsable, resumption.point);
+    m_keeper.emplace(resultFilePath);
+    m_unsavedMark->hide();
+    const AttemptOutcome outcome = m_attempt->resume();
+    if (!outcome.finished) {
+        showTestScreen(*resumption.run);
+        m_timer->start();
+    }
+    apply(outcome);
+    return m_attempt->running();
+}
+
+void TestWindow::showTestScreen(const TestRun& run)
+{
     setWindowTitle(run.title());
     m_screen->hideQuestion();
     m_screen->setTitleLook(run.look);
@@ -122,14 +155,6 @@ bool TestWindow::startTest(const QString& testFilePath)
     showFullScreen();
     raise();
     activateWindow();
-
-    m_attempt.emplace(std::move(attempt));
-    apply(start.first);
-    if (run.timed)
-        m_timer->start();
-    if (loaded.info)
-        m_info->showContent(*loaded.info);
-    return true;
 }
 
 void TestWindow::apply(const AttemptOutcome& outcome)

@@ -1,15 +1,17 @@
 #pragma once
 // The test window `TForm3`: a borderless window filling the screen with the
 // question screen in it. Data flow: startTest() loads the test (LoadTestRun)
-// and creates the Attempt; every user action and every timer tick goes to
-// the Attempt, and the AttemptOutcome it returns is applied in order:
-// indicators and marks -> reaction or warning box -> question and tabs ->
-// result file write -> at the end: hide, final message, results window.
+// and creates the Attempt (resumeTest() rebuilds an interrupted one); every
+// user action and every timer tick goes to the Attempt, and the
+// AttemptOutcome it returns is applied in order: indicators and marks ->
+// reaction or warning box -> question and tabs -> result file write -> at
+// the end: hide, final message, results window.
 // The result file is kept by a ResultFileKeeper: an attempt whose file cannot
 // be created does not start; while later writes fail a red mark is shown and
 // every event writes again.
 
 #include "tester/core/attempt.h"
+#include "tester/core/catalogue.h"
 #include "tester/core/result_file_keeper.h"
 
 #include <QDateTime>
@@ -38,7 +40,8 @@ public:
     TestWindow(InfoWindow* info, ResultsWindow* results, QWidget* parent = nullptr);
     ~TestWindow() override;
 
-    // The clock used for the moments written into the result file (tests fix it).
+    // The clock of the moments written into the result file and of the time
+    // that passed since an interrupted attempt was written (tests fix it).
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
     QuestionScreen* screen() const { return m_screen; }
@@ -53,7 +56,10 @@ public Q_SLOTS:
     // cannot be loaded, its result file cannot be created, or an attempt
     // runs already.
     bool startTest(const QString& testFilePath);
-    // One second of a timed test (the timer calls it; tests call it directly).
+    // Goes on with the interrupted attempt of that result file. When it cannot
+    // go on, says why and, when the row has attempts left, offers a new one.
+    bool resumeTest(const CatalogueRow& row, const QString& resultFilePath);
+    // One second of a running attempt (the timer calls it; tests call it directly).
     void Timer1Timer();
     void HelpButtonClick();
     void ExitButtonClick();
@@ -66,6 +72,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void showTestScreen(const TestRun& run);
     void apply(const AttemptOutcome& outcome);
     void finishAttempt(const AttemptOutcome& outcome);
 

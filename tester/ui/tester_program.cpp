@@ -22,6 +22,11 @@ TesterProgram::TesterProgram()
                 if (m_test->startTest(path))
                     m_catalogue->attemptStarted();
             });
+    connect(m_catalogue.get(), &CatalogueWindow::resumeChosen, m_test.get(),
+            [this](const CatalogueRow& row, const QString& resultFilePath) {
+                if (m_test->resumeTest(row, resultFilePath))
+                    m_catalogue->attemptStarted();
+            });
     connect(m_test.get(), &TestWindow::attemptEnded, m_catalogue.get(), [this] {
         m_catalogue->attemptEnded();
         m_catalogue->show();
@@ -36,6 +41,12 @@ void TesterProgram::setEndProgramHandler(const std::function<void()>& handler)
 {
     m_catalogue->setEndProgramHandler(handler);
     m_login->setEndProgramHandler(handler);
+}
+
+void TesterProgram::setClock(const std::function<QDateTime()>& clock)
+{
+    m_catalogue->setClock(clock);
+    m_test->setClock(clock);
 }
 
 void TesterProgram::start()

@@ -7,6 +7,7 @@
 // login rebuilds the catalogue; a chosen test runs in the test window; its
 // end brings the catalogue back, rebuilt.
 
+#include <QDateTime>
 #include <QObject>
 
 #include <functional>
@@ -33,6 +34,9 @@ public:
     void start();
     // What ending the program does (default: leave the event loop); tests record it.
     void setEndProgramHandler(const std::function<void()>& handler);
+
+    // The clock of both windows (tests fix it).
+    void setClock(const std::function<QDateTime()>& clock);
 
     CatalogueWindow* catalogue() const { return m_catalogue.get(); }
     LoginDialog* login() const { return m_login.get(); }

@@ -251,6 +251,34 @@ TEST(Attempt, UntimedTestIgnoresTicks)
     EXPECT_FALSE(run.attempt().tick().changed);
 }
 
+TEST(Attempt, ARunningAttemptRewritesItsFileEvery30Seconds)
+{
+    for (const bool timed : {true, false}) {
+        SCOPED_TRACE(timed);
+        TestSpec spec = threeSingleChoiceQuestions();
+        if (timed)
+            spec.look = {"+>КОНТРОЛЬ ВРЕМЕНИ", "1", "0", "+"};
+        AttemptRun run(spec);
+        Attempt& attempt = run.attempt();
+        EXPECT_TRUE(attempt.start().resultFile);
+        const auto tickUntilAWrite = [&] {
+            for (int second = 1; second < kRewriteSeconds; ++second) {
+                if (attempt.tick().resultFile)
+                    return second;
+            }
+            const AttemptOutcome outcome = attempt.tick();
+            EXPECT_TRUE(outcome.changed);
+            return outcome.resultFile && !outcome.resultFile->closed ? kRewriteSeconds : -1;
+        };
+        EXPECT_EQ(tickUntilAWrite(), kRewriteSeconds);
+        for (int i = 0; i < 10; ++i)
+            attempt.tick();
+        ASSERT_TRUE(attempt.answer(0).resultFile); // an answer writes and starts the count anew
+        EXPECT_EQ(tickUntilAWrite(), kRewriteSeconds);
+        EXPECT_EQ(attempt.resultFileState().spentSeconds, timed ? 70 : 0);
+    }
+}
+
 TEST(Attempt, BreakOffAfterTwoOfFive)
 {
     TestSpec spec;

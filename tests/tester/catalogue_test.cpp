@@ -206,6 +206,12 @@ TEST(CountEarlierResults, LongPathsAreToldApartByTheTitle)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(earlier.count(c.path, c.title), c.expected);
+        // One file at a time (the search for an interrupted attempt) matches alike.
+        int named = 0;
+        for (const Written& file : written)
+            named += resultNamesTest(storedResultText(file.path), storedResultText(file.title),
+                                     c.path, c.title);
+        EXPECT_EQ(named, c.expected);
     }
 }
 

@@ -70,6 +70,59 @@ TEST(ResultFileLines, LayoutOfTheFile)
     EXPECT_EQ(lines[10], "1:00:00");
 }
 
+TEST(ParseResultFileLines, ReadsBackWhatWasWritten)
+{
+    ResultFileState state = sampleState();
+    for (bool timed : {false, true}) {
+        SCOPED_TRACE(timed);
+        state.timed = timed;
+        state.spentSeconds = timed ? 75 : 0;
+        state.limitSeconds = timed ? 3600 : 0;
+        const std::optional<StoredResult> stored =
+            parseResultFileLines(resultFileLines(state, kNow));
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->state, state);
+        EXPECT_EQ(stored->writtenAt, kNow);
+    }
+    TempFolder folder;
+    const QString path = folder.file("00000001.000");
+    ASSERT_TRUE(WriteResultFile(path, state, kNow));
+    const std::optional<StoredResult> read = readResultFile(path);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->state, state);
+    EXPECT_FALSE(readResultFile(folder.file("missing.000")));
+}
+
+TEST(ParseResultFileLines, MalformedFilesAreNotRead)
+{
+    const QStringList good = resultFileLines(sampleState(), kNow);
+    struct Case
+    {
+        const char* name;
+        int line;
+        QString text; // null: the file ends before this line
+    };
+    const Case cases[] = {
+        {"cut inside the head", 12, QString()},
+        {"cut inside the last position", 22, QString()},
+        {"answered no number", 5, "один"},
+        {"positions no number", 6, "x"},
+        {"positions differ from line 13", 12, "3"},
+        {"score no number", 7, "2.5"},
+        {"moment no date", 11, "вчера"},
+        {"time spent no time", 9, "1:75:00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList lines = good;
+        if (c.text.isNull())
+            lines = lines.mid(0, c.line);
+        else
+            lines[c.line] = c.text;
+        EXPECT_FALSE(parseResultFileLines(lines));
+    }
+}
+
 TEST(WriteResultFile, KeepsAtMost63CharactersAndAFreshKey)
 {
     TempFolder folder;

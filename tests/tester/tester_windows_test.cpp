@@ -129,6 +129,8 @@ protected:
     {
         m_program = std::make_unique<TesterProgram>();
         m_program->setEndProgramHandler([this] { ++m_endRequests; });
+        if (m_now.isValid())
+            m_program->setClock([this] { return m_now; });
         m_program->start();
     }
 
@@ -198,6 +200,7 @@ protected:
     QString m_previousFolder;
     std::unique_ptr<TesterProgram> m_program;
     int m_endRequests = 0;
+    QDateTime m_now; // the programs' clock when valid
 };
 
 TEST_F(TesterWindowsTest, StartShowsOnlyTheLoginDialog)
@@ -227,10 +230,11 @@ TEST_F(TesterWindowsTest, KeypadLoginListsTheCatalogueWithItsLamps)
     limited.title = QStringLiteral("Исчерпанный");
     limited.access[4] = QStringLiteral("->может сдавать 1 раз(а)");
     const QString spentPath = addTest(QStringLiteral("C.TST"), limited);
-    // Two earlier attempts at the limited test, one at the spent one.
+    // Two earlier (finished) attempts at the limited test, one at the spent one.
     for (const QString& path : {limitedPath, limitedPath, spentPath}) {
         ResultFileState state;
         state.testFilePath = path;
+        state.closed = true;
         WriteResultFile(ChooseResultFileName(m_install.file(QStringLiteral("RESULT/")),
                                              QStringLiteral("10000003.KEY")),
                         state, QDateTime::currentDateTime());
@@ -756,6 +760,136 @@ TEST_F(TesterWindowsTest, AFailedWriteIsMarkedAndRetriedAtEveryEvent)
     ASSERT_EQ(fakePlatform().messages.size(), 2);
     EXPECT_EQ(fakePlatform().messages[1].icon, MessageIcon::Error);
     EXPECT_TRUE(fakePlatform().messages[1].text.contains(QStringLiteral("не удалось сохранить")));
+}
+
+// An attempt at a test with one attempt allowed, interrupted after its
+// first answer by the end of the program; the program starts again later.
+class InterruptedAttemptTest : public TesterWindowsTest
+{
+protected:
+    void SetUp() override
+    {
+        TesterWindowsTest::SetUp();
+        TestSpec spec = threeQuestions();
+        spec.look = {QStringLiteral("+>ИНДИКАТОР БАЛЛОВ"), QStringLiteral("+>КОНТРОЛЬ ВРЕМЕНИ"),
+                     QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("+")};
+        spec.access = {QStringLiteral("-"),
+                       QStringLiteral("-"),
+                       QStringLiteral("+>ГРУППЫ:"),
+                       QStringLiteral("->ИТ-11"),
+                       QStringLiteral("->может сдавать 1 раз(а)"),
+                       QStringLiteral("+>ПЕРСОНЫ:")};
+        m_spec = spec;
+        m_testPath = addTest(QStringLiteral("A.TST"), spec);
+        m_now = QDateTime(QDate(2024, 5, 20), QTime(10, 0, 0));
+        startTestTitled(spec.title);
+        for (int tick = 0; tick < 25; ++tick) {
+            m_now = m_now.addSecs(1);
+            testWindow()->Timer1Timer();
+        }
+        doubleClick(answers()->viewport(), rowPoint(answers(), 0));
+        m_resultPath = testWindow()->resultFilePath();
+        m_program.reset(); // the tester ends with the attempt running
+        fakePlatform().reset();
+    }
+
+    // Starts the program again at `later` seconds after the interruption and
+    // starts the test, answering the offer with `answer`.
+    void startAgain(int later, MessageAnswer answer)
+    {
+        m_now = m_now.addSecs(later);
+        fakePlatform().answers.enqueue(answer);
+        startTestTitled(m_spec.title);
+    }
+
+    TestSpec m_spec;
+    QString m_testPath;
+    QString m_resultPath;
+};
+
+TEST_F(InterruptedAttemptTest, YesGoesOnInTheSameFileWithTheClockRunOn)
+{
+    EXPECT_EQ(resultLines(m_resultPath).value(3), QStringLiteral("ОТКРЫТ"));
+    startAgain(5 * 60, MessageAnswer::Yes);
+    ASSERT_EQ(fakePlatform().messages.size(), 1);
+    const RecordedMessage& offer = fakePlatform().messages[0];
+    EXPECT_EQ(offer.text, QStringLiteral("Продолжить прерванную попытку?"));
+    EXPECT_EQ(offer.title, QStringLiteral("Examora: Прерванная попытка"));
+    EXPECT_EQ(offer.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(offer.icon, MessageIcon::Question);
+
+    // The last attempt allowed is the interrupted one, and it goes on.
+    ASSERT_TRUE(testWindow()->isVisible());
+    EXPECT_EQ(testWindow()->resultFilePath(), m_resultPath);
+    EXPECT_EQ(questionText(), QStringLiteral("Второй вопрос"));
+    EXPECT_EQ(screen()->tabCaptions(), (QStringList{QStringLiteral(" 2 "), QStringLiteral(" 3 ")}));
+    EXPECT_EQ(find<QLabel>(testWindow(), "Label4")->text(), QStringLiteral("1"));
+    // 10 minutes - 25 seconds spent - 5 minutes down
+    EXPECT_EQ(find<QLabel>(testWindow(), "Label3")->text(), QStringLiteral("0:04:35"));
+    EXPECT_TRUE(testWindow()->timerRunning());
+    const QStringList lines = resultLines(m_resultPath);
+    EXPECT_EQ(lines.value(3), QStringLiteral("ОТКРЫТ"));
+    EXPECT_EQ(lines.value(6), QStringLiteral("1"));
+    EXPECT_EQ(lines.value(10), QStringLiteral("0:05:25"));
+    EXPECT_EQ(lines.value(12), QStringLiteral("20.05.2024 10:05:25"));
+    EXPECT_FALSE(QFileInfo::exists(m_install.file(QStringLiteral("RESULT/10000003.001"))));
+}
+
+TEST_F(InterruptedAttemptTest, TimeThatRanOutMeanwhileClosesItAtOnce)
+{
+    startAgain(20 * 60, MessageAnswer::Yes);
+    ASSERT_EQ(fakePlatform().messages.size(), 2);
+    EXPECT_EQ(fakePlatform().messages[1].text,
+              QStringLiteral("Ваше время вышло. Вы завершили свою работу с этим тестом."));
+    EXPECT_FALSE(testWindow()->isVisible());
+    EXPECT_FALSE(testWindow()->timerRunning());
+    EXPECT_TRUE(m_program->resultsWindow()->isVisible());
+    EXPECT_EQ(m_program->resultsWindow()->summaryLines().value(2),
+              QStringLiteral("Затрачено времени: 0:10:00 из 0:10:00 (100%)"));
+    const QStringList lines = resultLines(m_resultPath);
+    EXPECT_EQ(lines.value(3), QStringLiteral("ЗАКРЫТ"));
+    EXPECT_EQ(lines.value(6), QStringLiteral("1"));
+    // Back in the catalogue, whose commands work again.
+    EXPECT_TRUE(catalogue()->isVisible());
+    EXPECT_EQ(catalogue()->rows().value(0).attemptsLeft, 0);
+}
+
+TEST_F(InterruptedAttemptTest, NoStartsANewAttemptAsBefore)
+{
+    startAgain(5 * 60, MessageAnswer::No);
+    ASSERT_EQ(fakePlatform().messages.size(), 2);
+    EXPECT_EQ(fakePlatform().messages[1].text,
+              QStringLiteral("Исчерпан Ваш лимит попыток сдачи этого теста!"));
+    EXPECT_FALSE(testWindow()->isVisible());
+    EXPECT_EQ(resultLines(m_resultPath).value(3), QStringLiteral("ОТКРЫТ"));
+}
+
+TEST_F(InterruptedAttemptTest, ARecentWriteIsNotOffered)
+{
+    startAgain(90, MessageAnswer::Yes);
+    ASSERT_EQ(fakePlatform().messages.size(), 1);
+    EXPECT_TRUE(fakePlatform().messages[0].text.contains(QStringLiteral("менее двух минут назад")));
+    EXPECT_EQ(fakePlatform().messages[0].buttons, MessageButtons::Ok);
+    EXPECT_FALSE(testWindow()->isVisible());
+}
+
+TEST_F(InterruptedAttemptTest, ARefusedResumptionOffersANewAttemptWhenOneIsLeft)
+{
+    m_spec.access[4] = QStringLiteral("->может сдавать 2 раз(а)");
+    m_spec.variants.removeFirst(); // its first question is gone
+    m_spec.map = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("2<,>"),
+                  QStringLiteral("3<,>")};
+    addTest(QStringLiteral("A.TST"), m_spec);
+    fakePlatform().answers.enqueue(MessageAnswer::Yes); // the offer of a new attempt
+    startAgain(5 * 60, MessageAnswer::Yes);
+    ASSERT_EQ(fakePlatform().messages.size(), 2);
+    EXPECT_TRUE(fakePlatform().messages[1].text.contains(QStringLiteral("\"1\"")));
+    EXPECT_EQ(fakePlatform().messages[1].buttons, MessageButtons::YesNo);
+    ASSERT_TRUE(testWindow()->isVisible());
+    EXPECT_EQ(testWindow()->resultFilePath(),
+              m_install.file(QStringLiteral("RESULT/10000003.001")));
+    EXPECT_EQ(questionText(), QStringLiteral("Второй вопрос"));
+    EXPECT_EQ(resultLines(m_resultPath).value(3), QStringLiteral("ОТКРЫТ"));
 }
 
 } // namespace

@@ -1,0 +1,64 @@
+#pragma once
+// Going on with an attempt that a crash or a power cut interrupted. Its result
+// file is still "ОТКРЫТ" and holds all it needs: the drawn ids in order, the
+// answered positions with their points and times, the time spent and the
+// moment of the last write. The test is loaded again with those positions.
+// The time of a timed test runs on while the tester is down:
+//   remaining = limit - (time spent + time since the last write).
+// A running attempt rewrites its file at least every kRewriteSeconds
+// (attempt.h), so a file written less than kResumeQuietSeconds ago may belong
+// to a tester still running elsewhere and is not offered.
+
+#include "tester/core/attempt.h"
+#include "tester/core/catalogue.h"
+#include "tester/core/notice.h"
+#include "tester/core/result_file.h"
+#include "tester/core/test_run.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace examora::tester {
+
+constexpr int kResumeQuietSeconds = 120;
+
+struct OpenAttempt
+{
+    QString resultFilePath;
+    StoredResult stored;
+};
+
+struct ResumeSearch
+{
+    std::optional<OpenAttempt> offer; // ask resumeQuestion()
+    std::optional<Notice> busy;       // the open attempt was written too recently
+};
+
+// The user's newest open attempt at the test of this catalogue row (matched
+// as the attempt count matches it), offered when its last write is old enough.
+ResumeSearch findResumableAttempt(const QString& resultsFolder, const QString& keyFileName,
+                                  const CatalogueRow& row, const QDateTime& now);
+
+// "Продолжить прерванную попытку?", Yes being the default answer.
+Notice resumeQuestion();
+
+struct Resumption
+{
+    std::optional<TestRun> run; // set when the attempt can go on
+    ResumePoint point;
+    // Why it cannot go on. When the row has attempts left, a Yes/No question
+    // offering a new attempt instead.
+    std::optional<Notice> refusal;
+};
+
+// Reads the result file and the test file of the row again (both may have
+// changed since the question) and rebuilds the attempt as of `now`.
+Resumption prepareResumption(const QString& resultFilePath, const CatalogueRow& row,
+                             const QDateTime& now);
+// The rebuilding alone, from an open attempt and the test text read.
+Resumption rebuildAttempt(const StoredResult& stored, const CatalogueRow& row,
+                          const QStringList& testText, const QDateTime& now);
+
+} // namespace examora::tester

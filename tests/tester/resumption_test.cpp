@@ -1,0 +1,350 @@
+// Going on with an attempt after the tester died: an attempt runs, its result
+// file is written as the test window writes it, the attempt object is dropped
+// (the crash), and the attempt is found and rebuilt from the files alone.
+
+#include "tester/core/resumption.h"
+
+#include "test_texts.h"
+#include "tests/support/temp_folder.h"
+
+#include "common/core/number_list_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRandomGenerator>
+
+using namespace examora;
+using namespace examora::tester;
+using namespace examora::testing;
+
+namespace {
+
+const QDateTime kStart(QDate(2024, 3, 5), QTime(9, 0, 0));
+const QString kKeyFile = QStringLiteral("00012345.KEY");
+
+LoginSession student()
+{
+    LoginSession session;
+    session.keyFileName = kKeyFile;
+    session.userName = "Иванов И.И.";
+    session.group = "ИТ-11";
+    session.role = "Студент";
+    return session;
+}
+
+// Random mode: three of five questions, so the drawn order is worth keeping.
+TestSpec fiveQuestionsThreeDrawn(const QStringList& timeControl = {"+>КОНТРОЛЬ ВРЕМЕНИ", "0", "10",
+                                                                   "+"})
+{
+    TestSpec spec;
+    spec.map = {"-", "3"};
+    for (const char* id : {"a", "b", "c", "d", "e"})
+        spec.variants.append(singleChoice(id, {"1", "2,5"}));
+    spec.look = timeControl;
+    spec.messages = {"-"};
+    return spec;
+}
+
+class Installation
+{
+public:
+    explicit Installation(const TestSpec& spec)
+    {
+        m_testPath = m_folder.writeEncoded("TESTS/T.TST", testText(spec));
+        m_folder.makeFolder("RESULT");
+    }
+
+    QString testPath() const { return m_testPath; }
+    // The catalogue row of the test, with the attempts the user has left.
+    CatalogueRow row(int attemptsLeft = 1) const
+    {
+        return CatalogueRow{attemptsLeft, "Проверка", m_testPath};
+    }
+    QString results() const { return m_folder.file("RESULT/"); }
+    void rewriteTest(const TestSpec& spec) const
+    {
+        m_folder.writeEncoded("TESTS/T.TST", testText(spec));
+    }
+
+    // Starts a fresh attempt; the clock stands at `now` for every write.
+    void begin(int seed = 3)
+    {
+        QRandomGenerator random(seed);
+        LoadOutcome loaded = LoadTestRunFromFile(m_testPath, random);
+        ASSERT_TRUE(loaded.ok());
+        m_attempt.emplace(std::move(*loaded.run), student());
+        m_resultPath = ChooseResultFileName(results(), kKeyFile);
+        apply(m_attempt->start());
+    }
+
+    // Goes on with the interrupted attempt, as the windows would after Yes.
+    Resumption resume(int attemptsLeft = 1)
+    {
+        const ResumeSearch search = findResumableAttempt(results(), kKeyFile, row(), now);
+        EXPECT_FALSE(search.busy);
+        if (!search.offer) {
+            ADD_FAILURE() << "nothing offered";
+            return {};
+        }
+        EXPECT_EQ(search.offer->resultFilePath, m_resultPath);
+        Resumption resumption = prepareResumption(m_resultPath, row(attemptsLeft), now);
+        if (resumption.run)
+            m_attempt.emplace(*resumption.run, student(), PictureCheck{}, resumption.point);
+        return resumption;
+    }
+
+    AttemptOutcome apply(AttemptOutcome outcome)
+    {
+        if (outcome.resultFile)
+            EXPECT_TRUE(WriteResultFile(m_resultPath, *outcome.resultFile, now));
+        return outcome;
+    }
+
+    // Ticks the attempt and moves the clock on with it.
+    void run(int seconds)
+    {
+        for (int i = 0; i < seconds; ++i) {
+            now = now.addSecs(1);
+            apply(m_attempt->tick());
+        }
+    }
+
+    void crash() { m_attempt.reset(); }
+
+    Attempt& attempt() { return *m_attempt; }
+    QString resultPath() const { return m_resultPath; }
+    QStringList resultLines() const { return readNumberListFile(m_resultPath).lines; }
+    QByteArray resultBytes() const
+    {
+        QFile file(m_resultPath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QDateTime now = kStart;
+
+private:
+    TempFolder m_folder;
+    QString m_testPath;
+    QString m_resultPath;
+    std::optional<Attempt> m_attempt;
+};
+
+TEST(Resumption, GoesOnAfterAnswersWithTheTimeThatPassedMeanwhile)
+{
+    Installation install(fiveQuestionsThreeDrawn());
+    install.begin();
+    const QStringList drawn = install.attempt().run().positions;
+    install.run(40);
+    install.apply(install.attempt().answer(0)); // 1 point after 40 s
+    install.run(20);
+    install.apply(install.attempt().answer(1)); // 2,5 points after 20 s
+    install.run(35);                            // a rewrite 30 s after the answer, then the crash
+    install.crash();
+    const QStringList before = install.resultLines();
+    EXPECT_EQ(before[9], "0:01:30");
+    EXPECT_EQ(before[11], "05.03.2024 9:01:30");
+
+    install.now = install.now.addSecs(5 * 60); // the tester is down for five minutes
+    const Resumption resumption = install.resume();
+    ASSERT_TRUE(resumption.run);
+    EXPECT_EQ(resumption.run->positions, drawn);
+    EXPECT_EQ(resumption.point.score, 3.5);
+    // 10 minutes - (1:30 spent + 5:05 since the last write)
+    EXPECT_EQ(resumption.point.remainingSeconds, 205);
+
+    const AttemptOutcome resumed = install.apply(install.attempt().resume());
+    ASSERT_TRUE(resumed.question);
+    EXPECT_EQ(resumed.question->position, 2);
+    EXPECT_EQ(resumed.question->tabs, QStringList{" 3 "});
+    EXPECT_EQ(resumed.scoreText, "3,5");
+    EXPECT_EQ(resumed.timeText, "0:03:25");
+    QStringList lines = install.resultLines();
+    EXPECT_EQ(lines[2], "ОТКРЫТ");
+    EXPECT_EQ(lines[5], "2");
+    EXPECT_EQ(lines[9], "0:06:35");
+    EXPECT_EQ(lines.mid(13, 10), before.mid(13, 10)); // the answered positions as they were
+
+    install.run(5);
+    const AttemptOutcome last = install.apply(install.attempt().answer(1));
+    EXPECT_TRUE(last.finished);
+    lines = install.resultLines();
+    EXPECT_EQ(lines[2], "ЗАКРЫТ");
+    EXPECT_EQ(lines[5], "3");
+    EXPECT_EQ(lines[7], "6");
+    EXPECT_EQ(lines[9], "0:06:40");
+    // The last answer took from the previous one to it, the time down included.
+    EXPECT_EQ(lines[27], "0:05:40");
+}
+
+TEST(Resumption, UntimedAttemptGoesOnWithoutAClock)
+{
+    Installation install(fiveQuestionsThreeDrawn({}));
+    install.begin();
+    install.apply(install.attempt().answer(1));
+    install.crash();
+    install.now = install.now.addSecs(3600);
+    const Resumption resumption = install.resume();
+    ASSERT_TRUE(resumption.run);
+    EXPECT_FALSE(resumption.run->timed);
+    const AttemptOutcome resumed = install.apply(install.attempt().resume());
+    ASSERT_TRUE(resumed.question);
+    EXPECT_EQ(resumed.question->position, 1);
+    EXPECT_EQ(install.resultLines()[9], "НЕТ");
+    EXPECT_EQ(install.resultLines()[7], "2,5");
+}
+
+TEST(Resumption, TimeThatRanOutWhileDownClosesTheAttemptAtOnce)
+{
+    Installation install(fiveQuestionsThreeDrawn({"+>КОНТРОЛЬ ВРЕМЕНИ", "0", "1", "+"}));
+    install.begin();
+    install.run(20);
+    install.apply(install.attempt().answer(0));
+    install.crash();
+
+    install.now = install.now.addSecs(10 * 60);
+    const Resumption resumption = install.resume();
+    ASSERT_TRUE(resumption.run);
+    EXPECT_EQ(resumption.point.remainingSeconds, 0);
+    const AttemptOutcome outcome = install.apply(install.attempt().resume());
+    EXPECT_TRUE(outcome.finished);
+    EXPECT_FALSE(outcome.question);
+    ASSERT_TRUE(outcome.finalMessage);
+    EXPECT_EQ(outcome.finalMessage->text,
+              "Ваше время вышло. Вы завершили свою работу с этим тестом.");
+    ASSERT_TRUE(outcome.report);
+    EXPECT_EQ(outcome.report->answeredLine, "Получены ответы на 1 вопросов из 3 (33%)");
+    const QStringList lines = install.resultLines();
+    EXPECT_EQ(lines[2], "ЗАКРЫТ");
+    EXPECT_EQ(lines[5], "1");
+    EXPECT_EQ(lines[9], "0:01:00");
+    EXPECT_FALSE(install.attempt().running());
+}
+
+TEST(Resumption, ATestChangedUnderTheAttempt)
+{
+    struct Case
+    {
+        const char* name;
+        bool removeADrawnQuestion;
+        int attemptsLeft;
+    };
+    const Case cases[] = {
+        {"a drawn question removed, attempts left", true, 2},
+        {"a drawn question removed, no attempt left", true, 0},
+        {"an undrawn question removed", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Installation install(fiveQuestionsThreeDrawn());
+        install.begin();
+        const QStringList drawn = install.attempt().run().positions;
+        install.apply(install.attempt().answer(0));
+        install.crash();
+        const QByteArray before = install.resultBytes();
+
+        TestSpec changed = fiveQuestionsThreeDrawn();
+        const QString gone = c.removeADrawnQuestion ? drawn[1] : QString();
+        changed.variants.removeIf([&](const VariantSpec& v) {
+            return c.removeADrawnQuestion ? v.id == gone : !drawn.contains(v.id);
+        });
+        install.rewriteTest(changed);
+        install.now = install.now.addSecs(600);
+
+        const Resumption resumption = install.resume(c.attemptsLeft);
+        if (!c.removeADrawnQuestion) {
+            EXPECT_TRUE(resumption.run);
+            continue;
+        }
+        EXPECT_FALSE(resumption.run);
+        ASSERT_TRUE(resumption.refusal);
+        EXPECT_TRUE(resumption.refusal->text.contains("\"" + gone + "\""));
+        EXPECT_EQ(resumption.refusal->yesNo, c.attemptsLeft > 0);
+        EXPECT_EQ(resumption.refusal->text.endsWith("Начать новую попытку?"), c.attemptsLeft > 0);
+        // The interrupted attempt stays as it was, still counted.
+        EXPECT_EQ(install.resultBytes(), before);
+    }
+}
+
+TEST(Resumption, AnAttemptWrittenLessThanTwoMinutesAgoIsNotOffered)
+{
+    Installation install(fiveQuestionsThreeDrawn());
+    install.begin();
+    install.run(10);
+    install.apply(install.attempt().answer(0)); // written at 9:00:10
+    install.crash();
+    struct Case
+    {
+        int secondsLater;
+        bool offered;
+    };
+    for (const Case c : {Case{-300, false}, Case{0, false}, Case{119, false}, Case{120, true}}) {
+        SCOPED_TRACE(c.secondsLater);
+        const QDateTime now = kStart.addSecs(10 + c.secondsLater);
+        const ResumeSearch search =
+            findResumableAttempt(install.results(), kKeyFile, install.row(), now);
+        EXPECT_EQ(search.offer.has_value(), c.offered);
+        EXPECT_EQ(search.busy.has_value(), !c.offered);
+        const Resumption resumption = prepareResumption(install.resultPath(), install.row(), now);
+        EXPECT_EQ(resumption.run.has_value(), c.offered);
+        if (c.offered)
+            continue;
+        ASSERT_TRUE(search.busy);
+        EXPECT_TRUE(search.busy->text.contains("менее двух минут назад"));
+        EXPECT_TRUE(search.busy->text.contains("после 9:02:10"));
+        EXPECT_EQ(resumption.refusal, search.busy); // and no new attempt offered
+    }
+}
+
+TEST(Resumption, OnlyTheNewestOpenAttemptOfThisUserAtThisTestIsOffered)
+{
+    Installation install(fiveQuestionsThreeDrawn());
+    const QString results = install.results();
+    const auto write = [&](const QString& name, const QString& testPath, bool closed,
+                           const QDateTime& at) {
+        ResultFileState state;
+        state.testFilePath = testPath;
+        state.title = "Проверка";
+        state.closed = closed;
+        state.positions = 1;
+        state.rows = {{"a", "", "", "1", ""}};
+        WriteResultFile(results + name, state, at);
+    };
+    const QDateTime now = kStart.addSecs(3600);
+    write("00012345.000", install.testPath(), false, kStart);
+    write("00012345.001", install.testPath(), false, kStart.addSecs(60));        // the newest
+    write("00012345.002", install.testPath(), true, kStart.addSecs(120));        // finished
+    write("00012345.003", install.testPath() + "X", false, kStart.addSecs(180)); // another test
+    write("00099999.000", install.testPath(), false, kStart.addSecs(240));       // another user
+    QFile broken(results + "00012345.004");
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("77\r\n");
+    broken.close();
+
+    const ResumeSearch search = findResumableAttempt(results, kKeyFile, install.row(), now);
+    ASSERT_TRUE(search.offer);
+    EXPECT_EQ(search.offer->resultFilePath, results + "00012345.001");
+    EXPECT_FALSE(search.busy);
+    // The path is compared as the attempt count compares it: letter case ignored.
+    CatalogueRow lowerCase = install.row();
+    lowerCase.path = lowerCase.path.toLower();
+    EXPECT_TRUE(findResumableAttempt(results, kKeyFile, lowerCase, now).offer);
+    EXPECT_FALSE(findResumableAttempt(results, "00077777.KEY", install.row(), now).offer);
+    EXPECT_EQ(resumeQuestion(),
+              (Notice{"Продолжить прерванную попытку?", "Examora: Прерванная попытка",
+                      NoticeIcon::Question, true}));
+}
+
+TEST(Resumption, AnAttemptClosedMeanwhileIsRefused)
+{
+    Installation install(fiveQuestionsThreeDrawn());
+    install.begin();
+    install.apply(install.attempt().breakOff());
+    const Resumption resumption =
+        prepareResumption(install.resultPath(), install.row(0), kStart.addSecs(600));
+    EXPECT_FALSE(resumption.run);
+    ASSERT_TRUE(resumption.refusal);
+    EXPECT_EQ(resumption.refusal->icon, NoticeIcon::Error);
+}
+
+} // namespace
