@@ -82,9 +82,11 @@ std::optional<StoredResult> parseResultFileLines(const QStringList& lines)
     stored.writtenAt = *writtenAt;
     state.timed = lines[9] != kResultUntimed;
     if (state.timed) {
+        // Both are times of day: a file written by the tester holds less than 24 hours.
         const auto spent = parseSeconds(lines[9]);
         const auto limit = parseSeconds(lines[10]);
-        if (!spent || !limit)
+        constexpr qint64 kDay = 24 * 3600;
+        if (!spent || !limit || *spent >= kDay || *limit >= kDay)
             return std::nullopt;
         state.spentSeconds = *spent;
         state.limitSeconds = *limit;

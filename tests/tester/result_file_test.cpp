@@ -95,7 +95,12 @@ TEST(ParseResultFileLines, ReadsBackWhatWasWritten)
 
 TEST(ParseResultFileLines, MalformedFilesAreNotRead)
 {
-    const QStringList good = resultFileLines(sampleState(), kNow);
+    ResultFileState timed = sampleState();
+    timed.timed = true;
+    timed.spentSeconds = 75;
+    timed.limitSeconds = 3600;
+    const QStringList good = resultFileLines(timed, kNow);
+    ASSERT_TRUE(parseResultFileLines(good));
     struct Case
     {
         const char* name;
@@ -111,6 +116,7 @@ TEST(ParseResultFileLines, MalformedFilesAreNotRead)
         {"score no number", 7, "2.5"},
         {"moment no date", 11, "вчера"},
         {"time spent no time", 9, "1:75:00"},
+        {"time limit beyond a day", 10, "2000000:00:00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
