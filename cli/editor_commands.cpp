@@ -7,6 +7,7 @@
 #include "installation.h"
 
 #include "common/core/accounts.h"
+#include "common/picture/picture_decoding.h"
 #include "editor/core/test_editor.h"
 
 #include <QFileInfo>
@@ -27,6 +28,7 @@ EditorEnvironment installationEnvironment()
     environment.user.role = kRoleAdministrator;
     environment.personsFolder = folders.personsFolder;
     environment.testsFolder = folders.testsFolder;
+    environment.pictureCheck = pictureDecodes;
     return environment;
 }
 

@@ -2,6 +2,8 @@
 
 #include "colors.h"
 
+#include "common/core/font_families.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,7 +11,9 @@ namespace examora {
 
 QFont fontFromSpec(const FontSpec& spec)
 {
-    QFont font(spec.face);
+    QFont font;
+    // A Windows family shows with the installed font of its metrics.
+    font.setFamilies({spec.face, metricCompatibleFamily(spec.face)});
     // No screen shows a letter taller than this; a damaged file must not ask for more.
     constexpr int kLargestPixelSize = 1000;
     font.setPixelSize(std::clamp(std::abs(fontHeightForPoints(spec.size)), 1, kLargestPixelSize));

@@ -5,8 +5,9 @@
 // never call QMessageBox or a QFileDialog themselves; tests install a fake
 // that records every message and answers from a script.
 
+#include "common/core/test_format.h"
+
 #include <QColor>
-#include <QFont>
 #include <QString>
 
 #include <memory>
@@ -14,16 +15,34 @@
 
 namespace examora {
 
-enum class MessageIcon { None, Error, Warning, Question, Information };
-enum class MessageButtons { Ok, YesNo };
-enum class MessageAnswer { Ok, Yes, No };
+enum class MessageIcon
+{
+    None,
+    Error,
+    Warning,
+    Question,
+    Information
+};
+enum class MessageButtons
+{
+    Ok,
+    YesNo,
+    YesNoCancel
+};
+enum class MessageAnswer
+{
+    Ok,
+    Yes,
+    No,
+    Cancel
+};
 
 struct FileDialogRequest
 {
     QString caption;
-    QString folder;      // where the dialog starts
-    QString filter;      // e.g. "Тесты (*.TST)"
-    QString fileName;    // preselected name
+    QString folder;   // where the dialog starts
+    QString filter;   // e.g. "Тесты (*.TST)"
+    QString fileName; // preselected name
     QString defaultSuffix;
 };
 
@@ -42,7 +61,9 @@ public:
     // The chosen path, or nothing when the user cancelled.
     virtual std::optional<QString> chooseOpenFile(const FileDialogRequest& request) = 0;
     virtual std::optional<QString> chooseSaveFile(const FileDialogRequest& request) = 0;
-    virtual std::optional<QFont> chooseFont(const QFont& initial, QColor* color) = 0;
+    // The font dialog: face (the test's own family names), size, one style and
+    // colour. OK without a change gives back `initial` exactly.
+    virtual std::optional<FontSpec> chooseFont(const FontSpec& initial) = 0;
     virtual std::optional<QColor> chooseColor(const QColor& initial) = 0;
 
     // Starts a command line in its own window without waiting and without a

@@ -1,11 +1,12 @@
 #include "qt_platform_services.h"
 
+#include "font_dialog.h"
+
 #include <QAbstractButton>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QMessageBox>
 #include <QProcess>
 #include <QUrl>
@@ -44,12 +45,25 @@ MessageAnswer QtPlatformServices::showMessage(const QString& text, const QString
                                               MessageIcon icon, MessageButtons buttons)
 {
     QMessageBox box(toQtIcon(icon), title, text);
-    if (buttons == MessageButtons::YesNo) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    if (buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel) {
+        const bool cancel = buttons == MessageButtons::YesNoCancel;
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No |
+                               (cancel ? QMessageBox::Cancel : QMessageBox::NoButton));
         box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
         box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
         box.setDefaultButton(QMessageBox::Yes);
-        return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+        if (cancel) {
+            box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+            box.setEscapeButton(QMessageBox::Cancel);
+        }
+        switch (box.exec()) {
+        case QMessageBox::Yes:
+            return MessageAnswer::Yes;
+        case QMessageBox::No:
+            return MessageAnswer::No;
+        default:
+            return cancel ? MessageAnswer::Cancel : MessageAnswer::No;
+        }
     }
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
@@ -75,14 +89,12 @@ std::optional<QString> QtPlatformServices::chooseSaveFile(const FileDialogReques
     return dialog.selectedFiles().constFirst();
 }
 
-std::optional<QFont> QtPlatformServices::chooseFont(const QFont& initial, QColor* color)
+std::optional<FontSpec> QtPlatformServices::chooseFont(const FontSpec& initial)
 {
-    Q_UNUSED(color); // Qt's font dialog has no colour; the colour stays as it was
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, initial);
-    if (!ok)
+    FontDialog dialog(initial);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return font;
+    return dialog.chosenFont();
 }
 
 std::optional<QColor> QtPlatformServices::chooseColor(const QColor& initial)

@@ -14,7 +14,7 @@ public:
                               MessageButtons buttons) override;
     std::optional<QString> chooseOpenFile(const FileDialogRequest& request) override;
     std::optional<QString> chooseSaveFile(const FileDialogRequest& request) override;
-    std::optional<QFont> chooseFont(const QFont& initial, QColor* color) override;
+    std::optional<FontSpec> chooseFont(const FontSpec& initial) override;
     std::optional<QColor> chooseColor(const QColor& initial) override;
     bool startCommandLine(const QString& commandLine, const QString& workingFolder) override;
     bool openDocument(const QString& path) override;

@@ -2,26 +2,95 @@
 
 #include "common/core/file_io.h"
 #include "common/core/folder_listing.h"
+#include "common/core/test_format.h"
 
 #include <QFileInfo>
 
 namespace examora::editor {
+
+namespace L = TestLiterals;
+
+namespace {
+
+// The texture line of a generated text (the section "=>ТЕСТ" has fixed lines).
+constexpr int kTextureLine = 9;
+
+// Picture blocks stand only among the variants.
+int questionsStart(const QStringList& text)
+{
+    const int marker = findMarker(text, L::kQuestions);
+    return marker < 0 ? int(text.size()) : marker;
+}
+
+} // namespace
 
 bool pictureFileExists(const QString& path)
 {
     return QFileInfo(path).isFile();
 }
 
-QString findTestPicture(const QString& folder, const QString& name, const PictureCheck& check)
+PictureLookup lookUpTestPicture(const QString& folder, const QString& name,
+                                const PictureCheck& check)
 {
+    PictureLookup lookup;
     if (name.isEmpty())
-        return QString();
+        return lookup;
     const QString path = findFileIgnoringCase(folder, name);
     if (path.isEmpty() || !pictureFileExists(path))
-        return QString();
-    if (check && !check(path))
-        return QString();
-    return path;
+        return lookup;
+    if (check && !check(path)) {
+        lookup.status = PictureLookup::Status::Undecodable;
+        return lookup;
+    }
+    lookup.status = PictureLookup::Status::Found;
+    lookup.path = path;
+    return lookup;
+}
+
+QString findTestPicture(const QString& folder, const QString& name, const PictureCheck& check)
+{
+    return lookUpTestPicture(folder, name, check).path;
+}
+
+QString pictureProblemText(const PictureLookup& lookup, const QString& name, const QString& folder)
+{
+    switch (lookup.status) {
+    case PictureLookup::Status::Found:
+        break;
+    case PictureLookup::Status::Missing:
+        return QStringLiteral("нет файла картинки «%1» в папке «%2»").arg(name, folder);
+    case PictureLookup::Status::Undecodable:
+        return QStringLiteral("файл «%1» в папке «%2» есть, но это не картинка или она повреждена")
+            .arg(name, folder);
+    }
+    return QString();
+}
+
+QString clashQuestionTitle()
+{
+    return QStringLiteral("Examora: Картинка");
+}
+
+QString clashQuestionText(const QString& name, const QString& folder, const QString& freeName)
+{
+    return QStringLiteral("В папке «%1» уже есть другой файл «%2».\n"
+                          "Да: заменить его выбранным (другие тесты этой папки, которые его "
+                          "показывают, получат новую картинку).\n"
+                          "Нет: оставить оба, выбранный файл сохранить как «%3».\n"
+                          "Отмена: ничего не менять.")
+        .arg(folder, name, freeName);
+}
+
+QString freePictureName(const QString& folder, const QString& name)
+{
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString base = dot > 0 ? name.left(dot) : name;
+    const QString extension = dot > 0 ? name.mid(dot) : QString();
+    for (int number = 2;; ++number) {
+        const QString candidate = base + u'_' + QString::number(number) + extension;
+        if (findFileIgnoringCase(folder, candidate).isEmpty())
+            return candidate;
+    }
 }
 
 namespace {
@@ -49,7 +118,72 @@ bool sameFile(const QString& a, const QString& b)
            first.canonicalFilePath() == second.canonicalFilePath();
 }
 
+bool sameContent(const QString& a, const QString& b)
+{
+    if (sameFile(a, b))
+        return true;
+    if (QFileInfo(a).size() != QFileInfo(b).size())
+        return false;
+    const FileContent first = readWholeFile(a);
+    const FileContent second = readWholeFile(b);
+    return first.ok && second.ok && first.bytes == second.bytes;
+}
+
+// Brings `source` into `folder` under its own name, or asks when the name is
+// taken by another content. `path` is where the test finds it afterwards.
+struct Brought
+{
+    bool cancelled = false;
+    QString path;
+    QString error;
+};
+
+Brought bringInto(const QString& source, const QString& folder, const QString& name,
+                  const ClashQuestion& ask)
+{
+    Brought brought;
+    const QString existing = findFileIgnoringCase(folder, name);
+    if (existing.isEmpty()) {
+        brought.path = folder + name;
+        brought.error = copyFile(source, brought.path).error;
+        return brought;
+    }
+    brought.path = existing;
+    if (sameContent(source, existing))
+        return brought;
+    const ClashAnswer answer = ask ? ask(name, folder) : ClashAnswer::KeepBoth;
+    switch (answer) {
+    case ClashAnswer::Cancel:
+        brought.cancelled = true;
+        return brought;
+    case ClashAnswer::Replace:
+        break;
+    case ClashAnswer::KeepBoth:
+        brought.path = folder + freePictureName(folder, name);
+        break;
+    }
+    brought.error = copyFile(source, brought.path).error;
+    return brought;
+}
+
 } // namespace
+
+PicturePlacement placeChosenPicture(const QString& sourcePath, const QString& folder,
+                                    const ClashQuestion& ask)
+{
+    PicturePlacement placement;
+    placement.path = sourcePath;
+    const QString name = fileNameOf(sourcePath);
+    const QString existing = findFileIgnoringCase(folder, name);
+    if (sourcePath.isEmpty() || existing.isEmpty())
+        return placement;
+    const Brought brought = bringInto(sourcePath, folder, name, ask);
+    placement.cancelled = brought.cancelled;
+    placement.error = brought.error;
+    if (!brought.cancelled && brought.error.isEmpty())
+        placement.path = brought.path;
+    return placement;
+}
 
 PictureStore storePictureInFolder(const QString& sourcePath, const QString& folder)
 {
@@ -61,14 +195,78 @@ PictureStore storePictureInFolder(const QString& sourcePath, const QString& fold
     return copyFile(sourcePath, folder + name);
 }
 
-PictureStore copyTextureBeside(const QString& texturePath, const QString& folder)
+QStringList pictureNamesOf(const QStringList& text)
 {
-    if (texturePath.isEmpty() || !pictureFileExists(texturePath))
-        return PictureStore();
-    const QString target = folder + fileNameOf(texturePath);
-    if (sameFile(texturePath, target))
-        return PictureStore();
-    return copyFile(texturePath, target);
+    QStringList names;
+    auto add = [&names](const QString& name) {
+        if (!name.isEmpty() && !names.contains(name, Qt::CaseInsensitive))
+            names.append(name);
+    };
+    if (text.size() > kTextureLine)
+        add(text[kTextureLine]);
+    for (int i = questionsStart(text); i + 1 < text.size(); ++i) {
+        if (text[i] == L::kPicture)
+            add(text[i + 1]);
+    }
+    return names;
+}
+
+QStringList renamePicture(const QStringList& text, const QString& from, const QString& to)
+{
+    QStringList result = text;
+    auto rename = [&](int i) {
+        if (i < result.size() && result[i].compare(from, Qt::CaseInsensitive) == 0)
+            result[i] = to;
+    };
+    rename(kTextureLine);
+    for (int i = questionsStart(result); i + 1 < result.size(); ++i) {
+        if (result[i] == L::kPicture)
+            rename(i + 1);
+    }
+    return result;
+}
+
+PictureCopy copyPicturesInto(const QStringList& names, const QStringList& extraSources,
+                             const QString& fromFolder, const QString& toFolder,
+                             const ClashQuestion& ask)
+{
+    PictureCopy copy;
+    for (const QString& name : names) {
+        QString source = findFileIgnoringCase(fromFolder, name);
+        for (const QString& extra : extraSources) {
+            if (source.isEmpty() && fileNameOf(extra).compare(name, Qt::CaseInsensitive) == 0 &&
+                pictureFileExists(extra))
+                source = extra;
+        }
+        if (source.isEmpty()) {
+            if (findFileIgnoringCase(toFolder, name).isEmpty())
+                copy.missing.append(name);
+            continue;
+        }
+        const Brought brought = bringInto(source, toFolder, name, ask);
+        if (brought.cancelled) {
+            copy.cancelled = true;
+            return copy;
+        }
+        if (!brought.error.isEmpty()) {
+            copy.error = QStringLiteral("Файл «%1» не скопирован в папку «%2»: %3")
+                             .arg(name, toFolder, brought.error);
+            return copy;
+        }
+        const QString used = fileNameOf(brought.path);
+        if (used.compare(name, Qt::CaseInsensitive) != 0)
+            copy.renamed.append({name, used});
+    }
+    return copy;
+}
+
+bool sameFolder(const QString& a, const QString& b)
+{
+    const QFileInfo first(a.isEmpty() ? QStringLiteral(".") : a);
+    const QFileInfo second(b.isEmpty() ? QStringLiteral(".") : b);
+    if (first.exists() && second.exists())
+        return first.canonicalFilePath() == second.canonicalFilePath();
+    return first.absoluteFilePath() == second.absoluteFilePath();
 }
 
 } // namespace examora::editor

@@ -2,8 +2,11 @@
 // Picture and texture files of a test: looked up by name in the
 // CurrentTestsFolder, stored there as plain copies. Whether a file can be
 // decoded is the window's concern: it may pass a check that tries to read it.
+// A chosen file whose name is taken in the folder by another content is never
+// silently replaced or ignored: the author is asked (ClashQuestion).
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -14,10 +17,55 @@ using PictureCheck = std::function<bool(const QString& path)>;
 // The core's check: the path names an existing plain file.
 bool pictureFileExists(const QString& path);
 
-// The full path of the picture `name` in `folder` (letter case ignored when
-// the exact name is missing), or an empty text when there is none or the
-// check refuses it. An empty name names no picture.
+struct PictureLookup
+{
+    enum class Status
+    {
+        Found,
+        Missing,     // no file of that name
+        Undecodable, // a file is there, but the check cannot read it as a picture
+    } status = Status::Missing;
+    QString path; // the full path when Found
+};
+
+// The picture `name` in `folder` (letter case ignored when the exact name is
+// missing). An empty name names no picture (Missing).
+PictureLookup lookUpTestPicture(const QString& folder, const QString& name,
+                                const PictureCheck& check);
+// Its full path, or an empty text when it is not Found.
 QString findTestPicture(const QString& folder, const QString& name, const PictureCheck& check);
+// Why a picture named by a test cannot be shown, for the author.
+QString pictureProblemText(const PictureLookup& lookup, const QString& name, const QString& folder);
+
+// What the author decides when a chosen file's name is taken in the folder by
+// a file of another content.
+enum class ClashAnswer
+{
+    Replace,  // the chosen file replaces the one in the folder
+    KeepBoth, // the chosen file is stored under a free name (name_2.bmp, ...)
+    Cancel,   // nothing changes
+};
+using ClashQuestion = std::function<ClashAnswer(const QString& name, const QString& folder)>;
+// The question's title and text.
+QString clashQuestionTitle();
+QString clashQuestionText(const QString& name, const QString& folder, const QString& freeName);
+
+// The first of name_2.ext, name_3.ext, ... that no file in `folder` has
+// (letter case ignored).
+QString freePictureName(const QString& folder, const QString& name);
+
+// The outcome of bringing a chosen picture or texture into the tests folder.
+struct PicturePlacement
+{
+    bool cancelled = false;
+    QString path;  // the file the test uses from now on
+    QString error; // a copy failed: nothing changed
+};
+// A file outside `folder` whose name no file there has stays where it is (the
+// generator or the save stores it). When the name is taken by the same
+// content, the folder's file is used; by another content, the author is asked.
+PicturePlacement placeChosenPicture(const QString& sourcePath, const QString& folder,
+                                    const ClashQuestion& ask);
 
 struct PictureStore
 {
@@ -34,7 +82,30 @@ struct PictureStore
 // a file of that name is there already (an existing file is left untouched).
 PictureStore storePictureInFolder(const QString& sourcePath, const QString& folder);
 
-// Copies the texture beside a saved test, replacing a file of its name.
-PictureStore copyTextureBeside(const QString& texturePath, const QString& folder);
+// Every picture file that a TestText names, in text order, each name once
+// (letter case ignored).
+QStringList pictureNamesOf(const QStringList& text);
+// The text with every picture line and the texture line naming `from` (letter
+// case ignored) naming `to` instead.
+QStringList renamePicture(const QStringList& text, const QString& from, const QString& to);
+
+// Copying the pictures and the texture of a test into the folder it is saved
+// in, before the test file is written.
+struct PictureCopy
+{
+    QStringList missing;                    // named by the test, found nowhere
+    QList<QPair<QString, QString>> renamed; // kept both: old name, new name
+    QString error;                          // a copy failed: do not write the test
+    bool cancelled = false;                 // the author cancelled at a clash
+};
+// `names` are looked up in `fromFolder`; `extraSources` are full paths used
+// for names missing there (the picture on screen, the texture chosen from
+// elsewhere). A file of the same name and content in `toFolder` is kept.
+PictureCopy copyPicturesInto(const QStringList& names, const QStringList& extraSources,
+                             const QString& fromFolder, const QString& toFolder,
+                             const ClashQuestion& ask);
+
+// True when the two prefixes name the same folder.
+bool sameFolder(const QString& a, const QString& b);
 
 } // namespace examora::editor

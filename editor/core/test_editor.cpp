@@ -2,6 +2,7 @@
 
 #include "common/core/folder_listing.h"
 #include "common/core/number_list_file.h"
+#include "editor/core/field_limits.h"
 
 namespace examora::editor {
 
@@ -9,13 +10,27 @@ namespace L = TestLiterals;
 
 TestEditor::TestEditor(EditorEnvironment environment) : m_environment(std::move(environment))
 {
+    startNewTest();
+}
+
+void TestEditor::startNewTest()
+{
+    m_document = EditorDocument();
     AccessTables tables = readAccessTables(m_environment.personsFolder);
     m_document.access.persons = std::move(tables.persons);
     m_document.access.groups = std::move(tables.groups);
     m_unreadableKeyFiles = std::move(tables.unreadableKeyFiles);
     m_document.currentTestsFolder = m_environment.testsFolder;
     m_document.map.autoFill({m_document.variant.id});
+    m_text.clear();
+    m_regenerationEnabled = true;
     generate();
+    m_savedText = m_text;
+}
+
+void TestEditor::newTest()
+{
+    startNewTest();
 }
 
 void TestEditor::setUser(const EditorUser& user)
@@ -47,18 +62,32 @@ void TestEditor::setUser(const EditorUser& user)
     access.persons = std::move(tables.persons);
     access.groups = std::move(tables.groups);
     m_unreadableKeyFiles = std::move(tables.unreadableKeyFiles);
+    const bool unsaved = hasUnsavedChanges();
     generate();
+    if (!unsaved)
+        m_savedText = m_text;
 }
 
 bool TestEditor::generate()
 {
     if (!m_regenerationEnabled)
         return false;
+    // Long lines of the texts are wrapped, so that nothing has to be cut.
+    QuestionVariantFields& variant = m_document.variant;
+    Indicators& indicators = m_document.indicators;
+    const QStringList question = variant.questionText;
+    const QStringList help = variant.helpText;
+    const QStringList introduction = indicators.introduction;
+    variant.questionText = wrapLongLines(question, FieldLimits::kPrefixedLine);
+    variant.helpText = wrapLongLines(help, FieldLimits::kPrefixedLine);
+    indicators.introduction = wrapLongLines(introduction, FieldLimits::kPrefixedLine);
     PictureStore store;
     if (!m_document.variant.picturePath.isEmpty())
         store = storePictureInFolder(m_document.variant.picturePath, m_document.currentTestsFolder);
     m_lastGeneration = generateTestText(m_document, m_text);
     m_lastGeneration.pictureError = store.error;
+    m_lastGeneration.wrappedTexts = variant.questionText != question || variant.helpText != help ||
+                                    indicators.introduction != introduction;
     m_text = m_lastGeneration.text;
     return true;
 }
@@ -102,12 +131,13 @@ OpenOutcome TestEditor::openTestText(const QStringList& lines, const QString& fo
     m_text = lines;
     m_regenerationEnabled = true;
     generate();
+    m_savedText = m_text;
     outcome.status = OpenOutcome::Status::Opened;
     outcome.lostMessageRows = parsed.lostMessageRows;
     return outcome;
 }
 
-SaveOutcome TestEditor::saveTestFile(const QString& fileName)
+SaveOutcome TestEditor::saveTestFile(const QString& fileName, const ClashQuestion& ask)
 {
     SaveOutcome outcome;
     generate();
@@ -116,11 +146,54 @@ SaveOutcome TestEditor::saveTestFile(const QString& fileName)
         return outcome;
     }
     outcome.path = testFileNameForSaving(fileName);
-    if (!writeNumberListFile(outcome.path, m_text, &outcome.error))
-        return outcome;
     const QString folder = folderOf(outcome.path);
-    outcome.textureError = copyTextureBeside(m_document.design.texturePath, folder).error;
+    const QString oldFolder = m_document.currentTestsFolder;
+    const PictureCopy copy = copyPicturesInto(
+        pictureNamesOf(m_text), {m_document.variant.picturePath, m_document.design.texturePath},
+        oldFolder, folder, ask);
+    if (copy.cancelled) {
+        outcome.cancelled = true;
+        return outcome;
+    }
+    if (!copy.error.isEmpty()) {
+        outcome.error = copy.error;
+        return outcome;
+    }
+    QStringList text = m_text;
+    for (const auto& [from, to] : copy.renamed)
+        text = renamePicture(text, from, to);
+    if (!writeNumberListFile(outcome.path, text, &outcome.error))
+        return outcome;
+
+    // From now on the pictures are those beside the saved file.
+    m_text = text;
+    m_savedText = text;
     m_document.currentTestsFolder = folder;
+    auto movedPath = [&](const QString& path) {
+        if (path.isEmpty())
+            return path;
+        QString name = fileNameOf(path);
+        for (const auto& [from, to] : copy.renamed) {
+            if (name.compare(from, Qt::CaseInsensitive) == 0)
+                name = to;
+        }
+        const QString beside = findFileIgnoringCase(folder, name);
+        return beside.isEmpty() ? path : beside;
+    };
+    m_document.variant.picturePath = movedPath(m_document.variant.picturePath);
+    m_document.design.texturePath = movedPath(m_document.design.texturePath);
+
+    QStringList notes;
+    if (!copy.missing.isEmpty())
+        notes.append(QStringLiteral("Этих файлов картинок нет ни в папке «%1», ни в новой "
+                                    "папке; тест без них не откроется:\n")
+                         .arg(oldFolder) +
+                     copy.missing.join(u'\n'));
+    for (const auto& [from, to] : copy.renamed)
+        notes.append(QStringLiteral("Картинка «%1» сохранена под именем «%2»: в папке уже был "
+                                    "другой файл «%1».")
+                         .arg(from, to));
+    outcome.warning = notes.join(u'\n');
     outcome.ok = true;
     return outcome;
 }
@@ -150,20 +223,29 @@ QString TestEditor::newVariant(bool copy, QuestionMap::Placement* placement)
     return id;
 }
 
-DeleteOutcome TestEditor::deleteVariant()
+DeleteOutcome TestEditor::checkDeleteVariant() const
 {
     DeleteOutcome outcome;
-    const QString current = m_document.variant.id;
     QStringList remaining = variantIds();
-    remaining.removeAll(current);
+    remaining.removeAll(m_document.variant.id);
     if (remaining.isEmpty()) {
         outcome.status = DeleteOutcome::Status::OnlyVariant;
         outcome.title = QStringLiteral("Examora: Удаление невозможно");
         outcome.message = QStringLiteral(
             "Тест должен содержать всегда как минимум один вариант вопроса.\n"
             "Если Вы хотите удалить именно этот вариант, то сначала создайте ещё один!");
-        return outcome;
     }
+    return outcome;
+}
+
+DeleteOutcome TestEditor::deleteVariant()
+{
+    DeleteOutcome outcome = checkDeleteVariant();
+    if (outcome.status == DeleteOutcome::Status::OnlyVariant)
+        return outcome;
+    const QString current = m_document.variant.id;
+    QStringList remaining = variantIds();
+    remaining.removeAll(current);
     QuestionMap map = m_document.map;
     map.removeId(current);
     bool found = false;
@@ -246,6 +328,28 @@ bool TestEditor::nextGroupLevel(int row)
         return false;
     m_lastGeneration.counts.access = countAccess(m_document.access);
     return true;
+}
+
+QString deleteVariantQuestionTitle()
+{
+    return QStringLiteral("Examora: Удаление");
+}
+
+QString deleteVariantQuestionText(const QString& id)
+{
+    return QStringLiteral("Удалить вариант вопроса %1 со всеми его ответами, картинкой и "
+                          "справкой?")
+        .arg(id);
+}
+
+QString unsavedChangesTitle()
+{
+    return QStringLiteral("Examora: Несохранённые изменения");
+}
+
+QString unsavedChangesText()
+{
+    return QStringLiteral("Сохранить изменения?");
 }
 
 QString windowCaptionFor(const QString& path)

@@ -48,9 +48,10 @@ struct OpenOutcome
 struct SaveOutcome
 {
     bool ok = false;
-    QString path;         // the file written (".tst" appended to a name without any ".")
-    QString error;        // why nothing was written
-    QString textureError; // the texture could not be copied beside the test
+    bool cancelled = false; // the author cancelled at a picture name clash: nothing written
+    QString path;           // the file written (".tst" appended to a name without any ".")
+    QString error;          // why nothing was written
+    QString warning;        // written, but pictures were missing or stored under new names
 };
 
 // The outcome of deleting the current variant (Button9Click).
@@ -101,13 +102,22 @@ public:
     OpenOutcome openTestFile(const QString& path);
     // The same for a text already decoded, lying in `folder`.
     OpenOutcome openTestText(const QStringList& lines, const QString& folder);
-    // SaveTestFile under the dialog's file name.
-    SaveOutcome saveTestFile(const QString& fileName);
+    // SaveTestFile under the dialog's file name. Every picture and the texture
+    // the test names are copied into the file's folder first; `ask` decides
+    // when a name there is taken by another content (without it both are kept).
+    SaveOutcome saveTestFile(const QString& fileName, const ClashQuestion& ask = {});
+    // "Новый": the test of a fresh start, in the TestsFolder.
+    void newTest();
+    // The text differs from the one last opened, saved or started.
+    bool hasUnsavedChanges() const { return m_text != m_savedText; }
 
     // ComboBox2Click: loads the variant; on failure nothing changes.
     VariantLoad selectVariant(const QString& id);
     // Button8Click: "Новый" (copy false) or "Копировать" (copy true); the new id.
     QString newVariant(bool copy, QuestionMap::Placement* placement = nullptr);
+    // Button9Click, step 1: the warning when the variant is the only one
+    // (status OnlyVariant), else Deleted: the author may be asked.
+    DeleteOutcome checkDeleteVariant() const;
     // Button9Click.
     DeleteOutcome deleteVariant();
 
@@ -135,7 +145,10 @@ public:
 private:
     EditorEnvironment m_environment;
     EditorDocument m_document;
+    void startNewTest();
+
     QStringList m_text;
+    QStringList m_savedText; // the text as last opened, saved or started
     GenerationResult m_lastGeneration;
     QStringList m_unreadableKeyFiles;
     bool m_regenerationEnabled = true;
@@ -164,6 +177,12 @@ private:
 QString windowCaptionFor(const QString& path);
 // The dialog's file name as written: ".tst" appended when it has no "." at all.
 QString testFileNameForSaving(const QString& fileName);
+// The question before deleting a variant.
+QString deleteVariantQuestionTitle();
+QString deleteVariantQuestionText(const QString& id);
+// The question about unsaved changes ("Сохранить изменения?", Да / Нет / Отмена).
+QString unsavedChangesTitle();
+QString unsavedChangesText();
 // The largest whole-number id plus one, 1 when there is none.
 QString nextVariantId(const QStringList& variantIds);
 // The text without the block of a variant (its header up to the next header); unchanged when

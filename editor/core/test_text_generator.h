@@ -68,7 +68,8 @@ struct GenerationResult
     QList<CutLine> cutLines;             // for the one warning about long lines
     QList<UnencodableField> unencodable; // for the warning naming the fields
     QList<int> droppedMessageRows;       // filled rows of StringGrid2 not written (0-based)
-    QString pictureError; // the current picture could not be stored in the CurrentTestsFolder
+    QString pictureError;      // the current picture could not be stored in the CurrentTestsFolder
+    bool wrappedTexts = false; // long lines of the question, help or introduction were wrapped
 };
 
 // Edit1Change: the new TestText from the document and the previous text.

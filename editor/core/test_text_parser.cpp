@@ -185,11 +185,11 @@ VariantLoad LoadQuestionVariant(const QStringList& text, const QString& id,
     }
     if (reader.line(i) == L::kPicture) {
         const QString name = reader.line(i + 1);
-        fields.picturePath = findTestPicture(testsFolder, name, pictureCheck);
-        if (fields.picturePath.isEmpty()) {
+        const PictureLookup picture = lookUpTestPicture(testsFolder, name, pictureCheck);
+        fields.picturePath = picture.path;
+        if (picture.status != PictureLookup::Status::Found) {
             load.missingPicture = name;
-            reader.fail(
-                QStringLiteral("нет файла картинки «%1» в папке «%2»").arg(name, testsFolder));
+            reader.fail(pictureProblemText(picture, name, testsFolder));
         }
         fields.pictureWidth = reader.integer(i + 2, 0, Bounds::kSizeMax);
         fields.pictureHeight = reader.integer(i + 3, 0, Bounds::kSizeMax);

@@ -1,6 +1,7 @@
 #include "answers_table.h"
 
 #include "editor/core/answer_scores.h"
+#include "editor/core/field_limits.h"
 
 #include "editor_widgets.h"
 
@@ -50,6 +51,7 @@ AnswersTable::AnswersTable(LeaveWatcher& watcher, QWidget* parent)
     m_reactions->setObjectName(QStringLiteral("ComboBox1"));
     m_reactions->setEditable(true);
     m_reactions->setInsertPolicy(QComboBox::NoInsert);
+    m_reactions->setLineEdit(new LimitedLineEdit(FieldLimits::kPrefixedLine, m_reactions));
     m_reactions->addItems({QStringLiteral("Ответ верный!"), QStringLiteral("Ответ неверный!")});
     m_reactions->hide();
 
@@ -72,7 +74,9 @@ AnswersTable::AnswersTable(LeaveWatcher& watcher, QWidget* parent)
         }
         return false;
     };
-    setItemDelegate(new CellDelegate(style, paint, this));
+    auto* delegate = new CellDelegate(style, paint, this);
+    delegate->setTextLimit(FieldLimits::kPrefixedLine);
+    setItemDelegate(delegate);
 
     connect(this, &QTableWidget::cellChanged, this, &AnswersTable::StringGrid4SetEditText);
     connect(this, &QTableWidget::cellClicked, this, &AnswersTable::StringGrid4Click);

@@ -1,5 +1,7 @@
 #include "editor_widgets.h"
 
+#include "editor/core/field_limits.h"
+
 #include "common/ui/colors.h"
 #include "common/ui/fonts.h"
 
@@ -151,6 +153,29 @@ void ColorShape::paintEvent(QPaintEvent*)
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
 }
 
+LimitedLineEdit::LimitedLineEdit(int limit, QWidget* parent) : QLineEdit(parent)
+{
+    setMaxLength(limit);
+    connect(this, &QLineEdit::textChanged, this, [this] { update(); });
+}
+
+QString LimitedLineEdit::remainingText() const
+{
+    return remainingCharactersText(int(text().size()), maxLength());
+}
+
+void LimitedLineEdit::paintEvent(QPaintEvent* event)
+{
+    const QString remaining = remainingText();
+    const int width = fontMetrics().horizontalAdvance(remaining) + 8;
+    if (textMargins().right() != width)
+        setTextMargins(0, 0, width, 0);
+    QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
+    painter.drawText(rect().adjusted(0, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter, remaining);
+}
+
 CellDelegate::CellDelegate(Style style, Paint paint, QObject* parent)
     : QStyledItemDelegate(parent), m_style(std::move(style)), m_paint(std::move(paint))
 {
@@ -166,6 +191,16 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
             return;
     }
     QStyledItemDelegate::paint(painter, option, index);
+}
+
+QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const
+{
+    if (m_limit <= 0)
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    auto* editor = new LimitedLineEdit(m_limit, parent);
+    editor->setFrame(false);
+    return editor;
 }
 
 void CellDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const

@@ -6,6 +6,7 @@
 #include "common/core/test_format.h"
 
 #include <QFrame>
+#include <QLineEdit>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -82,6 +83,19 @@ private:
     int m_color = 0;
 };
 
+// A line editor that takes at most what fits in a line of the test and shows,
+// at its right end, how many characters are left (Edit1, Edit2, cell editors).
+class LimitedLineEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    LimitedLineEdit(int limit, QWidget* parent);
+    QString remainingText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 // A delegate whose owner may change the look of a cell and paint it himself
 // (the DrawCell handlers of the grids).
 class CellDelegate : public QStyledItemDelegate
@@ -95,6 +109,10 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+    // Cells are edited with a LimitedLineEdit of this limit (0: no limit).
+    void setTextLimit(int limit) { m_limit = limit; }
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
@@ -102,6 +120,7 @@ protected:
 private:
     Style m_style;
     Paint m_paint;
+    int m_limit = 0;
 };
 
 // A round status mark in the middle of a cell.

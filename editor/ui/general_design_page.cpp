@@ -1,5 +1,7 @@
 #include "general_design_page.h"
 
+#include "editor/core/field_limits.h"
+
 #include "editor_widgets.h"
 #include "ui_helpers.h"
 
@@ -35,7 +37,8 @@ std::optional<int> chooseColorValue(int current)
 } // namespace
 
 GeneralDesignPage::GeneralDesignPage(EditorHost& host, LeaveWatcher& watcher, QWidget* parent)
-    : EditorPage(host, parent), m_title(named(new QLineEdit(this), QStringLiteral("Edit1"))),
+    : EditorPage(host, parent),
+      m_title(named(new LimitedLineEdit(FieldLimits::kWholeLine, this), QStringLiteral("Edit1"))),
       m_showAtPosition(makeCheckBox(QStringLiteral("CheckBox1"),
                                     QStringLiteral("разместить на экране в позиции:"), this)),
       m_x(makeSpinEdit(QStringLiteral("SpinEdit1"), 0, Bounds::kPositionMax, this)),
@@ -174,11 +177,10 @@ void GeneralDesignPage::showTexture(const QString& path)
 
 void GeneralDesignPage::Panel13Click()
 {
-    QColor color = fontColor(m_titleFont->fontSpec());
-    const auto font = platformServices().chooseFont(fontFromSpec(m_titleFont->fontSpec()), &color);
+    const auto font = platformServices().chooseFont(m_titleFont->fontSpec());
     if (!font)
         return;
-    m_titleFont->setFontSpec(specFromFont(*font, color));
+    m_titleFont->setFontSpec(*font);
     regenerate();
 }
 
@@ -210,7 +212,7 @@ void GeneralDesignPage::Button15Click()
 void GeneralDesignPage::Button1Click()
 {
     const auto path =
-        choosePictureFile(host().editor().document().currentTestsFolder, m_lastPictureName);
+        chooseTestPicture(host().editor().document().currentTestsFolder, m_lastPictureName);
     if (!path)
         return;
     showTexture(*path);

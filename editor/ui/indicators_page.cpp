@@ -92,4 +92,10 @@ void IndicatorsPage::CheckBox3Click()
     regenerate();
 }
 
+void IndicatorsPage::showWrappedTexts(const Indicators& indicators)
+{
+    if (editorLines(m_introduction) != indicators.introduction)
+        m_introduction->setPlainText(indicators.introduction.join(u'\n'));
+}
+
 } // namespace examora::editor

@@ -18,6 +18,8 @@ public:
     IndicatorsPage(EditorHost& host, LeaveWatcher& watcher, QWidget* parent);
     void load(const EditorDocument& document) override;
     void store(EditorDocument& document) const override;
+    // The introduction after the generation wrapped its long lines.
+    void showWrappedTexts(const Indicators& indicators);
 
     QSpinBox* minutesField() const { return m_minutes; }
 

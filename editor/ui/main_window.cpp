@@ -7,16 +7,20 @@
 #include "general_design_page.h"
 #include "indicators_page.h"
 #include "messages_page.h"
-#include "editor/core/preview_content.h"
 #include "preview_window.h"
 #include "questions_page.h"
 #include "status_panel.h"
 #include "structure_page.h"
 #include "toolbar.h"
+#include "ui_helpers.h"
+
+#include "editor/core/line_change.h"
+#include "editor/core/preview_content.h"
 
 #include "common/core/folder_listing.h"
 #include "common/core/installation_folders.h"
 #include "common/core/login.h"
+#include "common/picture/picture_decoding.h"
 #include "common/ui/login_dialog.h"
 #include "common/ui/platform_services.h"
 
@@ -34,10 +38,14 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -104,7 +112,7 @@ EditorEnvironment EditorMainWindow::environmentFor(const EditorUser& user) const
     environment.user = user;
     environment.personsFolder = installationFolders().personsFolder;
     environment.testsFolder = installationFolders().testsFolder;
-    environment.pictureCheck = [](const QString& path) { return QImageReader(path).canRead(); };
+    environment.pictureCheck = pictureDecodes;
     return environment;
 }
 
@@ -164,7 +172,8 @@ QWidget* EditorMainWindow::buildCentralArea()
         if (m_settingMemo)
             return;
         // Hand edits in the text editor mode replace the core's text.
-        m_editor->setText(memoLines(m_memo));
+        m_shownLines = memoLines(m_memo);
+        m_editor->setText(m_shownLines);
         Memo1Change();
     });
 
@@ -207,7 +216,8 @@ void EditorMainWindow::buildMenu()
         return action;
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("Файл"));
-    item(file, QStringLiteral("N5"), QStringLiteral("Новый"))->setEnabled(false);
+    connect(item(file, QStringLiteral("N5"), QStringLiteral("Новый")), &QAction::triggered, this,
+            &EditorMainWindow::N5Click);
     connect(item(file, QStringLiteral("N7"), QStringLiteral("Открыть"),
                  QKeySequence(Qt::CTRL | Qt::Key_O)),
             &QAction::triggered, this, &EditorMainWindow::N7Click);
@@ -335,6 +345,10 @@ void EditorMainWindow::showGeneration()
 {
     const GenerationResult& generation = m_editor->lastGeneration();
     showMemoText(m_editor->text());
+    if (generation.wrappedTexts) {
+        m_questionsPage->showWrappedTexts(m_editor->document().variant);
+        m_indicatorsPage->showWrappedTexts(m_editor->document().indicators);
+    }
     m_questionsPage->showVariantList(generation.variantIds, generation.currentVariantIndex);
     m_status->showCounts(generation.counts);
     showWarnings(generation);
@@ -366,13 +380,65 @@ void EditorMainWindow::showWarnings(const GenerationResult& generation)
 
 void EditorMainWindow::showMemoText(const QStringList& lines)
 {
-    const QString text = lines.join(u'\n');
-    if (text == m_memo->toPlainText())
+    const LineChange change = changedLines(m_shownLines, lines);
+    if (change.isEmpty() && !(lines.isEmpty() && !m_memo->document()->isEmpty()))
         return;
     m_settingMemo = true;
-    m_memo->setPlainText(text);
+    if (m_shownLines.isEmpty() || lines.isEmpty()) {
+        m_memo->setPlainText(lines.join(u'\n'));
+    } else {
+        // Only the changed lines are replaced: the view keeps its place, the
+        // cursor its line and the text editor its undo history.
+        const int vertical = m_memo->verticalScrollBar()->value();
+        const int horizontal = m_memo->horizontalScrollBar()->value();
+        QTextDocument* document = m_memo->document();
+        const int end = change.first + change.removed;
+        QTextCursor cursor(document);
+        QString inserted = change.inserted.join(u'\n');
+        int from = 0;
+        int to = 0;
+        if (end < m_shownLines.size()) {
+            from = document->findBlockByNumber(change.first).position();
+            to = document->findBlockByNumber(end).position();
+            if (!change.inserted.isEmpty())
+                inserted += u'\n';
+        } else {
+            // The run reaches the last line: the line break before it goes or comes.
+            const QTextBlock before = document->findBlockByNumber(change.first - 1);
+            from = change.first == 0 ? 0 : before.position() + before.length() - 1;
+            to = document->characterCount() - 1;
+            if (change.first > 0 && !change.inserted.isEmpty())
+                inserted.prepend(u'\n');
+        }
+        cursor.beginEditBlock();
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        cursor.insertText(inserted);
+        cursor.endEditBlock();
+        m_memo->verticalScrollBar()->setValue(vertical);
+        m_memo->horizontalScrollBar()->setValue(horizontal);
+    }
+    m_shownLines = lines;
     m_settingMemo = false;
     Memo1Change();
+}
+
+bool EditorMainWindow::askToSaveChanges()
+{
+    regenerate();
+    if (!m_editor->hasUnsavedChanges())
+        return true;
+    const MessageAnswer answer =
+        platformServices().showMessage(unsavedChangesText(), unsavedChangesTitle(),
+                                       MessageIcon::Question, MessageButtons::YesNoCancel);
+    switch (answer) {
+    case MessageAnswer::Yes:
+        return saveTest(false);
+    case MessageAnswer::No:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // ---- Login gate ----
@@ -433,6 +499,8 @@ void EditorMainWindow::FormActivate()
 
 void EditorMainWindow::N7Click()
 {
+    if (!askToSaveChanges())
+        return;
     FileDialogRequest request;
     request.caption = QStringLiteral("Открыть тест");
     request.folder = m_editor->document().currentTestsFolder;
@@ -468,44 +536,67 @@ void EditorMainWindow::N7Click()
     }
 }
 
+void EditorMainWindow::N5Click()
+{
+    if (!askToSaveChanges())
+        return;
+    m_editor->newTest();
+    loadControls();
+    showGeneration();
+    setWindowTitle(QStringLiteral("Examora"));
+    m_fileName.clear();
+    setUnsaved(Mark::Off);
+    setUnpreviewed(Mark::Off);
+    showFirstPages();
+}
+
 void EditorMainWindow::N8Click(bool saveAs)
 {
-    if (!saveAs && !m_fileName.isEmpty() && QFileInfo(m_fileName).isFile()) {
-        SaveTestFile(m_fileName);
-        return;
-    }
+    saveTest(saveAs);
+}
+
+bool EditorMainWindow::saveTest(bool saveAs)
+{
+    if (!saveAs && !m_fileName.isEmpty() && QFileInfo(m_fileName).isFile())
+        return SaveTestFile(m_fileName);
     FileDialogRequest request;
     request.caption = QStringLiteral("Сохранить тест");
     request.folder = m_editor->document().currentTestsFolder;
     request.filter = kTestFilter;
     request.fileName = fileNameOf(m_fileName);
     if (const auto name = platformServices().chooseSaveFile(request))
-        SaveTestFile(*name);
+        return SaveTestFile(*name);
+    return false;
 }
 
-void EditorMainWindow::SaveTestFile(const QString& fileName)
+bool EditorMainWindow::SaveTestFile(const QString& fileName)
 {
     storeControls();
-    const SaveOutcome outcome = m_editor->saveTestFile(fileName);
+    const SaveOutcome outcome = m_editor->saveTestFile(fileName, askAboutClash);
+    if (outcome.ok)
+        loadControls(); // the pictures now lie beside the saved file
     const GenerationResult& generation = m_editor->lastGeneration();
     showMemoText(m_editor->text());
     m_questionsPage->showVariantList(generation.variantIds, generation.currentVariantIndex);
     m_status->showCounts(generation.counts);
+    if (outcome.cancelled)
+        return false;
     if (!outcome.ok) {
         platformServices().showError(QStringLiteral("Тест не сохранён.\n") + outcome.error);
-        return;
+        return false;
     }
     GenerationResult warnings;
     warnings.cutLines = generation.cutLines;
     warnings.pictureError = generation.pictureError;
     showWarnings(warnings);
-    if (!outcome.textureError.isEmpty()) {
-        platformServices().showMessage(outcome.textureError, QStringLiteral("Examora: Текстура"),
+    if (!outcome.warning.isEmpty()) {
+        platformServices().showMessage(outcome.warning, QStringLiteral("Examora: Картинки"),
                                        MessageIcon::Warning);
     }
     setWindowTitle(windowCaptionFor(fileName));
     m_fileName = outcome.path;
     setUnsaved(Mark::Off);
+    return true;
 }
 
 // ---- Leaving ----
@@ -523,9 +614,14 @@ void EditorMainWindow::closeEvent(QCloseEvent* event)
     }
     event->ignore();
     setEnabled(false);
-    const bool yes = platformServices().askYesNo(
-        QStringLiteral("Уверены ли Вы, что хотите прекратить работу с нашей программой?"),
-        QStringLiteral("Examora: Выход"));
+    regenerate();
+    // With unsaved changes the question about them is the only one.
+    const bool yes = m_editor->hasUnsavedChanges()
+                         ? askToSaveChanges()
+                         : platformServices().askYesNo(
+                               QStringLiteral("Уверены ли Вы, что хотите прекратить работу с "
+                                              "нашей программой?"),
+                               QStringLiteral("Examora: Выход"));
     setEnabled(true);
     if (!yes)
         return;

@@ -82,9 +82,10 @@ public:
 
 public Q_SLOTS:
     void FormActivate();
+    void N5Click();            // "Новый"
     void N7Click();            // "Открыть"
     void N8Click(bool saveAs); // "Сохранить", "Сохранить как", the toolbar's save button
-    void SaveTestFile(const QString& fileName);
+    bool SaveTestFile(const QString& fileName);
     void N10Click();    // "Выxод" and the toolbar's exit button
     void N18Click();    // text editor mode
     void N21Click();    // help
@@ -106,6 +107,11 @@ private:
     QWidget* buildCentralArea();
     EditorEnvironment environmentFor(const EditorUser& user) const;
     void showMemoText(const QStringList& lines);
+    // Saves, through the dialog when needed; true when the test was written.
+    bool saveTest(bool saveAs);
+    // "Сохранить изменения?" when the text has unsaved changes; true when the
+    // command may go on (saved or not wanted), false when cancelled.
+    bool askToSaveChanges();
     void showWarnings(const GenerationResult& generation);
     void setUnsaved(Mark mark);
     void setUnpreviewed(Mark mark);
@@ -137,6 +143,7 @@ private:
     AccessOverviewDialog* m_overview = nullptr;
     std::function<void()> m_endProgram;
 
+    QStringList m_shownLines; // the lines Memo1 shows
     QString m_fileName;       // the remembered file name of the save dialog
     QString m_lastOpenedName; // preselected in the open dialog
     Mark m_unsaved = Mark::Off;

@@ -1,5 +1,7 @@
 #include "messages_page.h"
 
+#include "editor/core/field_limits.h"
+
 #include "editor_widgets.h"
 #include "ui_helpers.h"
 
@@ -57,7 +59,9 @@ MessagesPage::MessagesPage(EditorHost& host, LeaveWatcher& watcher, QWidget* par
             paintRoundMark(*painter, option.rect, row.isComplete() ? Qt::green : Qt::red);
         return true;
     };
-    m_grid->setItemDelegate(new CellDelegate(style, paint, m_grid));
+    auto* delegate = new CellDelegate(style, paint, m_grid);
+    delegate->setTextLimit(FieldLimits::kPrefixedLine);
+    m_grid->setItemDelegate(delegate);
     for (int row = 0; row < ScoreMessages::kRows; ++row) {
         auto* mark = new QTableWidgetItem;
         mark->setFlags(Qt::ItemIsEnabled);

@@ -1,5 +1,7 @@
 #include "questions_page.h"
 
+#include "editor/core/field_limits.h"
+
 #include "answers_table.h"
 #include "editor_widgets.h"
 #include "ui_helpers.h"
@@ -287,7 +289,8 @@ QWidget* QuestionsPage::buildHelpPage()
     m_helpText->setToolTip(QStringLiteral("В этом редакторе можно ввести текст справки которую "
                                           "можно будет запросить во время сдачи теста"));
     auto* commandPanel = named(new QWidget(page), QStringLiteral("Panel57"));
-    m_helpCommand = named(new QLineEdit(commandPanel), QStringLiteral("Edit2"));
+    m_helpCommand =
+        named(new LimitedLineEdit(FieldLimits::kWholeLine, commandPanel), QStringLiteral("Edit2"));
     m_helpCommand->setToolTip(
         QStringLiteral("Командная строка для запуска внешнего документа (например: "
                        "C:\\WINWORD\\WINWORD.EXE C:\\МОИДОКУМЕНТЫ\\DOC1.DOC)"));
@@ -362,6 +365,16 @@ void QuestionsPage::store(EditorDocument& document) const
     variant.helpOn = m_helpOn->isChecked();
     variant.helpText = editorLines(m_helpText);
     variant.helpCommand = m_helpCommand->text();
+}
+
+void QuestionsPage::showWrappedTexts(const QuestionVariantFields& variant)
+{
+    if (editorLines(m_text) != variant.questionText) {
+        m_text->setPlainText(variant.questionText.join(u'\n'));
+        applyAlignment();
+    }
+    if (editorLines(m_helpText) != variant.helpText)
+        m_helpText->setPlainText(variant.helpText.join(u'\n'));
 }
 
 void QuestionsPage::showVariantList(const QStringList& ids, int current)
@@ -483,7 +496,12 @@ void QuestionsPage::Button8Click(bool copy)
 void QuestionsPage::Button9Click()
 {
     host().storeControls();
-    const DeleteOutcome outcome = host().editor().deleteVariant();
+    TestEditor& editor = host().editor();
+    if (editor.checkDeleteVariant().status == DeleteOutcome::Status::Deleted &&
+        !platformServices().askYesNo(deleteVariantQuestionText(editor.document().variant.id),
+                                     deleteVariantQuestionTitle()))
+        return;
+    const DeleteOutcome outcome = editor.deleteVariant();
     switch (outcome.status) {
     case DeleteOutcome::Status::OnlyVariant:
         platformServices().showMessage(outcome.message, outcome.title, MessageIcon::Warning);
@@ -509,23 +527,20 @@ void QuestionsPage::SpeedButton4Click()
 
 void QuestionsPage::Panel46Click()
 {
-    QColor color = fontColor(m_questionFont->fontSpec());
-    const auto font =
-        platformServices().chooseFont(fontFromSpec(m_questionFont->fontSpec()), &color);
+    const auto font = platformServices().chooseFont(m_questionFont->fontSpec());
     if (!font)
         return;
-    m_questionFont->setFontSpec(specFromFont(*font, color));
+    m_questionFont->setFontSpec(*font);
     applyQuestionFont();
     regenerate();
 }
 
 void QuestionsPage::Panel51Click()
 {
-    QColor color = fontColor(m_answerFont->fontSpec());
-    const auto font = platformServices().chooseFont(fontFromSpec(m_answerFont->fontSpec()), &color);
+    const auto font = platformServices().chooseFont(m_answerFont->fontSpec());
     if (!font)
         return;
-    const FontSpec spec = specFromFont(*font, color);
+    const FontSpec spec = *font;
     m_answerFont->setFontSpec(spec);
     m_answers->setAnswerFont(spec);
     // The next generation writes the font and the row height.
@@ -553,7 +568,7 @@ void QuestionsPage::Button7Click()
 void QuestionsPage::Button12Click()
 {
     const auto path =
-        choosePictureFile(host().editor().document().currentTestsFolder, m_lastPictureName);
+        chooseTestPicture(host().editor().document().currentTestsFolder, m_lastPictureName);
     if (!path)
         return;
     showPicture(*path);

@@ -48,6 +48,8 @@ public:
 
     // The list of variants after a generation, with the current one selected.
     void showVariantList(const QStringList& ids, int current);
+    // The question and help texts after the generation wrapped their long lines.
+    void showWrappedTexts(const QuestionVariantFields& variant);
     // Shows one of the five pages and puts the focus on its main control.
     void showPage(Page page);
 

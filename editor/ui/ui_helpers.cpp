@@ -118,4 +118,36 @@ std::optional<QString> choosePictureFile(const QString& folder, QString& lastNam
     return path;
 }
 
+ClashAnswer askAboutClash(const QString& name, const QString& folder)
+{
+    const MessageAnswer answer = platformServices().showMessage(
+        clashQuestionText(name, folder, freePictureName(folder, name)), clashQuestionTitle(),
+        MessageIcon::Question, MessageButtons::YesNoCancel);
+    switch (answer) {
+    case MessageAnswer::Yes:
+        return ClashAnswer::Replace;
+    case MessageAnswer::No:
+        return ClashAnswer::KeepBoth;
+    default:
+        return ClashAnswer::Cancel;
+    }
+}
+
+std::optional<QString> chooseTestPicture(const QString& folder, QString& lastName)
+{
+    const auto path = choosePictureFile(folder, lastName);
+    if (!path)
+        return std::nullopt;
+    if (!pictureFileExists(*path))
+        return path; // shown as no picture
+    const PicturePlacement placement = placeChosenPicture(*path, folder, askAboutClash);
+    if (placement.cancelled)
+        return std::nullopt;
+    if (!placement.error.isEmpty()) {
+        platformServices().showMessage(placement.error, clashQuestionTitle(), MessageIcon::Error);
+        return std::nullopt;
+    }
+    return placement.path;
+}
+
 } // namespace examora::editor

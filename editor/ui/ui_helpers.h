@@ -2,6 +2,8 @@
 // Creation helpers for the controls of the editor's windows: every control
 // gets its object name so that the windows and the tests find it.
 
+#include "editor/core/pictures.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +46,13 @@ QStringList textLines(const QString& text);
 // Asks for a picture file (every format the program can show) starting in
 // `folder`; remembers the chosen name in `lastName` for the next time.
 std::optional<QString> choosePictureFile(const QString& folder, QString& lastName);
+
+// Asks the author what to do when a chosen picture's name is taken in the
+// tests folder by another file.
+ClashAnswer askAboutClash(const QString& name, const QString& folder);
+// choosePictureFile, then the chosen file brought into the tests folder
+// (asking at a name clash): the path the test uses, or nothing when cancelled.
+std::optional<QString> chooseTestPicture(const QString& folder, QString& lastName);
 
 // Tab order through the controls, in the order given.
 void setTabOrderChain(std::initializer_list<QWidget*> controls);

@@ -105,11 +105,34 @@ TEST(CliCodec, ErrorsGoToStandardErrorWithExitCodeOne)
 TEST(CliCatalogue, ListsTestsWithAttemptsOrRefusesTheLogin)
 {
     Installation installation;
-    installation.folder.writeEncoded(
-        "TESTS/A.TST", {"=>ТЕСТ", "Первый", "+", "", "25", "25", "+", "0", "1", "", "0", "0",
-                        "=>КАРТА ВОПРОСОВ", "-", "1", "1<,>", "=>ДОСТУП", "-", "-", "+>ГРУППЫ:",
-                        "->ИТ-11", "->может сдавать 2 раз(а)", "+>ПЕРСОНЫ:", "=>ОБЩИЙ ВИД",
-                        "=>СООБЩЕНИЯ", "+", "=>ВОПРОСЫ", "->Вопрос id: 1"});
+    installation.folder.writeEncoded("TESTS/A.TST", {"=>ТЕСТ",
+                                                     "Первый",
+                                                     "+",
+                                                     "",
+                                                     "25",
+                                                     "25",
+                                                     "+",
+                                                     "0",
+                                                     "1",
+                                                     "",
+                                                     "0",
+                                                     "0",
+                                                     "=>КАРТА ВОПРОСОВ",
+                                                     "-",
+                                                     "1",
+                                                     "1<,>",
+                                                     "=>ДОСТУП",
+                                                     "-",
+                                                     "-",
+                                                     "+>ГРУППЫ:",
+                                                     "->ИТ-11",
+                                                     "->может сдавать 2 раз(а)",
+                                                     "+>ПЕРСОНЫ:",
+                                                     "=>ОБЩИЙ ВИД",
+                                                     "=>СООБЩЕНИЯ",
+                                                     "+",
+                                                     "=>ВОПРОСЫ",
+                                                     "->Вопрос id: 1"});
     const QString path = installation.folder.path();
 
     const CliRun student = runCli({"catalogue", "--password", "11"}, path);
@@ -155,6 +178,53 @@ TEST(CliEditor, CheckTestRoundTripsAndRefusesBrokenFiles)
                                  installation.folder.path());
     EXPECT_EQ(broken.exitCode, 1);
     EXPECT_TRUE(broken.err.contains("Несовместимый формат файла!"));
+}
+
+// A 1 x 1 bitmap of 24 bits per pixel.
+QByteArray oneDotBitmap()
+{
+    const unsigned char bytes[] = {
+        'B', 'M', 58,   0,    0, 0, 0,    0,    0, 0, 54, 0, 0, 0, // file header
+        40,  0,   0,    0,    1, 0, 0,    0,    1, 0, 0,  0, 1, 0,
+        24,  0,   0,    0,    0, 0, 4,    0, // info header
+        0,   0,   0x13, 0x0B, 0, 0, 0x13, 0x0B, 0, 0, 0,  0, 0, 0,
+        0,   0,   0,    0,    0, 0, 0xFF, 0, // one red dot
+    };
+    return QByteArray(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
+TEST(CliEditor, CheckTestRefusesAPictureThatCannotBeDecoded)
+{
+    Installation installation;
+    const CliRun fresh = runCli({"new-test"}, installation.folder.path());
+    ASSERT_EQ(fresh.exitCode, 0);
+    QStringList text = QString::fromUtf8(fresh.out).split(u'\n');
+    text.removeLast();
+    installation.folder.write("TESTS/dot.bmp", oneDotBitmap());
+    installation.folder.write("TESTS/cut.bmp", oneDotBitmap().left(40)); // a header, no picture
+    const struct
+    {
+        const char* picture;
+        int exitCode;
+        const char* reason;
+    } cases[] = {
+        {"dot.bmp", 0, ""},
+        {"cut.bmp", 2, "это не картинка или она повреждена"},
+        {"none.bmp", 2, "нет файла картинки"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        QStringList withPicture = text;
+        const qsizetype window = withPicture.indexOf("%>Оформление:");
+        const QStringList block = {"#>Картинка:", c.picture, "1", "1", "1", "1"};
+        for (qsizetype i = 0; i < block.size(); ++i)
+            withPicture.insert(window + i, block[i]);
+        installation.folder.writeEncoded("TESTS/P.TST", withPicture);
+        const CliRun run = runCli({"check-test", installation.folder.file("TESTS/P.TST")},
+                                  installation.folder.path());
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.reason))) << run.err.toStdString();
+    }
 }
 
 TEST(CliStats, ResultsAreCsvWithQuotedNamesAndAFilter)

@@ -70,7 +70,7 @@ public:
         return nextOpenFile;
     }
     std::optional<QString> chooseSaveFile(const FileDialogRequest&) override { return {}; }
-    std::optional<QFont> chooseFont(const QFont&, QColor*) override { return {}; }
+    std::optional<FontSpec> chooseFont(const FontSpec&) override { return {}; }
     std::optional<QColor> chooseColor(const QColor&) override { return {}; }
     bool startCommandLine(const QString&, const QString&) override { return false; }
     bool openDocument(const QString&) override { return false; }

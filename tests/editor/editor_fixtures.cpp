@@ -90,4 +90,10 @@ QStringList testTextWith(const QList<QStringList>& blocks)
     return text;
 }
 
+void insertLines(QStringList& text, qsizetype at, const QStringList& lines)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        text.insert(at + i, lines[i]);
+}
+
 } // namespace examora::editor::testing

@@ -31,6 +31,9 @@ EditorEnvironment environmentIn(const TempFolder& folder,
 // is made of the standard lines around `questionLines`).
 QStringList variantBlock(const QString& id, const QStringList& questionLines,
                          const QStringList& answerLines = {}, bool multiple = false);
+// Inserts `lines` into `text` before line `at`.
+void insertLines(QStringList& text, qsizetype at, const QStringList& lines);
+
 // A test text: the sections of a new test and the given blocks.
 QStringList testTextWith(const QList<QStringList>& blocks);
 

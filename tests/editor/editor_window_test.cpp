@@ -1,10 +1,10 @@
 // Window tests of the editor: the login gate, regeneration when a field is
 // left, the variant commands, the answers table, the map's cell chooser, the
 // access clicks, saving a test that the tester takes, the refused open, the
-// line limit warning, the preview, the marks and leaving the program.
+// title limited to one line, the preview, the marks and leaving the program.
 
-#include "tests/support/window_input.h"
 #include "editor_window_fixture.h"
+#include "tests/support/window_input.h"
 
 #include "common/core/accounts.h"
 #include "common/core/installation_folders.h"
@@ -13,6 +13,7 @@
 #include "common/ui/question_screen.h"
 #include "editor/ui/about_box.h"
 #include "editor/ui/access_overview.h"
+#include "editor/ui/editor_widgets.h"
 #include "editor/ui/preview_window.h"
 #include "editor/ui/toolbar.h"
 #include "tester/core/attempt.h"
@@ -151,20 +152,19 @@ TEST_F(EditorWindowTest, LeavingTheTitleRegeneratesTheText)
     EXPECT_EQ(main()->unsavedMark(), Mark::Red);
 }
 
-TEST_F(EditorWindowTest, LongTitleIsCutWithOneWarningAndKeptInTheField)
+TEST_F(EditorWindowTest, LongTitleIsLimitedToOneLineOfTheTest)
 {
     startAsTeacher();
     const QString title(70, u'Ж');
-    find<QLineEdit>(QStringLiteral("Edit1"))->clear();
+    auto* edit = find<LimitedLineEdit>(QStringLiteral("Edit1"));
+    ASSERT_NE(edit, nullptr);
+    edit->clear();
     type(QStringLiteral("Edit1"), title);
+    EXPECT_EQ(edit->remainingText(), QStringLiteral("осталось 0"));
     leave();
     EXPECT_EQ(text().value(1), title.left(63));
-    EXPECT_EQ(find<QLineEdit>(QStringLiteral("Edit1"))->text(), title);
-    ASSERT_EQ(fakePlatform().messages.size(), 1);
-    EXPECT_EQ(fakePlatform().messages[0].title, QStringLiteral("Examora: Некорректный формат"));
-    EXPECT_TRUE(fakePlatform().messages[0].text.contains(
-        QStringLiteral("Никакая строка текста в Quorvel не может быть длинней 63 символов.")));
-    EXPECT_EQ(fakePlatform().messages[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(edit->text(), title.left(63)) << "the field takes what the line holds";
+    EXPECT_TRUE(fakePlatform().messages.isEmpty()) << "nothing had to be cut";
 }
 
 TEST_F(EditorWindowTest, NewCopiedAndDeletedVariants)
@@ -205,11 +205,12 @@ TEST_F(EditorWindowTest, NewCopiedAndDeletedVariants)
               QStringLiteral("Второй вопрос"));
     click(QStringLiteral("Button9"));
     EXPECT_EQ(listItems(list), QStringList{"3"});
-    EXPECT_TRUE(fakePlatform().messages.isEmpty());
+    ASSERT_EQ(fakePlatform().messages.size(), 2); // each deletion was asked about (Yes)
+    EXPECT_EQ(fakePlatform().messages[1].title, QStringLiteral("Examora: Удаление"));
     click(QStringLiteral("Button9"));
     EXPECT_EQ(listItems(list), QStringList{"3"});
-    ASSERT_EQ(fakePlatform().messages.size(), 1);
-    EXPECT_EQ(fakePlatform().messages[0].title, QStringLiteral("Examora: Удаление невозможно"));
+    ASSERT_EQ(fakePlatform().messages.size(), 3);
+    EXPECT_EQ(fakePlatform().messages[2].title, QStringLiteral("Examora: Удаление невозможно"));
     click(QStringLiteral("Button8"));
     EXPECT_EQ(list->currentItem()->text(), QStringLiteral("4"));
 }

@@ -45,12 +45,6 @@ protected:
     TempFolder m_folder;
 };
 
-void insertLines(QStringList& text, int at, const QStringList& lines)
-{
-    for (int i = 0; i < lines.size(); ++i)
-        text.insert(at + i, lines[i]);
-}
-
 QStringList withAccess(const QStringList& accessLines)
 {
     QStringList text = newTestText();

@@ -26,10 +26,9 @@ std::optional<QString> FakePlatformServices::chooseSaveFile(const FileDialogRequ
     return saveFiles.isEmpty() ? std::nullopt : saveFiles.dequeue();
 }
 
-std::optional<QFont> FakePlatformServices::chooseFont(const QFont&, QColor* color)
+std::optional<FontSpec> FakePlatformServices::chooseFont(const FontSpec& initial)
 {
-    if (nextFont && color && nextFontColor.isValid())
-        *color = nextFontColor;
+    fontRequests.append(initial);
     return nextFont;
 }
 

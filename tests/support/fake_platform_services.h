@@ -27,7 +27,7 @@ public:
                               MessageButtons buttons) override;
     std::optional<QString> chooseOpenFile(const FileDialogRequest& request) override;
     std::optional<QString> chooseSaveFile(const FileDialogRequest& request) override;
-    std::optional<QFont> chooseFont(const QFont& initial, QColor* color) override;
+    std::optional<FontSpec> chooseFont(const FontSpec& initial) override;
     std::optional<QColor> chooseColor(const QColor& initial) override;
     bool startCommandLine(const QString& commandLine, const QString& workingFolder) override;
     bool openDocument(const QString& path) override;
@@ -38,13 +38,13 @@ public:
     QQueue<MessageAnswer> answers;
     QQueue<std::optional<QString>> openFiles;
     QQueue<std::optional<QString>> saveFiles;
-    std::optional<QFont> nextFont;
-    QColor nextFontColor;
+    std::optional<FontSpec> nextFont;
     std::optional<QColor> nextColor;
 
     // Records.
     QList<RecordedMessage> messages;
     QList<FileDialogRequest> fileRequests;
+    QList<FontSpec> fontRequests; // the font each font dialog opened with
     QStringList startedCommandLines;
     QStringList openedDocuments;
 
