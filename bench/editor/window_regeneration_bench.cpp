@@ -4,6 +4,8 @@
 
 #include "large_test.h"
 
+#include "common/core/accounts.h"
+#include "common/core/login_session.h"
 #include "editor/core/test_text_generator.h"
 #include "editor/ui/main_window.h"
 
@@ -42,6 +44,7 @@ void BM_WindowRegenerationAfterTitleEdit(benchmark::State& state)
     QTemporaryDir run;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(run.path());
+    loginSession().role = kRoleAdministrator; // may open any test
     {
         EditorMainWindow window;
         window.show();
