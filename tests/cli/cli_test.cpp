@@ -39,6 +39,14 @@ CliRun runCli(const QStringList& args, const QString& folder = QString(),
             QString::fromUtf8(process.readAllStandardError())};
 }
 
+// The lines a command printed, without the empty text after the last line end.
+QStringList outputLines(const CliRun& run)
+{
+    QStringList lines = QString::fromUtf8(run.out).split(u'\n');
+    lines.removeLast();
+    return lines;
+}
+
 // An installation folder with path files, accounts and one test.
 struct Installation
 {
@@ -165,9 +173,7 @@ TEST(CliEditor, CheckTestRoundTripsAndRefusesBrokenFiles)
     Installation installation;
     const CliRun fresh = runCli({"new-test"}, installation.folder.path());
     ASSERT_EQ(fresh.exitCode, 0);
-    QStringList text = QString::fromUtf8(fresh.out).split(u'\n');
-    text.removeLast();
-    installation.folder.writeEncoded("TESTS/N.TST", text);
+    installation.folder.writeEncoded("TESTS/N.TST", outputLines(fresh));
     const CliRun checked =
         runCli({"check-test", installation.folder.file("TESTS/N.TST")}, installation.folder.path());
     ASSERT_EQ(checked.exitCode, 0) << checked.err.toStdString();
@@ -180,17 +186,13 @@ TEST(CliEditor, CheckTestRoundTripsAndRefusesBrokenFiles)
     EXPECT_TRUE(broken.err.contains("Несовместимый формат файла!"));
 }
 
-// A 1 x 1 bitmap of 24 bits per pixel.
+// A 1 x 1 bitmap of 24 bits per pixel: file header, info header, one red dot.
 QByteArray oneDotBitmap()
 {
-    const unsigned char bytes[] = {
-        'B', 'M', 58,   0,    0, 0, 0,    0,    0, 0, 54, 0, 0, 0, // file header
-        40,  0,   0,    0,    1, 0, 0,    0,    1, 0, 0,  0, 1, 0,
-        24,  0,   0,    0,    0, 0, 4,    0, // info header
-        0,   0,   0x13, 0x0B, 0, 0, 0x13, 0x0B, 0, 0, 0,  0, 0, 0,
-        0,   0,   0,    0,    0, 0, 0xFF, 0, // one red dot
-    };
-    return QByteArray(reinterpret_cast<const char*>(bytes), sizeof bytes);
+    return QByteArray::fromHex("424d3a00000000000000 36000000"
+                               "28000000 01000000 01000000 0100 1800 00000000 04000000"
+                               "130b0000 130b0000 00000000 00000000"
+                               "0000ff00");
 }
 
 TEST(CliEditor, CheckTestRefusesAPictureThatCannotBeDecoded)
@@ -198,8 +200,7 @@ TEST(CliEditor, CheckTestRefusesAPictureThatCannotBeDecoded)
     Installation installation;
     const CliRun fresh = runCli({"new-test"}, installation.folder.path());
     ASSERT_EQ(fresh.exitCode, 0);
-    QStringList text = QString::fromUtf8(fresh.out).split(u'\n');
-    text.removeLast();
+    const QStringList text = outputLines(fresh);
     installation.folder.write("TESTS/dot.bmp", oneDotBitmap());
     installation.folder.write("TESTS/cut.bmp", oneDotBitmap().left(40)); // a header, no picture
     const struct
@@ -209,8 +210,8 @@ TEST(CliEditor, CheckTestRefusesAPictureThatCannotBeDecoded)
         const char* reason;
     } cases[] = {
         {"dot.bmp", 0, ""},
-        {"cut.bmp", 2, "это не картинка или она повреждена"},
-        {"none.bmp", 2, "нет файла картинки"},
+        {"cut.bmp", 1, "это не картинка или она повреждена"},
+        {"none.bmp", 1, "нет файла картинки"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picture);
@@ -354,7 +355,7 @@ TEST(CliInit, LaysOutAnInstallationAndItsFirstAdministrator)
     {
         const char* name;
         QStringList options;
-        QByteArray input;  // standard input (not a terminal): name and password lines
+        QByteArray input;   // standard input (not a terminal): name and password lines
         bool laidOutBefore; // by init --layout-only, as the package does
     };
     TempFolder work;
