@@ -185,9 +185,9 @@ SaveOutcome TestEditor::saveTestFile(const QString& fileName, const ClashQuestio
 
     QStringList notes;
     if (!copy.missing.isEmpty())
-        notes.append(QStringLiteral("Этих файлов картинок нет ни в папке «%1», ни в новой "
-                                    "папке; тест без них не откроется:\n")
-                         .arg(oldFolder) +
+        notes.append(QStringLiteral("Тест называет картинки, которых нет ни в папке «%1», ни в "
+                                    "папке «%2»; он не откроется, пока их нет рядом с ним:\n")
+                         .arg(oldFolder, folder) +
                      copy.missing.join(u'\n'));
     for (const auto& [from, to] : copy.renamed)
         notes.append(QStringLiteral("Картинка «%1» сохранена под именем «%2»: в папке уже был "
