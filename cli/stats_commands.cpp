@@ -1,4 +1,5 @@
-// results: the result files that pass the browser's filter, as CSV, or every
+// results: the result files that pass the browser's filter, as CSV (with
+// --excel in the form spreadsheet programs open by double click), or every
 // position of them; item-analysis: the questions and figures of one test.
 
 #include "cli_io.h"
@@ -75,16 +76,19 @@ int listFiltered(QStringList args, const QString& command, bool testRequired, Fi
 int runResults(QStringList args)
 {
     const bool questions = takeFlag(args, QStringLiteral("--questions"));
+    const stats::CsvForm form = takeFlag(args, QStringLiteral("--excel"))
+                                    ? stats::CsvForm::Spreadsheet
+                                    : stats::CsvForm::Standard;
     FilteredListing listed;
     if (const int failure = listFiltered(args, QStringLiteral("results"), false, listed))
         return failure;
     if (!questions) {
-        writeOut(stats::resultsCsv(listed.listing.rows));
+        writeOut(stats::resultsCsv(listed.listing.rows, form));
         return kExitOk;
     }
     const stats::RowBlocksLoad load =
         stats::readRowBlocks(listed.resultsFolder, listed.listing.rows);
-    writeOut(stats::tablesCsv({stats::questionRowsTable(load.rows)}));
+    writeOut(stats::tablesCsv({stats::questionRowsTable(load.rows)}, form));
     reportSkipped(load.skipped);
     return kExitOk;
 }

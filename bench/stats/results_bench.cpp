@@ -1,19 +1,27 @@
-// LoadResultList over a ResultsFolder of 10,000 result files of 10 questions
-// each, against the floor of listing the folder and reading every byte of
-// those files once.
+// Loading passes over a ResultsFolder of 10,000 result files of 10 questions
+// each: the full pass and the first pass of the kept catalogue against the
+// floor of listing the folder and reading every byte of those files once; a
+// refresh with nothing changed against the floor of listing the folder with
+// sizes and times; a refresh after 10 files changed against that plus the
+// floor of reading 10 files.
 
 #include "common/core/file_io.h"
 #include "common/core/folder_listing.h"
 #include "common/core/formats.h"
 #include "common/core/number_list_file.h"
+#include "stats/core/result_catalogue.h"
 #include "stats/core/result_list.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 using namespace examora;
 
@@ -65,8 +73,11 @@ const QString& resultsFolder()
             QFile file(
                 path +
                 QStringLiteral("%1.%2").arg(10000000 + i / 4).arg(i % 4, 3, 10, QLatin1Char('0')));
+            // Written a day ago: a school's results are older than the last pass.
             if (!file.open(QIODevice::WriteOnly) ||
-                file.write(encoding.bytes) != encoding.bytes.size())
+                file.write(encoding.bytes) != encoding.bytes.size() ||
+                !file.setFileTime(QDateTime::currentDateTime().addDays(-1),
+                                  QFileDevice::FileModificationTime))
                 qFatal("cannot write the benchmark's result files");
         }
         return path;
@@ -103,7 +114,115 @@ void BM_LoadResultList(benchmark::State& state)
     state.counters["rows"] = static_cast<double>(rows);
 }
 
+void BM_ListWithSizesAndTimes(benchmark::State& state)
+{
+    const QString& folder = resultsFolder();
+    qint64 files = 0;
+    for (auto _ : state) {
+        files = 0;
+        qint64 sum = 0;
+        // One look at each entry: the least a listing with sizes and times can do.
+        QDirIterator it(folder,
+                        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        while (it.hasNext()) {
+            it.next();
+            const QFileInfo info = it.fileInfo();
+            sum += info.size() + info.lastModified().toMSecsSinceEpoch();
+            ++files;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    if (files != kFileCount)
+        state.SkipWithError("not every file was listed");
+}
+
+void BM_ReadTenFiles(benchmark::State& state)
+{
+    const QString& folder = resultsFolder();
+    const QStringList names = listMatchingFiles(folder + QStringLiteral("*.*")).mid(0, 10);
+    for (auto _ : state) {
+        for (const QString& name : names) {
+            const FileContent content = readWholeFile(folder + name);
+            benchmark::DoNotOptimize(content.bytes.constData());
+        }
+    }
+}
+
+void BM_CatalogueFirstPass(benchmark::State& state)
+{
+    const QString& folder = resultsFolder();
+    stats::ResultFilter filter;
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        auto catalogue = std::make_unique<stats::ResultCatalogue>();
+        const stats::ResultListing listing = catalogue->refresh(folder, filter, kNow);
+        rows = listing.rows.size();
+        benchmark::DoNotOptimize(listing.rows.constData());
+        state.PauseTiming(); // forgetting the catalogue is no part of a pass
+        catalogue.reset();
+        state.ResumeTiming();
+    }
+    if (rows != kFileCount)
+        state.SkipWithError("not every file was listed");
+}
+
+void reportPass(benchmark::State& state, const stats::ResultCatalogue& catalogue, qsizetype rows)
+{
+    if (rows != kFileCount)
+        state.SkipWithError("not every file was listed");
+    state.counters["files_read_per_pass"] = catalogue.lastPass().filesRead;
+    state.counters["listings_per_pass"] = catalogue.lastPass().listings;
+}
+
+void BM_RefreshUnchanged(benchmark::State& state)
+{
+    const QString& folder = resultsFolder();
+    stats::ResultFilter filter;
+    stats::ResultCatalogue catalogue;
+    catalogue.refresh(folder, filter, kNow);
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        const stats::ResultListing listing = catalogue.refresh(folder, filter, kNow);
+        rows = listing.rows.size();
+        benchmark::DoNotOptimize(listing.rows.constData());
+    }
+    reportPass(state, catalogue, rows);
+}
+
+void BM_RefreshTenChanged(benchmark::State& state)
+{
+    const QString& folder = resultsFolder();
+    const QStringList names = listMatchingFiles(folder + QStringLiteral("*.*"));
+    stats::ResultFilter filter;
+    stats::ResultCatalogue catalogue;
+    catalogue.refresh(folder, filter, kNow);
+    qsizetype rows = 0;
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Ten files get another modification time, each round other ones.
+        ++round;
+        for (int i = 0; i < 10; ++i) {
+            QFile file(folder + names[(round * 10 + i) % names.size()]);
+            if (!file.open(QIODevice::ReadOnly) ||
+                !file.setFileTime(QDateTime::currentDateTime().addDays(-1).addSecs(round),
+                                  QFileDevice::FileModificationTime))
+                qFatal("cannot touch the benchmark's result files");
+        }
+        state.ResumeTiming();
+        const stats::ResultListing listing = catalogue.refresh(folder, filter, kNow);
+        rows = listing.rows.size();
+        benchmark::DoNotOptimize(listing.rows.constData());
+    }
+    reportPass(state, catalogue, rows);
+}
+
 } // namespace
 
 BENCHMARK(BM_ReadEveryByteOnce)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LoadResultList)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_CatalogueFirstPass)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ListWithSizesAndTimes)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ReadTenFiles)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_RefreshUnchanged)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RefreshTenChanged)->Unit(benchmark::kMillisecond)->MinTime(2.0);

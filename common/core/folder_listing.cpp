@@ -1,7 +1,10 @@
 #include "folder_listing.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace examora {
 namespace {
@@ -9,6 +12,18 @@ namespace {
 QDir dirOf(const QString& folder)
 {
     return QDir(folder.isEmpty() ? QStringLiteral(".") : folder);
+}
+
+QDir matchingFilesDir(const QString& pathPattern)
+{
+    QString pattern = fileNameOf(pathPattern);
+    if (pattern == u"*.*")
+        pattern = QStringLiteral("*"); // on Windows "*.*" also matches names without a dot
+    QDir dir = dirOf(folderOf(pathPattern));
+    dir.setNameFilters({pattern});
+    dir.setFilter(QDir::Files | QDir::NoDotAndDotDot);
+    dir.setSorting(QDir::Name | QDir::IgnoreCase);
+    return dir;
 }
 
 } // namespace
@@ -25,14 +40,55 @@ QString fileNameOf(const QString& path)
 
 QStringList listMatchingFiles(const QString& pathPattern)
 {
-    QString pattern = fileNameOf(pathPattern);
-    if (pattern == u"*.*")
-        pattern = QStringLiteral("*"); // on Windows "*.*" also matches names without a dot
-    QDir dir = dirOf(folderOf(pathPattern));
-    dir.setNameFilters({pattern});
-    dir.setFilter(QDir::Files | QDir::NoDotAndDotDot);
-    dir.setSorting(QDir::Name | QDir::IgnoreCase);
-    return dir.entryList();
+    return matchingFilesDir(pathPattern).entryList();
+}
+
+QList<ListedFile> listMatchingFilesWithTimes(const QString& pathPattern)
+{
+    QList<ListedFile> files = listMatchingFilesUnsorted(pathPattern);
+    sortByNameIgnoringCase(files);
+    return files;
+}
+
+QList<ListedFile> listMatchingFilesUnsorted(const QString& pathPattern)
+{
+    // The iterator is not asked to tell files from folders: that would cost a second
+    // look at every entry (a round trip each on a network share) besides the one that
+    // gives the size and time.
+    const QDir dir = matchingFilesDir(pathPattern);
+    QDirIterator it(dir.path(), dir.nameFilters(),
+                    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QList<ListedFile> files;
+    while (it.hasNext()) {
+        it.next();
+        const QString name = it.fileName();
+        if (name.startsWith(u'.'))
+            continue;
+        const QFileInfo info = it.fileInfo();
+        if (!info.isFile())
+            continue;
+        files.append({name, info.size(), info.lastModified().toMSecsSinceEpoch()});
+    }
+    return files;
+}
+
+void sortByNameIgnoringCase(QList<ListedFile>& files)
+{
+    // QDir's order: names in lower case, equal ones by their exact text.
+    QList<std::pair<QString, qsizetype>> keys;
+    keys.reserve(files.size());
+    for (qsizetype i = 0; i < files.size(); ++i)
+        keys.append({files[i].name.toLower(), i});
+    std::sort(keys.begin(), keys.end(), [&files](const auto& a, const auto& b) {
+        if (const int order = a.first.compare(b.first))
+            return order < 0;
+        return files[a.second].name < files[b.second].name;
+    });
+    QList<ListedFile> sorted;
+    sorted.reserve(files.size());
+    for (const auto& key : keys)
+        sorted.append(std::move(files[key.second]));
+    files = std::move(sorted);
 }
 
 QStringList listSubfolders(const QString& folder)

@@ -3,6 +3,7 @@
 // no hidden files), name patterns without regard to letter case, names
 // sorted ignoring case so that "the first found" is always the same file.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,23 @@ namespace examora {
 // "/data/PASSWORD/*.KEY". The folder part is everything up to the last "/";
 // an empty folder part means the current directory.
 QStringList listMatchingFiles(const QString& pathPattern);
+
+// A listed file with the size and modification time the listing gave for it.
+struct ListedFile
+{
+    QString name; // without folder
+    qint64 size = 0;
+    qint64 modifiedMs = 0; // milliseconds since the epoch
+
+    bool operator==(const ListedFile&) const = default;
+};
+
+// As listMatchingFiles, in the same order, with each file's size and modification time.
+QList<ListedFile> listMatchingFilesWithTimes(const QString& pathPattern);
+// The same files in the order the disk gives them.
+QList<ListedFile> listMatchingFilesUnsorted(const QString& pathPattern);
+// The order of listMatchingFiles: by name ignoring case.
+void sortByNameIgnoringCase(QList<ListedFile>& files);
 
 // Immediate subfolders of a folder, as full paths ending in "/", sorted by name ignoring case.
 QStringList listSubfolders(const QString& folder);

@@ -5,17 +5,81 @@
 namespace examora::stats {
 namespace {
 
-void appendRecord(QByteArray& out, const QStringList& fields)
+QChar separatorOf(CsvForm form)
 {
-    QStringList quoted;
-    quoted.reserve(fields.size());
-    for (const QString& field : fields)
-        quoted.append(csvField(field));
-    out += quoted.join(u',').toUtf8();
-    out += "\r\n";
+    return form == CsvForm::Spreadsheet ? u';' : u',';
+}
+
+// "-12,5", "7": the form in which the suite writes numbers, which a spreadsheet reads as one.
+bool isPlainNumber(const QString& text)
+{
+    qsizetype i = text.startsWith(u'-') ? 1 : 0;
+    const auto digitsFrom = [&text](qsizetype from) {
+        qsizetype end = from;
+        while (end < text.size() && text[end] >= u'0' && text[end] <= u'9')
+            ++end;
+        return end - from;
+    };
+    const qsizetype whole = digitsFrom(i);
+    if (whole == 0)
+        return false;
+    i += whole;
+    if (i == text.size())
+        return true;
+    if (text[i] != u',')
+        return false;
+    const qsizetype fraction = digitsFrom(i + 1);
+    return fraction > 0 && i + 1 + fraction == text.size();
+}
+
+bool looksLikeFormula(const QString& text)
+{
+    static const QString starts = QStringLiteral("=+-@\t\r");
+    return !text.isEmpty() && starts.contains(text.front());
 }
 
 } // namespace
+
+QString csvField(const CsvCell& cell, CsvForm form)
+{
+    QString value = cell.text;
+    if (form == CsvForm::Spreadsheet && !(cell.number && isPlainNumber(value)) &&
+        looksLikeFormula(value))
+        value.prepend(u'\'');
+    const QChar separator = separatorOf(form);
+    const bool needsQuotes = std::any_of(value.begin(), value.end(), [separator](QChar c) {
+        return c == separator || c == u'"' || c == u'\r' || c == u'\n';
+    });
+    if (!needsQuotes)
+        return value;
+    value.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + value + u'"';
+}
+
+CsvTable::CsvTable(CsvForm form) : m_form(form)
+{
+    if (m_form == CsvForm::Spreadsheet)
+        m_bytes = "\xEF\xBB\xBF";
+}
+
+void CsvTable::addTexts(const QStringList& texts, bool numbersAsNumbers)
+{
+    QList<CsvCell> cells;
+    cells.reserve(texts.size());
+    for (const QString& text : texts)
+        cells.append(CsvCell{text, numbersAsNumbers});
+    addRecord(cells);
+}
+
+void CsvTable::addRecord(const QList<CsvCell>& cells)
+{
+    QStringList fields;
+    fields.reserve(cells.size());
+    for (const CsvCell& cell : cells)
+        fields.append(csvField(cell, m_form));
+    m_bytes += fields.join(separatorOf(m_form)).toUtf8();
+    m_bytes += "\r\n";
+}
 
 QStringList resultCsvColumns()
 {
@@ -28,41 +92,42 @@ QStringList resultCsvColumns()
             QStringLiteral("answered_ratio"), QStringLiteral("time_ratio")};
 }
 
-QString csvField(const QString& value)
+QByteArray resultsCsv(const QList<ResultRow>& rows, CsvForm form)
 {
-    static const QString special = QStringLiteral(",\"\r\n");
-    const bool needsQuotes =
-        std::any_of(value.begin(), value.end(), [](QChar c) { return special.contains(c); });
-    if (!needsQuotes)
-        return value;
-    QString quoted = value;
-    quoted.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
-}
-
-QByteArray resultsCsv(const QList<ResultRow>& rows)
-{
-    QByteArray out;
-    appendRecord(out, resultCsvColumns());
+    CsvTable table(form);
+    table.addTexts(resultCsvColumns());
     for (const ResultRow& row : rows) {
-        appendRecord(out, {row.fileName, row.stateCell(), row.userName, row.group, row.testTitle,
-                           row.answered, row.questions, row.points, row.maxPoints, row.timeSpent,
-                           row.timeLimit, row.writtenAt, row.answeredRatio, row.timeRatio});
+        table.addRecord({{row.fileName},
+                         {row.stateCell()},
+                         {row.userName},
+                         {row.group},
+                         {row.testTitle},
+                         CsvCell::numberCell(row.answered),
+                         CsvCell::numberCell(row.questions),
+                         CsvCell::numberCell(row.points),
+                         CsvCell::numberCell(row.maxPoints),
+                         {row.timeSpent},
+                         {row.timeLimit},
+                         {row.writtenAt},
+                         CsvCell::numberCell(row.answeredRatio),
+                         CsvCell::numberCell(row.timeRatio)});
     }
-    return out;
+    return table.bytes();
 }
 
-QByteArray tablesCsv(const QList<TextTable>& tables)
+QByteArray tablesCsv(const QList<TextTable>& tables, CsvForm form)
 {
-    QByteArray out;
+    CsvTable out(form);
+    bool first = true;
     for (const TextTable& table : tables) {
-        if (!out.isEmpty())
-            out += "\r\n";
-        appendRecord(out, table.columns);
+        if (!first)
+            out.addRecord({});
+        first = false;
+        out.addTexts(table.columns);
         for (const QStringList& row : table.rows)
-            appendRecord(out, row);
+            out.addTexts(row, true);
     }
-    return out;
+    return out.bytes();
 }
 
 } // namespace examora::stats

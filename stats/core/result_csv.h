@@ -1,22 +1,65 @@
 #pragma once
-// The results list as CSV (RFC 4180): UTF-8, a header row, CR LF after
-// every record, and fields with commas, quotes or line breaks in quotes.
+// The results list as CSV, in two forms:
+// - standard (RFC 4180): UTF-8, "," between fields, fields with commas,
+//   quotes or line breaks in quotes;
+// - spreadsheet: what Russian spreadsheet programs open by double click:
+//   a UTF-8 byte order mark, ";" between fields, numbers with the decimal
+//   comma as stored, and text cells that a spreadsheet would take for a
+//   formula (starting with = + - @ TAB or CR) led by an apostrophe.
+// Both end every record with CR LF.
 
 #include "stats/core/result_list.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace examora::stats {
+
+enum class CsvForm
+{
+    Standard,
+    Spreadsheet
+};
+
+// One cell. A cell marked as a number that does not read as one ("-12,5",
+// "7") is written as text.
+struct CsvCell
+{
+    QString text;
+    bool number = false;
+
+    static CsvCell numberCell(const QString& text) { return {text, true}; }
+};
+
+// A table written record by record; the spreadsheet form starts with the byte order mark.
+class CsvTable
+{
+public:
+    explicit CsvTable(CsvForm form);
+    // A record of texts, such as the header row; with `numbersAsNumbers` every text that
+    // reads as a number is written as one.
+    void addTexts(const QStringList& texts, bool numbersAsNumbers = false);
+    void addRecord(const QList<CsvCell>& cells);
+    const QByteArray& bytes() const { return m_bytes; }
+
+private:
+    CsvForm m_form;
+    QByteArray m_bytes;
+};
+
+// One field as it stands in a file of that form.
+QString csvField(const CsvCell& cell, CsvForm form);
+inline QString csvField(const QString& text)
+{
+    return csvField(CsvCell{text}, CsvForm::Standard);
+}
 
 // The header row's field names, in column order.
 QStringList resultCsvColumns();
 
-// One field as it stands in the file.
-QString csvField(const QString& value);
-
-QByteArray resultsCsv(const QList<ResultRow>& rows);
+QByteArray resultsCsv(const QList<ResultRow>& rows, CsvForm form = CsvForm::Standard);
 
 // A table of texts with its column names.
 struct TextTable
@@ -25,7 +68,8 @@ struct TextTable
     QList<QStringList> rows;
 };
 
-// The tables one after another, each with its header row, an empty line between two.
-QByteArray tablesCsv(const QList<TextTable>& tables);
+// The tables one after another, each with its header row, an empty line between two;
+// cells that read as numbers are numbers.
+QByteArray tablesCsv(const QList<TextTable>& tables, CsvForm form = CsvForm::Standard);
 
 } // namespace examora::stats

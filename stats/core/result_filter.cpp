@@ -11,11 +11,14 @@ PreparedFilter::PreparedFilter(const ResultFilter& filter, const QDateTime& now)
 
 bool PreparedFilter::passes(const ResultRecord& record) const
 {
-    if (m_earliest) {
-        const auto writtenAt = parseWallMoment(record.line(kLineWrittenAt));
-        if (writtenAt && *m_earliest > *writtenAt)
-            return false;
-    }
+    return passes(record, parseWallMoment(record.line(kLineWrittenAt)));
+}
+
+bool PreparedFilter::passes(const ResultRecord& record,
+                            const std::optional<WallMoment>& writtenAt) const
+{
+    if (m_earliest && writtenAt && *m_earliest > *writtenAt)
+        return false;
     if (!m_allTests && record.line(kLineTestTitle) != m_testChoice)
         return false;
     return m_allGroups || record.line(kLineGroup) == m_groupChoice;

@@ -34,6 +34,8 @@ class PreparedFilter
 public:
     PreparedFilter(const ResultFilter& filter, const QDateTime& now);
     bool passes(const ResultRecord& record) const;
+    // With the record's write moment (line 11) already read.
+    bool passes(const ResultRecord& record, const std::optional<WallMoment>& writtenAt) const;
 
 private:
     std::optional<WallMoment> m_earliest;

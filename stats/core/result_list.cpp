@@ -190,33 +190,69 @@ QString resultFilePath(const QString& resultsFolder, const QString& fileName)
 {
     // The folder is a plain prefix: a name runs into it when it lacks a final separator,
     // so the listed file lies in the folder part of "prefix*.*".
-    return folderOf(resultsFolder + QStringLiteral("*.*")) + fileName;
+    return folderOf(resultFilesPattern(resultsFolder)) + fileName;
+}
+
+QString resultFilesPattern(const QString& resultsFolder)
+{
+    return resultsFolder + QStringLiteral("*.*");
+}
+
+ListedResult readListedResult(const QString& folder, const ListedFile& file)
+{
+    ListedResult result;
+    result.read = decodeResultFile(folder + file.name, kLinesOfListRow);
+    if (!result.read.ok)
+        return result;
+    const ResultRecord& record = result.read.record;
+    result.writtenAt = parseWallMoment(record.line(kLineWrittenAt));
+    result.live = record.line(kLineState) == kStateOpen && record.has(kLineTimeSpent) &&
+                  record.lines[kLineTimeSpent] != kTimeNotControlled;
+    if (!result.live) {
+        // The clock plays no part in this row.
+        result.row = buildResultRow(file.name, record, QDateTime(), &result.rowError);
+        if (result.row)
+            result.row->stamp = stampOf(file);
+    }
+    return result;
+}
+
+void appendListedResult(ResultListing& listing, const ListedFile& file, const ListedResult& result,
+                        const PreparedFilter& filter, const QDateTime& now)
+{
+    if (!result.read.ok) {
+        if (!result.read.beingCreated)
+            listing.skipped.append({file.name, result.read.error});
+        return;
+    }
+    if (!filter.passes(result.read.record, result.writtenAt))
+        return;
+    if (!result.live) {
+        if (result.row)
+            listing.rows.append(*result.row);
+        else
+            listing.skipped.append({file.name, result.rowError});
+        return;
+    }
+    QString reason;
+    auto row = buildResultRow(file.name, result.read.record, now, &reason);
+    if (!row) {
+        listing.skipped.append({file.name, reason});
+        return;
+    }
+    row->stamp = stampOf(file);
+    listing.rows.append(std::move(*row));
 }
 
 ResultListing LoadResultList(const QString& resultsFolder, const ResultFilter& filter,
                              const QDateTime& now)
 {
     ResultListing listing;
-    const QString pattern = resultsFolder + QStringLiteral("*.*");
+    const QString pattern = resultFilesPattern(resultsFolder);
     const QString folder = folderOf(pattern);
     const PreparedFilter prepared(filter, now);
-    for (const QString& name : listMatchingFiles(pattern)) {
-        const ResultFileRead read = decodeResultFile(folder + name, kLinesOfListRow);
-        if (!read.ok) {
-            if (!read.beingCreated)
-                listing.skipped.append({name, read.error});
-            continue;
-        }
-        if (!prepared.passes(read.record))
-            continue;
-        QString reason;
-        auto row = buildResultRow(name, read.record, now, &reason);
-        if (!row) {
-            listing.skipped.append({name, reason});
-            continue;
-        }
-        listing.rows.append(std::move(*row));
-    }
+    for (const ListedFile& file : listMatchingFilesWithTimes(pattern))
+        appendListedResult(listing, file, readListedResult(folder, file), prepared, now);
     return listing;
 }
 

@@ -8,6 +8,8 @@
 #include "stats/core/result_filter.h"
 #include "stats/core/result_record.h"
 
+#include "common/core/folder_listing.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -38,9 +40,23 @@ enum ResultColumn : int
 // Header texts of the columns.
 QStringList resultListHeaders();
 
+// Size and modification time of a file, as a folder listing gives them.
+struct FileStamp
+{
+    qint64 size = -1;
+    qint64 modifiedMs = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+inline FileStamp stampOf(const ListedFile& file)
+{
+    return {file.size, file.modifiedMs};
+}
+
 struct ResultRow
 {
     QString fileName; // without folder
+    FileStamp stamp;  // of the file as listed by the pass that read it
     bool open = false;
     QString userName;
     QString group;
@@ -55,6 +71,7 @@ struct ResultRow
     QString answeredRatio;
     QString timeRatio;
 
+    bool operator==(const ResultRow&) const = default;
     QString stateCell() const { return open ? kStateCellOpen : kStateCellClose; }
     // The name, followed by " (group)" when there is a group.
     QString nameCell() const;
@@ -72,19 +89,44 @@ struct SkippedResultFile
 {
     QString fileName;
     QString reason;
+
+    bool operator==(const SkippedResultFile&) const = default;
 };
 
 struct ResultListing
 {
     QList<ResultRow> rows; // in the folder's listing order
     QList<SkippedResultFile> skipped;
+
+    bool operator==(const ResultListing&) const = default;
 };
 
 // The path of a file of the ResultsFolder (a plain prefix).
 QString resultFilePath(const QString& resultsFolder, const QString& fileName);
+// The pattern that lists every file of the ResultsFolder.
+QString resultFilesPattern(const QString& resultsFolder);
 
-// One pass: every plain file of the folder, whatever its name, is read as a
-// result file; only record lines 0..11 are decoded.
+// What a pass keeps of one file: its record lines 0..11 and, unless it
+// depends on the clock, its row; or why it cannot be listed.
+struct ListedResult
+{
+    ResultFileRead read;
+    std::optional<WallMoment> writtenAt;
+    bool live = false; // a running timed attempt: its row follows the clock
+    std::optional<ResultRow> row;
+    QString rowError;
+};
+
+// Reads and decodes one listed file of the folder (ending in "/").
+ListedResult readListedResult(const QString& folder, const ListedFile& file);
+
+// Adds the file's row to `listing` when it passes the filter, or the file to
+// the skipped ones when it cannot be listed.
+void appendListedResult(ResultListing& listing, const ListedFile& file, const ListedResult& result,
+                        const PreparedFilter& filter, const QDateTime& now);
+
+// One full pass: every plain file of the folder, whatever its name, is read
+// as a result file; only record lines 0..11 are decoded.
 ResultListing LoadResultList(const QString& resultsFolder, const ResultFilter& filter,
                              const QDateTime& now);
 

@@ -555,3 +555,31 @@ TEST(CliStats, ItemAnalysisOfTheClosedAttemptsOfOneTest)
         runCli({"item-analysis", "--test", "Физика", "--within", "1,2"}, folder.path());
     EXPECT_EQ(badWindow.exitCode, 2);
 }
+
+TEST(CliStats, ExcelFormIsForSpreadsheetsAndDefusesFormulas)
+{
+    Installation installation;
+    const QStringList crafted = {"/x/TESTS/A.TST",
+                                 "Первый",
+                                 "ЗАКРЫТ",
+                                 "=HYPERLINK(\"http://x.example\";\"Иванов\")",
+                                 "ИТ-11",
+                                 "1",
+                                 "2",
+                                 "-2,5",
+                                 "3",
+                                 "0:01:00",
+                                 "0:10:00",
+                                 "01.09.2026 10:00:00",
+                                 "0"};
+    installation.folder.writeEncoded("RESULT/00000001.000", crafted);
+
+    const CliRun run = runCli({"results", "--excel"}, installation.folder.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QByteArray("\xEF\xBB\xBF"
+                                  "file;state;name;group;test;answered;questions;points;max_points;"
+                                  "time_spent;time_limit;written_at;answered_ratio;time_ratio\r\n"
+                                  "00000001.000;Close;\"'=HYPERLINK(\"\"http://x.example\"\";"
+                                  "\"\"Иванов\"\")\";ИТ-11;Первый;1;2;-2,5;3;0:01:00;0:10:00;"
+                                  "01.09.2026 10:00:00;0,5;0,1\r\n"));
+}

@@ -3,6 +3,7 @@
 #include "tests/support/temp_folder.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,30 @@ TEST(FolderListing, MatchesIgnoringCaseSortedPlainVisibleFilesOnly)
     EXPECT_EQ(listMatchingFiles(folder.file("*.KEY")), (QStringList{"A.KEY", "b.key", "c.Key"}));
     EXPECT_EQ(listMatchingFiles(folder.file("*.*")).size(), 4);
     EXPECT_TRUE(listMatchingFiles(folder.file("missing/*.KEY")).isEmpty());
+}
+
+TEST(FolderListing, ListsWithSizesAndTimesInTheSameOrder)
+{
+    TempFolder folder;
+    for (const char* name : {"b.001", "Б.000", "a.000", "B.000", "ж.1", "Ё.2", "10.000", "9.000"})
+        folder.write(QString::fromUtf8(name), QByteArray(static_cast<int>(qstrlen(name)), 'x'));
+    folder.write(".hidden", "");
+    folder.makeFolder("dir.000");
+    folder.makeFolder("missing/");
+    QFile::link(folder.file("a.000"), folder.file("link.000"));
+    QFile::link(folder.file("gone"), folder.file("broken.000"));
+
+    const QList<ListedFile> files = listMatchingFilesWithTimes(folder.file("*.*"));
+    QStringList names;
+    for (const ListedFile& file : files) {
+        names.append(file.name);
+        const QFileInfo info(folder.file(file.name));
+        EXPECT_EQ(file.size, info.size()) << file.name.toStdString();
+        EXPECT_EQ(file.modifiedMs, info.lastModified().toMSecsSinceEpoch());
+    }
+    EXPECT_EQ(names, listMatchingFiles(folder.file("*.*")));
+    EXPECT_EQ(names.size(), 9); // the eight files and the link to one of them
+    EXPECT_TRUE(listMatchingFilesWithTimes(folder.file("missing/*.*")).isEmpty());
 }
 
 TEST(FolderListing, FindsFileIgnoringCase)

@@ -1,4 +1,4 @@
-// The results list as CSV.
+// The results list as CSV, in the standard and the spreadsheet form.
 
 #include "stats/core/result_csv.h"
 
@@ -52,4 +52,73 @@ TEST(ResultCsv, HeaderRowThenOneRecordPerRowInUtf8)
               "0:30:00,05.03.2024 10:00:00,\"0,75\",\"0,5\"\r\n");
     EXPECT_EQ(resultsCsv({}), "file,state,name,group,test,answered,questions,points,max_points,"
                               "time_spent,time_limit,written_at,answered_ratio,time_ratio\r\n");
+}
+
+TEST(ResultCsv, SpreadsheetFieldsDefuseFormulasButKeepNumbers)
+{
+    struct Case
+    {
+        const char* value;
+        bool number;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Иванов", false, "Иванов"},
+        {"", false, ""},
+        {"12,5", false, "12,5"}, // a comma needs no quotes with ";" between fields
+        {"Иванов; Иван", false, "\"Иванов; Иван\""},
+        {"=HYPERLINK(\"http://x.example\";\"ok\")", false,
+         "\"'=HYPERLINK(\"\"http://x.example\"\";\"\"ok\"\")\""},
+        {"+79001234567", false, "'+79001234567"},
+        {"-", false, "'-"},
+        {"@SUM(A1)", false, "'@SUM(A1)"},
+        {"\tx", false, "'\tx"},
+        {"\rx", false, "\"'\rx\""},
+        {" =1", false, " =1"},
+        {"-12,5", true, "-12,5"},
+        {"7", true, "7"},
+        {"-1+2", true, "'-1+2"},
+        {"-1,", true, "'-1,"},
+        {"=1", true, "'=1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(csvField(CsvCell{QString::fromUtf8(c.value), c.number}, CsvForm::Spreadsheet),
+                  QString::fromUtf8(c.expected));
+    }
+}
+
+TEST(ResultCsv, SpreadsheetFormHasByteOrderMarkAndSemicolons)
+{
+    ResultRow row;
+    row.fileName = "10000003.000";
+    row.userName = "=HYPERLINK(\"http://x.example\")";
+    row.testTitle = "-Физика";
+    row.answered = "3";
+    row.questions = "4";
+    row.points = "-2,5";
+    row.maxPoints = "4";
+    row.timeSpent = "НЕ КОНТРОЛИРУЕТСЯ";
+    row.timeLimit = "НЕТ";
+    row.writtenAt = "05.03.2024 10:00:00";
+    row.answeredRatio = "0,75";
+    row.timeRatio = "0";
+    EXPECT_EQ(resultsCsv({row}, CsvForm::Spreadsheet),
+              QByteArray("\xEF\xBB\xBF"
+                         "file;state;name;group;test;answered;questions;points;max_points;"
+                         "time_spent;time_limit;written_at;answered_ratio;time_ratio\r\n"
+                         "10000003.000;Close;\"'=HYPERLINK(\"\"http://x.example\"\")\";;"
+                         "'-Физика;3;4;-2,5;4;НЕ КОНТРОЛИРУЕТСЯ;НЕТ;05.03.2024 10:00:00;"
+                         "0,75;0\r\n"));
+}
+
+TEST(ResultCsv, SpreadsheetTablesKeepNegativeNumbersAndDefuseTexts)
+{
+    const QList<TextTable> tables = {{{"VariantId", "discrimination"}, {{"=В1", "-0,2"}}},
+                                     {{"attempts"}, {{"3"}}}};
+    EXPECT_EQ(tablesCsv(tables, CsvForm::Spreadsheet),
+              QByteArray("\xEF\xBB\xBF"
+                         "VariantId;discrimination\r\n'=В1;-0,2\r\n\r\nattempts\r\n3\r\n"));
+    EXPECT_EQ(tablesCsv(tables), QByteArray("VariantId,discrimination\r\n=В1,\"-0,2\"\r\n\r\n"
+                                            "attempts\r\n3\r\n"));
 }

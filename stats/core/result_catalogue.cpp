@@ -1,0 +1,82 @@
+#include "result_catalogue.h"
+
+#include "common/core/folder_listing.h"
+
+namespace examora::stats {
+namespace {
+
+// Coarser than the modification time of any disk the programs meet (FAT and
+// SMB keep two seconds).
+constexpr qint64 kTimeResolutionMs = 2000;
+
+} // namespace
+
+ResultListing ResultCatalogue::refresh(const QString& resultsFolder, const ResultFilter& filter,
+                                       const QDateTime& now)
+{
+    if (resultsFolder != m_folder) {
+        clear();
+        m_folder = resultsFolder;
+    }
+    ++m_pass;
+    m_lastPass = PassCounts();
+    const qint64 passStartMs = QDateTime::currentMSecsSinceEpoch();
+    const QString pattern = resultFilesPattern(resultsFolder);
+    const QString folder = folderOf(pattern);
+    QList<ListedFile> files = listMatchingFilesUnsorted(pattern);
+    ++m_lastPass.listings;
+    m_lastPass.listed = static_cast<int>(files.size());
+
+    bool sameFiles = files.size() == m_order.size();
+    if (!sameFiles)
+        m_entries.reserve(files.size());
+    QList<Entry*> listingOrder;
+    listingOrder.reserve(files.size());
+    for (const ListedFile& file : files) {
+        // An unchanged folder lists its files in the same order again.
+        const qsizetype index = listingOrder.size();
+        const bool samePlace = sameFiles && index < m_listingOrder.size() &&
+                               m_listingOrder[index]->file.name == file.name;
+        bool added = false;
+        Entry& entry = samePlace ? *m_listingOrder[index] : [&]() -> Entry& {
+            auto found = m_entries.try_emplace(file.name);
+            added = found.second;
+            return found.first->second;
+        }();
+        listingOrder.append(&entry);
+        sameFiles = sameFiles && !added;
+        entry.pass = m_pass;
+        if (added || !entry.settled || entry.file != file || entry.result.read.unreadable) {
+            entry.file = file;
+            entry.result = readListedResult(folder, file);
+            entry.settled = file.modifiedMs + kTimeResolutionMs < passStartMs;
+            ++m_lastPass.filesRead;
+        }
+    }
+    if (!sameFiles) {
+        std::erase_if(m_entries, [this](const auto& entry) { return entry.second.pass != m_pass; });
+        sortByNameIgnoringCase(files);
+        m_order.clear();
+        m_order.reserve(files.size());
+        for (const ListedFile& file : files)
+            m_order.append(&m_entries.find(file.name)->second);
+    }
+    m_listingOrder = std::move(listingOrder);
+
+    ResultListing listing;
+    listing.rows.reserve(m_order.size());
+    const PreparedFilter prepared(filter, now);
+    for (const Entry* entry : m_order)
+        appendListedResult(listing, entry->file, entry->result, prepared, now);
+    return listing;
+}
+
+void ResultCatalogue::clear()
+{
+    m_entries.clear();
+    m_order.clear();
+    m_listingOrder.clear();
+    m_folder.clear();
+}
+
+} // namespace examora::stats
