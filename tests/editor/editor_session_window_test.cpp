@@ -1,7 +1,7 @@
 // Window tests of what keeps a teacher's work: the questions about unsaved
 // changes and deleting a variant, a chosen picture whose name is taken, the
-// limits of single-line fields, wrapped texts, and a text editor that keeps
-// its place while the text is regenerated.
+// limits of single-line fields, wrapped texts, a text editor that keeps its
+// place while the text is regenerated, and the font dialogs' colours.
 
 #include "editor_window_fixture.h"
 #include "tests/support/window_input.h"
@@ -192,6 +192,28 @@ TEST_F(EditorSessionTest, RegenerationKeepsTheTextEditorsPlaceAndUndo)
     EXPECT_EQ(memo->verticalScrollBar()->value(), scroll);
     EXPECT_TRUE(memo->document()->isUndoAvailable());
     EXPECT_EQ(memo->toPlainText().split(u'\n'), text());
+}
+
+TEST_F(EditorSessionTest, FontDialogsStartFromTheTestsFontAndWriteTheChosenColour)
+{
+    startAsTeacher();
+    FontSpec title = GeneralDesign::defaultTitleFont();
+    title.color = 255;
+    fakePlatform().nextFont = title;
+    click(QStringLiteral("Panel13"));
+    ASSERT_EQ(fakePlatform().fontRequests.size(), 1);
+    EXPECT_EQ(fakePlatform().fontRequests[0], GeneralDesign::defaultTitleFont());
+    EXPECT_EQ(text().value(3), QStringLiteral("/\\ШРИФТ/\\255<,>-24<,>Arial<,>18<,>+---"));
+
+    FontSpec question = QuestionVariantFields::defaultVariantFont();
+    question.color = 32768;
+    question.italic = true;
+    fakePlatform().nextFont = question;
+    focus(find(QStringLiteral("Panel46")));
+    click(QStringLiteral("Panel46"));
+    ASSERT_EQ(fakePlatform().fontRequests.size(), 2);
+    EXPECT_EQ(fakePlatform().fontRequests[1], QuestionVariantFields::defaultVariantFont());
+    EXPECT_TRUE(text().contains(QStringLiteral("/\\ШРИФТ/\\32768<,>-19<,>Arial<,>14<,>-+--")));
 }
 
 } // namespace
