@@ -3,6 +3,7 @@
 #include "common/core/file_io.h"
 #include "common/core/folder_listing.h"
 #include "common/core/test_format.h"
+#include "editor/core/field_limits.h"
 
 #include <QFileInfo>
 
@@ -118,6 +119,14 @@ bool sameFile(const QString& a, const QString& b)
            first.canonicalFilePath() == second.canonicalFilePath();
 }
 
+// The name cut to `limit` characters, keeping its extension.
+QString shortenedName(const QString& name, int limit)
+{
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString extension = dot > 0 && name.size() - dot < limit ? name.mid(dot) : QString();
+    return name.left(limit - extension.size()) + extension;
+}
+
 bool sameContent(const QString& a, const QString& b)
 {
     if (sameFile(a, b))
@@ -174,6 +183,23 @@ PicturePlacement placeChosenPicture(const QString& sourcePath, const QString& fo
     PicturePlacement placement;
     placement.path = sourcePath;
     const QString name = fileNameOf(sourcePath);
+    if (name.size() > FieldLimits::kWholeLine) {
+        const QString shortened = shortenedName(name, FieldLimits::kWholeLine);
+        const QString existing = findFileIgnoringCase(folder, shortened);
+        if (!existing.isEmpty() && sameContent(sourcePath, existing)) {
+            placement.path = existing;
+            return placement;
+        }
+        // Room for the "_2" of a free name.
+        const QString free =
+            existing.isEmpty()
+                ? shortened
+                : freePictureName(folder, shortenedName(name, FieldLimits::kWholeLine - 4));
+        placement.error = copyFile(sourcePath, folder + free).error;
+        if (placement.error.isEmpty())
+            placement.path = folder + free;
+        return placement;
+    }
     const QString existing = findFileIgnoringCase(folder, name);
     if (sourcePath.isEmpty() || existing.isEmpty())
         return placement;

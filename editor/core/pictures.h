@@ -64,6 +64,8 @@ struct PicturePlacement
 // A file outside `folder` whose name no file there has stays where it is (the
 // generator or the save stores it). When the name is taken by the same
 // content, the folder's file is used; by another content, the author is asked.
+// A name longer than a line of the test is copied into the folder under a
+// shortened free name, so the test never names a cut one.
 PicturePlacement placeChosenPicture(const QString& sourcePath, const QString& folder,
                                     const ClashQuestion& ask);
 

@@ -7,7 +7,6 @@
 
 #include "common/core/folder_listing.h"
 #include "common/ui/colors.h"
-#include "common/ui/fonts.h"
 #include "common/ui/platform_services.h"
 #include "common/ui/screen_parts.h"
 

@@ -180,6 +180,30 @@ TEST(ChosenPicture, KeptCopyIsWhatTheGeneratedTextNames)
     EXPECT_EQ(folder.read("TESTS/pic.bmp"), "old");
 }
 
+TEST(ChosenPicture, NameLongerThanALineIsCopiedUnderAShortenedName)
+{
+    TempFolder folder;
+    const QString longName = QString(70, u'к') + ".bmp";
+    const QString source = folder.write("elsewhere/" + longName, "mine");
+    const QString tests = folder.makeFolder("TESTS/");
+    const QString shortened = QString(59, u'к') + ".bmp";
+    const auto never = [](const QString&, const QString&) { return ClashAnswer::Cancel; };
+    for (int run = 0; run < 2; ++run) { // the second time the copy is there already
+        const PicturePlacement placement = placeChosenPicture(source, tests, never);
+        EXPECT_EQ(placement.path, tests + shortened);
+        EXPECT_EQ(folder.read("TESTS/" + shortened), "mine");
+    }
+    folder.write("elsewhere/" + longName, "another");
+    const PicturePlacement other = placeChosenPicture(source, tests, never);
+    EXPECT_EQ(other.path, tests + QString(55, u'к') + "_2.bmp");
+    EXPECT_LE(fileNameOf(other.path).size(), 63);
+
+    TestEditor editor(environmentIn(folder));
+    editor.document().variant.picturePath = other.path;
+    ASSERT_TRUE(editor.generate());
+    EXPECT_TRUE(editor.lastGeneration().cutLines.isEmpty());
+}
+
 TEST(ChosenPicture, FreeNames)
 {
     TempFolder folder;
