@@ -34,6 +34,11 @@ int nameColumnWidth(int listWidth)
     return std::max(0, static_cast<int>(roundHalfEven((listWidth - 275) * 0.5)));
 }
 
+int nameColumnWidthBesideScores(int listWidth)
+{
+    return std::max(100, nameColumnWidth(listWidth - kScoreColumnWidth - kDateColumnWidth));
+}
+
 int questionColumnWidth(int gridWidth)
 {
     return gridWidth > 200 ? gridWidth - 200 : 0;

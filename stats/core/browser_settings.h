@@ -26,6 +26,17 @@ std::optional<int> autoRefreshInterval(AutoRefreshChoice choice);
 
 // Width of each of the name and test columns of a results list `listWidth` wide.
 int nameColumnWidth(int listWidth);
+
+// The columns right of the time ratio: score and date. The time ratio's bar
+// column is as wide as the answered ratio's, so that both stay in sight.
+constexpr int kTimeRatioColumnWidth = 120;
+constexpr int kScoreColumnWidth = 80;
+constexpr int kDateColumnWidth = 125;
+// The widest the left pane starts (the screen width − 310 when narrower).
+constexpr int kLeftPaneWidestStart = 800;
+// Width of the name and test columns when the score and date columns share
+// the list: the rule above over the width that they leave, at least 100.
+int nameColumnWidthBesideScores(int listWidth);
 // Width of the question column of a question grid `gridWidth` wide.
 int questionColumnWidth(int gridWidth);
 

@@ -86,9 +86,8 @@ std::vector<int> rankOrder(const QList<AttemptItems>& attempts)
 {
     std::vector<int> order(static_cast<size_t>(attempts.size()));
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&attempts](int a, int b) {
-        return attempts[a].score > attempts[b].score;
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&attempts](int a, int b) { return attempts[a].score > attempts[b].score; });
     return order;
 }
 
@@ -302,6 +301,13 @@ ItemAnalysis analyseItems(const QList<AttemptItems>& attempts)
     fillScoreFigures(attempts, analysis.test);
     fillReliability(attempts, everyMaximumIsOne, analysis.test);
     return analysis;
+}
+
+QString analysedTestTitle(const QString& testChoice, const QString& shownTestTitle)
+{
+    if (testChoice.compare(kAllTests, Qt::CaseInsensitive) != 0)
+        return testChoice;
+    return shownTestTitle;
 }
 
 QList<ResultRow> rowsOfTest(const QList<ResultRow>& rows, const QString& testTitle)

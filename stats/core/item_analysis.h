@@ -7,10 +7,10 @@
 // Facility is mean points ÷ maximum, unanswered positions counting 0 points.
 // Discrimination ranks the attempts that drew the question by score (equal
 // scores in the order the attempts are given) and takes the facility among the
-// upper 27 % minus that among the lower 27 %; it needs at least 10 such attempts. Reliability treats each position of the test as
-// an item: KR-20 when every question's maximum is 1, else Cronbach's alpha,
-// both with population variances; it needs every attempt to have the same
-// number of positions (at least 2) and scores that differ.
+// upper 27 % minus that among the lower 27 %; it needs at least 10 such attempts. Reliability
+// treats each position of the test as an item: KR-20 when every question's maximum is 1, else
+// Cronbach's alpha, both with population variances; it needs every attempt to have the same number
+// of positions (at least 2) and scores that differ.
 
 #include "stats/core/question_blocks.h"
 #include "stats/core/result_list.h"
@@ -100,6 +100,10 @@ ItemAnalysis analyseItems(const QList<AttemptItems>& attempts);
 
 // A figure to two decimals, in hundredths (the form that is shown and flagged).
 qint64 hundredths(double value);
+
+// The test the browser analyses: the test choice of the filter when it names a
+// test, otherwise the test of the record shown (empty when none is shown).
+QString analysedTestTitle(const QString& testChoice, const QString& shownTestTitle);
 
 // The rows that the analysis of `testTitle` takes: closed attempts of exactly that title.
 QList<ResultRow> rowsOfTest(const QList<ResultRow>& rows, const QString& testTitle);

@@ -1,11 +1,19 @@
 #include "results_window.h"
 
 #include "stats/ui/grid_delegates.h"
+#include "stats/ui/item_analysis_page.h"
+#include "stats/ui/report_pdf.h"
 
+#include "stats/core/item_analysis_table.h"
+#include "stats/core/question_rows.h"
+#include "stats/core/result_csv.h"
 #include "stats/core/result_deletion.h"
 #include "stats/core/result_detail.h"
 #include "stats/core/result_list.h"
+#include "stats/core/result_sort.h"
+#include "stats/core/results_report.h"
 
+#include "common/core/file_io.h"
 #include "common/core/installation_folders.h"
 #include "common/core/login_session.h"
 #include "common/ui/colors.h"
@@ -18,6 +26,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -203,13 +212,15 @@ void ResultsWindow::FormCreate()
 {
     int width = 600;
     if (const QScreen* display = screen())
-        width = qMin(display->geometry().width() - 310, 600);
+        width = qMin(display->geometry().width() - 310, kLeftPaneWidestStart);
     m_leftPane->setFixedWidth(qMax(width, 200));
     m_list->setColumnWidth(kColumnState, kRowHeight);
     m_list->setColumnWidth(kColumnFile, 0);
     m_list->setColumnWidth(kColumnTimeSpent, 0);
     m_list->setColumnWidth(kColumnAnsweredRatio, 120);
-    m_list->setColumnWidth(kColumnTimeRatio, 2000);
+    m_list->setColumnWidth(kColumnTimeRatio, kTimeRatioColumnWidth);
+    m_list->setColumnWidth(kColumnScore, kScoreColumnWidth);
+    m_list->setColumnWidth(kColumnDate, kDateColumnWidth);
     const int questionWidths[] = {24, 101, 64, 28, 2000};
     for (int column = 0; column < 5; ++column)
         m_questions->setColumnWidth(column, questionWidths[column]);
@@ -257,10 +268,17 @@ QWidget* ResultsWindow::buildLeftPane()
     m_list = makeGrid(QStringLiteral("StringGrid1"), resultListHeaders(), m_pagePanel);
     m_list->setItemDelegate(new ResultListDelegate(m_list));
     m_list->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    m_list->horizontalHeader()->setSortIndicatorShown(true);
+    m_list->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    connect(m_list->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &ResultsWindow::ListHeadingClick);
     connect(m_list, &QTableWidget::currentCellChanged, this,
             [this](int row, int, int previousRow, int) {
-                if (row != previousRow)
-                    showDetail(true);
+                if (row == previousRow)
+                    return;
+                showDetail(true);
+                refreshAnalysis();
             });
     m_list->viewport()->installEventFilter(this);
     m_list->viewport()->setMouseTracking(true);
@@ -395,6 +413,9 @@ QWidget* ResultsWindow::buildDetailPane()
     }
     layout->addWidget(summary);
     m_detailBook->addTab(page, QStringLiteral("Запись"));
+    m_analysisPage = new ItemAnalysisPage(m_detailBook);
+    m_detailBook->addTab(m_analysisPage, QStringLiteral("Анализ вопросов"));
+    connect(m_detailBook, &QTabWidget::currentChanged, this, [this] { refreshAnalysis(); });
     outer->addWidget(m_detailBook);
     return m_detailPane;
 }
@@ -449,6 +470,19 @@ void ResultsWindow::buildMenu()
     m_deleteAction->setObjectName(QStringLiteral("N2"));
     m_deleteAction->setEnabled(false);
     connect(m_deleteAction, &QAction::triggered, this, &ResultsWindow::N2Click);
+
+    QMenu* exports = bar->addMenu(QStringLiteral("Экспорт"));
+    exports->menuAction()->setObjectName(QStringLiteral("MenuExport"));
+    QAction* exportAnalysis = exports->addAction(QStringLiteral("Анализ вопросов в CSV…"));
+    exportAnalysis->setObjectName(QStringLiteral("ExportItemAnalysis"));
+    connect(exportAnalysis, &QAction::triggered, this, &ResultsWindow::ExportItemAnalysisClick);
+    QAction* exportQuestions = exports->addAction(QStringLiteral("Ответы по вопросам в CSV…"));
+    exportQuestions->setObjectName(QStringLiteral("ExportQuestionRows"));
+    connect(exportQuestions, &QAction::triggered, this, &ResultsWindow::ExportQuestionRowsClick);
+
+    QAction* report = bar->addAction(QStringLiteral("Печать отчёта"));
+    report->setObjectName(QStringLiteral("PrintReport"));
+    connect(report, &QAction::triggered, this, &ResultsWindow::PrintReportClick);
 
     QAction* settings = bar->addAction(QStringLiteral("Настройки"));
     settings->setObjectName(QStringLiteral("N9"));
@@ -527,21 +561,11 @@ void ResultsWindow::LoadResultList()
 {
     const ResultListing listing =
         stats::LoadResultList(installationFolders().resultsFolder, currentFilter(), m_clock());
-    {
-        const QSignalBlocker blocker(m_list);
-        m_list->setRowCount(0);
-        m_list->setRowCount(static_cast<int>(listing.rows.size()));
-        for (int row = 0; row < listing.rows.size(); ++row) {
-            const ResultRow& record = listing.rows[row];
-            const QStringList cells = record.cells();
-            for (int column = 0; column < kResultColumnCount; ++column)
-                m_list->setItem(row, column, textItem(cells[column]));
-        }
-        m_list->setVisible(!listing.rows.isEmpty());
-        const int current = rowToShow(listing.rows, m_shownRecordPath);
-        if (current >= 0)
-            m_list->setCurrentCell(current, kColumnName);
-    }
+    m_listedRows = listing.rows;
+    m_listedTestChoice = m_testBox->currentText();
+    m_rows = listing.rows;
+    sortResultRows(m_rows, m_sort);
+    showRows();
     // The filter lists grow by what this pass listed and never shrink.
     for (const ResultRow& record : listing.rows) {
         if (addFilterEntry(m_groupEntries, record.group))
@@ -552,6 +576,134 @@ void ResultsWindow::LoadResultList()
     m_countLabel->setText(recordCountText(listing));
     m_countLabel->setToolTip(skippedFilesHint(listing));
     showDetail(false);
+    refreshAnalysis();
+}
+
+void ResultsWindow::showRows()
+{
+    const QSignalBlocker blocker(m_list);
+    m_list->setRowCount(0);
+    m_list->setRowCount(static_cast<int>(m_rows.size()));
+    for (int row = 0; row < m_rows.size(); ++row) {
+        const QStringList cells = m_rows[row].cells();
+        for (int column = 0; column < kResultColumnCount; ++column)
+            m_list->setItem(row, column, textItem(cells[column]));
+    }
+    m_list->setVisible(!m_rows.isEmpty());
+    const int current = rowToShow(m_rows, m_shownRecordPath);
+    if (current >= 0)
+        m_list->setCurrentCell(current, kColumnName);
+}
+
+bool ResultsWindow::admitted() const
+{
+    return roleMaySeeResults(loginSession().role);
+}
+
+void ResultsWindow::ListHeadingClick(int column)
+{
+    m_sort = sortAfterHeadingClick(m_sort, column);
+    m_list->horizontalHeader()->setSortIndicator(column, m_sort.descending ? Qt::DescendingOrder
+                                                                           : Qt::AscendingOrder);
+    m_rows = m_listedRows;
+    sortResultRows(m_rows, m_sort);
+    showRows();
+}
+
+bool ResultsWindow::analysisShown() const
+{
+    return !m_detailPane->isHidden() && m_detailBook->currentWidget() == m_analysisPage;
+}
+
+void ResultsWindow::refreshAnalysis(bool evenIfHidden)
+{
+    if (!(evenIfHidden || analysisShown()) || !admitted())
+        return;
+    const int row = m_list->currentRow();
+    const QString shownTitle = row >= 0 && row < m_rows.size() ? m_rows[row].testTitle : QString();
+    const QString title = analysedTestTitle(m_listedTestChoice, shownTitle);
+    if (title.isEmpty()) {
+        m_analysisPage->showNothing(
+            QStringLiteral("Выберите тест в фильтре или запись этого теста в списке."));
+        return;
+    }
+    const AttemptItemsLoad load = m_attemptItems.attemptsOf(installationFolders().resultsFolder,
+                                                            rowsOfTest(m_listedRows, title));
+    m_analysisPage->showAnalysis(title, analyseItems(load.attempts));
+}
+
+std::optional<QString> ResultsWindow::askSavePath(const QString& caption, const QString& fileName,
+                                                  const QString& filter)
+{
+    FileDialogRequest request;
+    request.caption = caption;
+    request.fileName = fileName;
+    request.filter = filter;
+    request.defaultSuffix = QFileInfo(fileName).suffix();
+    return platformServices().chooseSaveFile(request);
+}
+
+bool ResultsWindow::saveExport(const QString& caption, const QString& fileName,
+                               const QString& filter, const QByteArray& bytes)
+{
+    const std::optional<QString> path = askSavePath(caption, fileName, filter);
+    if (!path)
+        return false;
+    QString error;
+    if (!writeFileAtomically(*path, bytes, &error)) {
+        platformServices().showMessage(error, caption, MessageIcon::Warning);
+        return false;
+    }
+    return true;
+}
+
+void ResultsWindow::ExportItemAnalysisClick()
+{
+    if (!admitted())
+        return;
+    const QString caption = QStringLiteral("Анализ вопросов в CSV");
+    refreshAnalysis(true);
+    if (!m_analysisPage->hasAnalysis()) {
+        platformServices().showMessage(
+            QStringLiteral("Выберите тест в фильтре или запись этого теста в списке."), caption,
+            MessageIcon::Information);
+        return;
+    }
+    saveExport(caption, QStringLiteral("Анализ вопросов.csv"), QStringLiteral("CSV (*.csv)"),
+               tablesCsv(itemAnalysisTables(m_analysisPage->analysis())));
+}
+
+void ResultsWindow::ExportQuestionRowsClick()
+{
+    if (!admitted())
+        return;
+    const RowBlocksLoad load = readRowBlocks(installationFolders().resultsFolder, m_rows);
+    saveExport(QStringLiteral("Ответы по вопросам в CSV"), QStringLiteral("Ответы по вопросам.csv"),
+               QStringLiteral("CSV (*.csv)"), tablesCsv({questionRowsTable(load.rows)}));
+}
+
+void ResultsWindow::PrintReportClick()
+{
+    if (!admitted())
+        return;
+    const QString caption = QStringLiteral("Печать отчёта");
+    refreshAnalysis(true);
+    const bool withAnalysis = m_analysisPage->hasAnalysis();
+    const ResultsReport report = buildResultsReport(
+        m_rows, currentFilter(), m_clock(), withAnalysis ? &m_analysisPage->analysis() : nullptr,
+        m_analysisPage->testTitle());
+    const std::optional<QString> path =
+        askSavePath(caption, QStringLiteral("Отчёт.pdf"), QStringLiteral("PDF (*.pdf)"));
+    if (!path)
+        return;
+    if (const auto error = writeReportPdf(report, *path)) {
+        platformServices().showMessage(*error, caption, MessageIcon::Warning);
+        return;
+    }
+    if (!platformServices().openDocument(*path))
+        platformServices().showMessage(
+            QStringLiteral("Отчёт записан в файл %1, но открыть его не удалось.").arg(*path),
+            caption, MessageIcon::Information);
 }
 
 void ResultsWindow::StringGrid1DblClick()
@@ -769,7 +921,7 @@ void ResultsWindow::fitFilterBoxes()
 
 void ResultsWindow::fitListColumns()
 {
-    const int width = nameColumnWidth(m_list->width());
+    const int width = nameColumnWidthBesideScores(m_list->width());
     m_list->setColumnWidth(kColumnName, width);
     m_list->setColumnWidth(kColumnTest, width);
 }

@@ -9,15 +9,26 @@
 // from them, grows the two filter lists, writes the count label (with the
 // files that had to be skipped) and refreshes the detail pane
 // (StringGrid1DblClick), which reads its one file anew through the core.
+// The rows are shown sorted by the column whose heading was clicked last (the
+// core sorts; the order survives every pass). The page "Анализ вопросов"
+// beside "Запись" shows the core's item analysis of the filter's test (or the
+// shown record's test) over the listed closed attempts, whose question blocks
+// an AttemptItemsCache keeps between passes. The export menu writes the
+// analysis and every attempt's positions as CSV; "Печать отчёта" writes the
+// core's report as a PDF and opens it.
 
+#include "stats/core/attempt_items_cache.h"
 #include "stats/core/browser_settings.h"
 #include "stats/core/result_deletion.h"
 #include "stats/core/result_filter.h"
+#include "stats/core/result_list.h"
+#include "stats/core/sort_key.h"
 
 #include <QDateTime>
 #include <QMainWindow>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -36,6 +47,7 @@ class OptionsDialog;
 
 namespace examora::stats {
 
+class ItemAnalysisPage;
 class LoginPicture;
 
 class ResultsWindow : public QMainWindow
@@ -75,6 +87,10 @@ public Q_SLOTS:
     void SpinEdit2Change();
     void SpinEdit3Change();
     void SpinEdit4Change();
+    void ListHeadingClick(int column);
+    void ExportItemAnalysisClick();
+    void ExportQuestionRowsClick();
+    void PrintReportClick();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -98,6 +114,16 @@ private:
     void fitListColumns();
     void fitDetailColumns();
     void setLoginPictureHover(bool hovered);
+    void showRows();
+    // The item analysis of the test chosen at the last pass, when its page is in sight or asked.
+    void refreshAnalysis(bool evenIfHidden = false);
+    bool analysisShown() const;
+    bool admitted() const;
+    std::optional<QString> askSavePath(const QString& caption, const QString& fileName,
+                                       const QString& filter);
+    // Asks for a file and writes `bytes` to it; false when cancelled or failed (said).
+    bool saveExport(const QString& caption, const QString& fileName, const QString& filter,
+                    const QByteArray& bytes);
 
     LoginDialog* m_login = nullptr;
     QWidget* m_aboutBox = nullptr;
@@ -105,12 +131,13 @@ private:
     std::function<QDateTime()> m_clock;
     std::function<void()> m_endProgram;
 
-    QWidget* m_leftPane = nullptr;       // Panel1
-    QWidget* m_pagePanel = nullptr;      // Panel3
-    QWidget* m_filterPanel = nullptr;    // Panel13
-    QFrame* m_splitter = nullptr;        // Panel12
-    QWidget* m_detailPane = nullptr;     // Panel40
-    QTabWidget* m_detailBook = nullptr;  // TabbedNotebook2
+    QWidget* m_leftPane = nullptr;      // Panel1
+    QWidget* m_pagePanel = nullptr;     // Panel3
+    QWidget* m_filterPanel = nullptr;   // Panel13
+    QFrame* m_splitter = nullptr;       // Panel12
+    QWidget* m_detailPane = nullptr;    // Panel40
+    QTabWidget* m_detailBook = nullptr; // TabbedNotebook2
+    ItemAnalysisPage* m_analysisPage = nullptr;
     QSpinBox* m_spans[5] = {};           // SpinEdit1..5
     LoginPicture* m_shape = nullptr;     // Shape1
     QLabel* m_picture = nullptr;         // Image1
@@ -131,6 +158,11 @@ private:
     QStringList m_groupEntries{kAllGroups};
     QString m_shownRecordPath;
     stats::DeletionQuestion m_deletionQuestion; // names the list row of ShownRecordPath
+    QList<ResultRow> m_listedRows;              // the last pass's rows, in the folder's order
+    QString m_listedTestChoice;                 // the test choice of the last pass
+    QList<ResultRow> m_rows;                    // as shown: sorted by m_sort
+    TableSort m_sort;
+    AttemptItemsCache m_attemptItems;
     int m_splitterPressX = 0;
     bool m_spanCascading = false;
 };

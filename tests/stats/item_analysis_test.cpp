@@ -1,7 +1,12 @@
 // Item analysis of one test: figures checked against values worked out by hand.
 
+#include "stats/core/attempt_items_cache.h"
 #include "stats/core/item_analysis.h"
 #include "stats/core/item_analysis_table.h"
+#include "tests/stats/result_fixture.h"
+#include "tests/support/temp_folder.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -244,6 +249,11 @@ TEST(ItemAnalysis, OnlyClosedAttemptsOfExactlyTheTitleAreAnalysed)
     const QList<ResultRow> chosen = rowsOfTest(rows, "Физика");
     ASSERT_EQ(chosen.size(), 2);
     EXPECT_EQ(chosen[1].fileName, "last");
+
+    // The browser analyses the filter's test, or else the test of the record shown.
+    EXPECT_EQ(analysedTestTitle("Физика", "Химия"), "Физика");
+    EXPECT_EQ(analysedTestTitle("все тесты", "Химия"), "Химия");
+    EXPECT_EQ(analysedTestTitle(kAllTests, ""), "");
 }
 
 TEST(ItemAnalysis, CsvTablesLeaveFiguresThatCannotBeComputedEmpty)
@@ -263,4 +273,46 @@ TEST(ItemAnalysis, CsvTablesLeaveFiguresThatCannotBeComputedEmpty)
               "standard_deviation,\"1,25\"\r\n"
               "reliability,\r\n"
               "reliability_method,Cronbach's alpha\r\n");
+}
+
+TEST(AttemptItemsCache, ReadsAFileAgainOnlyWhenItsRowChanged)
+{
+    TempFolder folder;
+    const QString results = folder.makeFolder("RESULT/");
+    fixtures::ResultFixture first;
+    first.blocks = {fixtures::questionBlock("Первый", "1"), fixtures::questionBlock("Второй", "0")};
+    folder.writeEncoded("RESULT/10000001.000", first.lines());
+    fixtures::ResultFixture second = first;
+    second.points = "1";
+    folder.writeEncoded("RESULT/10000002.000", second.lines());
+    const QDateTime now(QDate(2024, 3, 5), QTime(12, 0, 0));
+    auto rows = [&] { return LoadResultList(results, ResultFilter(), now).rows; };
+
+    AttemptItemsCache cache;
+    AttemptItemsLoad load = cache.attemptsOf(results, rows());
+    EXPECT_EQ(cache.filesReadLastTime(), 2);
+    ASSERT_EQ(load.attempts.size(), 2);
+    EXPECT_EQ(load.attempts[0].positions.size(), 2);
+    EXPECT_EQ(load.attempts[1].score, 1.0);
+
+    load = cache.attemptsOf(results, rows());
+    EXPECT_EQ(cache.filesReadLastTime(), 0);
+    ASSERT_EQ(load.attempts.size(), 2);
+    EXPECT_EQ(load.attempts[0].positions[1].question, "Второй");
+
+    second.writtenAt = "05.03.2024 10:05:00";
+    second.blocks[1][2] = "1";
+    folder.writeEncoded("RESULT/10000002.000", second.lines());
+    load = cache.attemptsOf(results, rows());
+    EXPECT_EQ(cache.filesReadLastTime(), 1);
+    EXPECT_EQ(load.attempts[1].positions[1].points, 1.0);
+
+    // A file gone between the pass and the analysis is skipped and named.
+    const QList<ResultRow> listed = rows();
+    QFile::remove(folder.file("RESULT/10000001.000"));
+    AttemptItemsCache fresh;
+    load = fresh.attemptsOf(results, listed);
+    ASSERT_EQ(load.skipped.size(), 1);
+    EXPECT_EQ(load.skipped[0].fileName, "10000001.000");
+    EXPECT_EQ(load.attempts.size(), 1);
 }

@@ -84,6 +84,8 @@ TEST(BrowserSettings, RolesIntervalsAndWidths)
     EXPECT_EQ(nameColumnWidth(600), 162); // 162,5 to the even neighbour
     EXPECT_EQ(nameColumnWidth(601), 163);
     EXPECT_EQ(nameColumnWidth(100), 0);
+    EXPECT_EQ(nameColumnWidthBesideScores(800), 160); // (800 − 80 − 125 − 275) ÷ 2
+    EXPECT_EQ(nameColumnWidthBesideScores(600), 100);
     EXPECT_EQ(questionColumnWidth(500), 300);
     EXPECT_EQ(questionColumnWidth(200), 0);
     EXPECT_EQ(loggedInHint("Петрова Анна", "Преподаватель"), "Петрова Анна (Преподаватель)");

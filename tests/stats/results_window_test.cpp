@@ -1,10 +1,13 @@
 // The results browser on the offscreen platform: the activation gate,
 // filters, live time, detail, deletion, auto-refresh and the TimeWindow cascade.
 
+#include "stats/core/item_analysis_table.h"
+#include "stats/core/result_list.h"
 #include "stats/ui/results_window.h"
 #include "tests/stats/result_fixture.h"
 #include "tests/support/fake_platform_services.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/window_input.h"
 
 #include "common/core/accounts.h"
 #include "common/core/installation_folders.h"
@@ -15,6 +18,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -445,4 +449,135 @@ TEST_F(ResultsWindowTest, HelpSaysThatNoHelpIsSupplied)
     ASSERT_EQ(fakePlatform().messages.size(), 1);
     EXPECT_EQ(fakePlatform().messages[0].title, "Examora");
     EXPECT_EQ(fakePlatform().messages[0].icon, MessageIcon::Information);
+}
+
+TEST_F(ResultsWindowTest, ScoreAndDateColumnsSortByAHeadingClickThatSurvivesARefresh)
+{
+    auto scored = [](const char* points, const char* name) {
+        ResultFixture fixture;
+        fixture.points = points;
+        fixture.name = name;
+        return fixture;
+    };
+    writeResult("1.000", scored("12,5", "Борисов"), 20);
+    writeResult("2.000", scored("9", "алексеев"), 10);
+    writeResult("3.000", scored("100", "Вера"), 30);
+    logIn(kRoleTeacher);
+    EXPECT_EQ(list()->horizontalHeaderItem(kColumnScore)->text(), " Баллы");
+    EXPECT_EQ(list()->horizontalHeaderItem(kColumnDate)->text(), " Дата");
+    EXPECT_EQ(cell(0, kColumnScore), "12,5 / 20");
+    EXPECT_EQ(cell(0, kColumnDate), "05.03.2024 11:40:00");
+    EXPECT_EQ(label("Label14"), "Борисов (ИТ-11)");
+
+    QHeaderView* header = list()->horizontalHeader();
+    header->sectionClicked(kColumnScore);
+    EXPECT_EQ(listedFiles(), (QStringList{"2.000", "1.000", "3.000"})); // as numbers
+    EXPECT_EQ(list()->currentRow(), 1); // the shown record stays selected
+    EXPECT_EQ(label("Label14"), "Борисов (ИТ-11)");
+    header->sectionClicked(kColumnScore);
+    EXPECT_EQ(listedFiles(), (QStringList{"3.000", "1.000", "2.000"}));
+
+    writeResult("4.000", scored("50", "Галкин"), 5);
+    m_window->Timer1Timer();
+    EXPECT_EQ(listedFiles(), (QStringList{"3.000", "4.000", "1.000", "2.000"}));
+    EXPECT_EQ(header->sortIndicatorSection(), kColumnScore);
+
+    header->sectionClicked(kColumnDate);
+    EXPECT_EQ(listedFiles(), (QStringList{"3.000", "1.000", "2.000", "4.000"}));
+    header->sectionClicked(kColumnName);
+    EXPECT_EQ(listedFiles(), (QStringList{"2.000", "1.000", "3.000", "4.000"}));
+}
+
+TEST_F(ResultsWindowTest, AnalysisPageShowsTheQuestionsOfTheChosenTest)
+{
+    auto attempt = [](const char* title, const char* state, const char* first, const char* second) {
+        ResultFixture fixture;
+        fixture.title = title;
+        fixture.state = state;
+        fixture.blocks = {questionBlock("Сколько будет 2+2?", first, "1", "0:00:20"),
+                          questionBlock("Столица Франции?", second, "2", "0:00:40")};
+        fixture.blocks[1][0] = "В2";
+        fixture.points = QString::number(QString(first).toInt() + QString(second).toInt());
+        return fixture;
+    };
+    writeResult("1.000", attempt("Физика", "ЗАКРЫТ", "1", "2"));
+    writeResult("2.000", attempt("Физика", "ЗАКРЫТ", "0", "2"));
+    writeResult("3.000", attempt("Физика", "ОТКРЫТ", "0", "0")); // running: not analysed
+    writeResult("4.000", attempt("Химия", "ЗАКРЫТ", "1", "0"));
+    logIn(kRoleTeacher);
+
+    auto* book = find<QTabWidget>("TabbedNotebook2");
+    ASSERT_EQ(book->count(), 2);
+    EXPECT_EQ(book->tabText(0), "Запись");
+    EXPECT_EQ(book->tabText(1), "Анализ вопросов");
+    book->setCurrentIndex(1);
+    // "Все тесты": the test of the shown record.
+    EXPECT_EQ(label("ItemAnalysisTitle"), "Тест: Физика");
+    EXPECT_TRUE(label("ItemAnalysisFigures").startsWith("Попыток: 2\nСредний балл: 2,5\n"));
+    auto* grid = find<QTableWidget>("ItemAnalysisGrid");
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(cellText(grid, 0, kItemVariantId), "В1");
+    EXPECT_EQ(cellText(grid, 0, kItemQuestion), "Сколько будет 2+2?");
+    EXPECT_EQ(cellText(grid, 0, kItemFacility), "0,5"); // 1 of 2 attempts
+    EXPECT_EQ(cellText(grid, 1, kItemFacility), "1");   // 2 of 2 points twice
+    EXPECT_EQ(cellText(grid, 1, kItemFlag), "лёгкий");
+    EXPECT_EQ(cellText(grid, 0, kItemDiscrimination), "—");
+
+    grid->horizontalHeader()->sectionClicked(kItemFacility);
+    grid->horizontalHeader()->sectionClicked(kItemFacility);
+    EXPECT_EQ(cellText(grid, 0, kItemVariantId), "В2");
+    list()->setCurrentCell(3, kColumnName); // a record of another test
+    EXPECT_EQ(label("ItemAnalysisTitle"), "Тест: Химия");
+    EXPECT_EQ(cellText(grid, 0, kItemVariantId), "В1"); // still the highest facility first
+    EXPECT_EQ(cellText(grid, 0, kItemFacility), "1");
+
+    find<QComboBox>("ComboBox1")->setCurrentText("Физика");
+    m_window->N4Click();
+    EXPECT_EQ(label("ItemAnalysisTitle"), "Тест: Физика");
+    EXPECT_TRUE(label("ItemAnalysisFigures").startsWith("Попыток: 2\n"));
+}
+
+TEST_F(ResultsWindowTest, ExportsAndTheReportAreWrittenWhereTheTeacherSays)
+{
+    ResultFixture physics;
+    physics.title = "Физика";
+    physics.blocks = {questionBlock("=HYPERLINK(\"x\")", "1", "1", "0:00:20")};
+    writeResult("1.000", physics);
+    const QString analysisFile = m_folder.file("analysis.csv");
+    const QString questionsFile = m_folder.file("questions.csv");
+    const QString reportFile = m_folder.file("report.pdf");
+
+    // Nothing before a login, not even a file dialog.
+    m_window->PrintReportClick();
+    m_window->ExportQuestionRowsClick();
+    EXPECT_TRUE(fakePlatform().fileRequests.isEmpty());
+
+    logIn(kRoleTeacher);
+    fakePlatform().saveFiles.enqueue(analysisFile);
+    m_window->ExportItemAnalysisClick();
+    const QString analysis = QString::fromUtf8(m_folder.read("analysis.csv"));
+    EXPECT_TRUE(analysis.contains("В1,\"=HYPERLINK(\"\"x\"\")\",1,1,")) << analysis.toStdString();
+    EXPECT_TRUE(analysis.contains("attempts,1\r\n")) << analysis.toStdString();
+
+    fakePlatform().saveFiles.enqueue(questionsFile);
+    m_window->ExportQuestionRowsClick();
+    const QString rows = QString::fromUtf8(m_folder.read("questions.csv"));
+    EXPECT_TRUE(rows.startsWith("file,name,group,test,position,variant_id")) << rows.toStdString();
+    EXPECT_TRUE(rows.contains("1.000,Сидоров Пётр,ИТ-11,Физика,1,В1,")) << rows.toStdString();
+
+    fakePlatform().saveFiles.enqueue(std::nullopt); // cancelled
+    m_window->PrintReportClick();
+    EXPECT_TRUE(fakePlatform().openedDocuments.isEmpty());
+
+    fakePlatform().saveFiles.enqueue(reportFile);
+    m_window->PrintReportClick();
+    EXPECT_TRUE(m_folder.read("report.pdf").startsWith("%PDF"));
+    EXPECT_EQ(fakePlatform().openedDocuments, QStringList{reportFile});
+    EXPECT_TRUE(fakePlatform().messages.isEmpty());
+
+    fakePlatform().saveFiles.enqueue(m_folder.file("missing/report.pdf"));
+    m_window->PrintReportClick();
+    ASSERT_EQ(fakePlatform().messages.size(), 1);
+    EXPECT_EQ(fakePlatform().messages[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(fakePlatform().openedDocuments.size(), 1);
 }

@@ -1,0 +1,126 @@
+#include "results_report.h"
+
+#include "stats/core/item_analysis_table.h"
+
+#include "common/core/formats.h"
+
+namespace examora::stats {
+namespace {
+
+QString windowText(const std::optional<TimeWindow>& window)
+{
+    if (!window)
+        return QStringLiteral("за всё время");
+    const QString units[] = {QStringLiteral("лет"), QStringLiteral("мес."), QStringLiteral("дн."),
+                             QStringLiteral("ч"), QStringLiteral("мин")};
+    QStringList parts;
+    for (int i = 0; i < 5; ++i) {
+        const int value = window->value(static_cast<TimeWindowField>(i));
+        if (value != 0)
+            parts.append(QString::number(value) + u' ' + units[i]);
+    }
+    if (parts.isEmpty())
+        return QStringLiteral("с момента отчёта");
+    return QStringLiteral("за ") + parts.join(QStringLiteral(" "));
+}
+
+QString answeredText(const ResultRow& row)
+{
+    return row.answered + QStringLiteral(" из ") + row.questions;
+}
+
+QString timeText(const ResultRow& row)
+{
+    return row.timeSpent == kTimeNotControlledCell ? QString() : row.timeSpent;
+}
+
+ReportTable resultsTable(const QList<ResultRow>& rows)
+{
+    ReportTable table;
+    table.headers = {QStringLiteral("Имя"),      QStringLiteral("Тест"),  QStringLiteral("Баллы"),
+                     QStringLiteral("Ответы"),   QStringLiteral("Время"), QStringLiteral("Дата"),
+                     QStringLiteral("Состояние")};
+    for (const ResultRow& row : rows) {
+        table.rows.append({row.nameCell(), row.testTitle, row.scoreCell(), answeredText(row),
+                           timeText(row), row.dateCell(),
+                           row.open ? QStringLiteral("идёт") : QStringLiteral("завершена")});
+        table.marked.append(false);
+    }
+    return table;
+}
+
+QString escaped(const QString& text)
+{
+    return text.toHtmlEscaped();
+}
+
+void appendTable(QString& html, const ReportTable& table)
+{
+    if (table.headers.isEmpty())
+        return;
+    html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
+                           "width=\"100%\"><thead><tr>");
+    for (const QString& header : table.headers)
+        html += QStringLiteral("<th align=\"left\" bgcolor=\"#d8dde6\">") + escaped(header) +
+                QStringLiteral("</th>");
+    html += QStringLiteral("</tr></thead>");
+    for (qsizetype r = 0; r < table.rows.size(); ++r) {
+        const bool marked = table.marked.value(r);
+        html += marked ? QStringLiteral("<tr bgcolor=\"#fde2cf\">") : QStringLiteral("<tr>");
+        for (const QString& cell : table.rows[r])
+            html += QStringLiteral("<td>") + escaped(cell) + QStringLiteral("</td>");
+        html += QStringLiteral("</tr>");
+    }
+    html += QStringLiteral("</table>");
+}
+
+} // namespace
+
+ResultsReport buildResultsReport(const QList<ResultRow>& rows, const ResultFilter& filter,
+                                 const QDateTime& now, const ItemAnalysis* analysis,
+                                 const QString& analysedTitle)
+{
+    ResultsReport report;
+    report.title = QStringLiteral("Результаты тестирования");
+    report.lines = {
+        QStringLiteral("Отчёт от ") + formatDateTime(now),
+        QStringLiteral("Тест: ") + filter.testChoice + QStringLiteral("; группа: ") +
+            filter.groupChoice + QStringLiteral("; ") + windowText(filter.window),
+        QStringLiteral("Всего записей: ") + QString::number(rows.size()),
+    };
+    report.sections.append({QStringLiteral("Результаты"), {}, resultsTable(rows)});
+    if (analysis) {
+        ReportSection section;
+        section.heading = QStringLiteral("Анализ вопросов: ") + analysedTitle;
+        section.lines = testFigureLines(analysis->test);
+        section.lines.append(QStringLiteral("Отмечены вопросы с решаемостью ниже 0,2 или выше "
+                                            "0,9 и с различением ниже 0,2."));
+        section.table.headers = itemAnalysisHeaders();
+        for (QString& header : section.table.headers)
+            header = header.trimmed();
+        for (const ItemFigures& item : analysis->items) {
+            section.table.rows.append(itemCells(item));
+            section.table.marked.append(item.flagged());
+        }
+        report.sections.append(section);
+    }
+    return report;
+}
+
+QString reportHtml(const ResultsReport& report)
+{
+    QString html =
+        QStringLiteral("<html><body><h2>") + escaped(report.title) + QStringLiteral("</h2>");
+    for (const QString& line : report.lines)
+        html += QStringLiteral("<p>") + escaped(line) + QStringLiteral("</p>");
+    for (const ReportSection& section : report.sections) {
+        html += QStringLiteral("<h3>") + escaped(section.heading) + QStringLiteral("</h3>");
+        for (const QString& line : section.lines)
+            html += QStringLiteral("<p>") + escaped(line) + QStringLiteral("</p>");
+        appendTable(html, section.table);
+    }
+    html += QStringLiteral("</body></html>");
+    return html;
+}
+
+} // namespace examora::stats

@@ -1,0 +1,113 @@
+#include "item_analysis_page.h"
+
+#include "stats/core/item_analysis_table.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace examora::stats {
+namespace {
+
+const QColor kMarkedRow(253, 226, 207);
+
+bool isNumberColumn(int column)
+{
+    return column >= kItemDrawn && column <= kItemMeanTime;
+}
+
+} // namespace
+
+ItemAnalysisPage::ItemAnalysisPage(QWidget* parent)
+    : QWidget(parent), m_title(new QLabel(this)), m_figures(new QLabel(this)),
+      m_grid(new QTableWidget(0, kItemColumnCount, this))
+{
+    setObjectName(QStringLiteral("ItemAnalysisPage"));
+    m_title->setObjectName(QStringLiteral("ItemAnalysisTitle"));
+    m_figures->setObjectName(QStringLiteral("ItemAnalysisFigures"));
+    m_grid->setObjectName(QStringLiteral("ItemAnalysisGrid"));
+    QFont titleFont(QStringLiteral("Arial"));
+    titleFont.setPointSize(9);
+    titleFont.setBold(true);
+    m_title->setFont(titleFont);
+    m_title->setStyleSheet(QStringLiteral("color: navy;"));
+    m_title->setWordWrap(true);
+    m_figures->setWordWrap(true);
+
+    m_grid->setHorizontalHeaderLabels(itemAnalysisHeaders());
+    m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setDefaultSectionSize(18);
+    m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    m_grid->horizontalHeader()->setSortIndicatorShown(true);
+    m_grid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setWordWrap(false);
+    const int widths[kItemColumnCount] = {70, 200, 50, 60, 60, 40, 75, 75, 65, 160};
+    for (int column = 0; column < kItemColumnCount; ++column)
+        m_grid->setColumnWidth(column, widths[column]);
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &ItemAnalysisPage::sortByColumn);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(m_title);
+    layout->addWidget(m_figures);
+    layout->addWidget(m_grid, 1);
+    showNothing(QString());
+}
+
+void ItemAnalysisPage::showAnalysis(const QString& testTitle, const ItemAnalysis& analysis)
+{
+    m_testTitle = testTitle;
+    m_analysis = analysis;
+    m_title->setText(QStringLiteral("Тест: ") + testTitle);
+    QStringList lines = testFigureLines(analysis.test);
+    lines.append(QStringLiteral("Отмечены вопросы с решаемостью ниже 0,2 или выше 0,9 и с "
+                                "различением ниже 0,2; различение — при 10 попытках и более."));
+    m_figures->setText(lines.join(u'\n'));
+    render();
+}
+
+void ItemAnalysisPage::showNothing(const QString& reason)
+{
+    m_testTitle = QString();
+    m_analysis = ItemAnalysis();
+    m_title->setText(reason);
+    m_figures->clear();
+    m_grid->setRowCount(0);
+}
+
+void ItemAnalysisPage::sortByColumn(int column)
+{
+    m_sort = sortAfterHeadingClick(m_sort, column);
+    m_grid->horizontalHeader()->setSortIndicator(column, m_sort.descending ? Qt::DescendingOrder
+                                                                           : Qt::AscendingOrder);
+    render();
+}
+
+void ItemAnalysisPage::render()
+{
+    QList<ItemFigures> items = m_analysis.items;
+    sortItems(items, m_sort);
+    m_grid->setRowCount(static_cast<int>(items.size()));
+    for (int row = 0; row < items.size(); ++row) {
+        const QStringList cells = itemCells(items[row]);
+        const bool marked = items[row].flagged();
+        for (int column = 0; column < kItemColumnCount; ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            if (isNumberColumn(column))
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (column == kItemQuestion)
+                item->setToolTip(cells[column]);
+            if (marked)
+                item->setBackground(kMarkedRow);
+            m_grid->setItem(row, column, item);
+        }
+    }
+}
+
+} // namespace examora::stats

@@ -1,0 +1,44 @@
+#include "report_pdf.h"
+
+#include "common/core/file_io.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QTextDocument>
+
+namespace examora::stats {
+
+QByteArray reportPdf(const ResultsReport& report)
+{
+    QTextDocument document;
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(9);
+    document.setDefaultFont(font);
+    document.setHtml(reportHtml(report));
+
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(report.title);
+        writer.setCreator(QStringLiteral("Статистика тестирования"));
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageOrientation(QPageLayout::Landscape);
+        writer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+        writer.setResolution(150);
+        document.print(&writer);
+    }
+    return buffer.data();
+}
+
+std::optional<QString> writeReportPdf(const ResultsReport& report, const QString& path)
+{
+    QString error;
+    if (!writeFileAtomically(path, reportPdf(report), &error))
+        return error;
+    return std::nullopt;
+}
+
+} // namespace examora::stats

@@ -1,0 +1,20 @@
+#pragma once
+// Lays the statistics report out on A4 pages of a PDF file.
+
+#include "stats/core/results_report.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace examora::stats {
+
+// The report as the bytes of a PDF file.
+QByteArray reportPdf(const ResultsReport& report);
+
+// Writes the report to `path` (the old file stays when that fails); the
+// reason when it could not be written.
+std::optional<QString> writeReportPdf(const ResultsReport& report, const QString& path);
+
+} // namespace examora::stats
