@@ -27,11 +27,25 @@ std::optional<double> secondsValue(std::optional<qint64> seconds)
 
 QStringList itemAnalysisHeaders()
 {
-    return {QStringLiteral(" Вариант"),    QStringLiteral(" Вопрос"),
-            QStringLiteral(" Выдан"),      QStringLiteral(" Отвечен"),
-            QStringLiteral(" Ср. балл"),   QStringLiteral(" Из"),
-            QStringLiteral(" Решаемость"), QStringLiteral(" Различение"),
-            QStringLiteral(" Ср. время"),  QStringLiteral(" Отметка")};
+    return {QStringLiteral(" Вар."),    QStringLiteral(" Вопрос"),   QStringLiteral(" Выдан"),
+            QStringLiteral(" Отв."),    QStringLiteral(" Ср. балл"), QStringLiteral(" Из"),
+            QStringLiteral(" Решаем."), QStringLiteral(" Различ."),  QStringLiteral(" Ср. время"),
+            QStringLiteral(" Отметка")};
+}
+
+QStringList itemAnalysisHeaderHints()
+{
+    return {QStringLiteral("VariantId вопроса"),
+            QStringLiteral("Текст вопроса"),
+            QStringLiteral("Сколько раз вопрос выдан"),
+            QStringLiteral("Сколько раз на него ответили"),
+            QStringLiteral("Средний балл (неотвеченный вопрос — 0 баллов)"),
+            QStringLiteral("Наибольший балл за вопрос"),
+            QStringLiteral("Решаемость: средний балл ÷ наибольший, от 0 до 1"),
+            QStringLiteral("Различение: решаемость у лучших 27 % попыток минус решаемость у "
+                           "худших 27 %; при 10 попытках и более"),
+            QStringLiteral("Среднее время ответа"),
+            QStringLiteral("Почему вопрос отмечен")};
 }
 
 QStringList itemCells(const ItemFigures& item, const QString& none)

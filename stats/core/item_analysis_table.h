@@ -29,6 +29,8 @@ enum ItemColumn : int
 };
 
 QStringList itemAnalysisHeaders();
+// What each column means, for the headings' hints.
+QStringList itemAnalysisHeaderHints();
 // The cells of one question; `none` stands for a figure that cannot be computed.
 QStringList itemCells(const ItemFigures& item, const QString& none = kNoFigure);
 SortKey itemSortKey(const ItemFigures& item, int column);

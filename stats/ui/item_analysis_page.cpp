@@ -36,6 +36,9 @@ ItemAnalysisPage::ItemAnalysisPage(QWidget* parent)
     m_figures->setWordWrap(true);
 
     m_grid->setHorizontalHeaderLabels(itemAnalysisHeaders());
+    const QStringList hints = itemAnalysisHeaderHints();
+    for (int column = 0; column < kItemColumnCount; ++column)
+        m_grid->horizontalHeaderItem(column)->setToolTip(hints[column]);
     m_grid->verticalHeader()->hide();
     m_grid->verticalHeader()->setDefaultSectionSize(18);
     m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -46,9 +49,11 @@ ItemAnalysisPage::ItemAnalysisPage(QWidget* parent)
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setWordWrap(false);
-    const int widths[kItemColumnCount] = {70, 200, 50, 60, 60, 40, 75, 75, 65, 160};
+    const int widths[kItemColumnCount] = {40, 0, 44, 36, 56, 30, 58, 54, 62, 100};
     for (int column = 0; column < kItemColumnCount; ++column)
         m_grid->setColumnWidth(column, widths[column]);
+    m_grid->horizontalHeader()->setMinimumSectionSize(24);
+    m_grid->horizontalHeader()->setSectionResizeMode(kItemQuestion, QHeaderView::Stretch);
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &ItemAnalysisPage::sortByColumn);
 

@@ -191,7 +191,8 @@ bool tourAdmin(const QString& out)
     return saved;
 }
 
-// Teacher 2222: the results list with the detail of the first attempt.
+// Teacher 2222: the results list with the detail of the first attempt, then
+// the analysis of the questions of its test.
 bool tourStats(const QString& out)
 {
     loginSession() = LoginSession{};
@@ -215,7 +216,18 @@ bool tourStats(const QString& out)
     window.StringGrid1DblClick();
     fillScreen(&window);
     settle(800);
-    const bool saved = save(window.grab(), out + QStringLiteral("/stats.png"));
+    if (!save(window.grab(), out + QStringLiteral("/stats.png")))
+        return false;
+    // The questions of the demo test over its closed attempts.
+    QTabWidget* book = window.findChild<QTabWidget*>(QStringLiteral("TabbedNotebook2"));
+    if (!book || book->count() < 2)
+        return fail(QStringLiteral("the statistics window has no analysis page"));
+    book->setCurrentIndex(1);
+    // The splitter moved left, as a teacher reading the questions would.
+    if (QWidget* left = window.findChild<QWidget*>(QStringLiteral("Panel1")))
+        left->setFixedWidth(left->width() - 260);
+    settle(800);
+    const bool saved = save(window.grab(), out + QStringLiteral("/stats-analysis.png"));
     window.hide();
     return saved;
 }

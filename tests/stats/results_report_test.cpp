@@ -61,7 +61,7 @@ TEST(ResultsReport, ListsTheRecordsAndTheAnalysedTest)
     const ReportSection& questions = report.sections[1];
     EXPECT_EQ(questions.heading, "Анализ вопросов: Физика");
     EXPECT_EQ(questions.lines.first(), "Попыток: 1");
-    EXPECT_EQ(questions.table.headers.first(), "Вариант");
+    EXPECT_EQ(questions.table.headers.first(), "Вар.");
     EXPECT_EQ(questions.table.marked, (QList<bool>{true, false}));
 
     const QString html = reportHtml(report);
