@@ -559,10 +559,10 @@ ResultFilter ResultsWindow::currentFilter() const
 
 void ResultsWindow::LoadResultList()
 {
+    m_listedFilter = currentFilter();
     const ResultListing listing =
-        stats::LoadResultList(installationFolders().resultsFolder, currentFilter(), m_clock());
+        stats::LoadResultList(installationFolders().resultsFolder, m_listedFilter, m_clock());
     m_listedRows = listing.rows;
-    m_listedTestChoice = m_testBox->currentText();
     m_rows = listing.rows;
     sortResultRows(m_rows, m_sort);
     showRows();
@@ -621,7 +621,7 @@ void ResultsWindow::refreshAnalysis(bool evenIfHidden)
         return;
     const int row = m_list->currentRow();
     const QString shownTitle = row >= 0 && row < m_rows.size() ? m_rows[row].testTitle : QString();
-    const QString title = analysedTestTitle(m_listedTestChoice, shownTitle);
+    const QString title = analysedTestTitle(m_listedFilter.testChoice, shownTitle);
     if (title.isEmpty()) {
         m_analysisPage->showNothing(
             QStringLiteral("Выберите тест в фильтре или запись этого теста в списке."));
@@ -690,7 +690,7 @@ void ResultsWindow::PrintReportClick()
     refreshAnalysis(true);
     const bool withAnalysis = m_analysisPage->hasAnalysis();
     const ResultsReport report = buildResultsReport(
-        m_rows, currentFilter(), m_clock(), withAnalysis ? &m_analysisPage->analysis() : nullptr,
+        m_rows, m_listedFilter, m_clock(), withAnalysis ? &m_analysisPage->analysis() : nullptr,
         m_analysisPage->testTitle());
     const std::optional<QString> path =
         askSavePath(caption, QStringLiteral("Отчёт.pdf"), QStringLiteral("PDF (*.pdf)"));

@@ -115,7 +115,8 @@ private:
     void fitDetailColumns();
     void setLoginPictureHover(bool hovered);
     void showRows();
-    // The item analysis of the test chosen at the last pass, when its page is in sight or asked.
+    // The item analysis of the test chosen at the last pass (or of the shown record), when its
+    // page is in sight or when asked.
     void refreshAnalysis(bool evenIfHidden = false);
     bool analysisShown() const;
     bool admitted() const;
@@ -159,7 +160,7 @@ private:
     QString m_shownRecordPath;
     stats::DeletionQuestion m_deletionQuestion; // names the list row of ShownRecordPath
     QList<ResultRow> m_listedRows;              // the last pass's rows, in the folder's order
-    QString m_listedTestChoice;                 // the test choice of the last pass
+    ResultFilter m_listedFilter;                // the filter of the last pass
     QList<ResultRow> m_rows;                    // as shown: sorted by m_sort
     TableSort m_sort;
     AttemptItemsCache m_attemptItems;
