@@ -18,6 +18,15 @@ constexpr int kFewestAttemptsForDiscrimination = 10;
 constexpr qint64 kFacilityLow = 20;  // hundredths
 constexpr qint64 kFacilityHigh = 90; // hundredths
 constexpr qint64 kDiscriminationLow = 20;
+constexpr double kLargestFigure = 1e13;
+
+// A figure of a garbled file (an overflow, a division by almost nothing) is no figure.
+std::optional<double> sensible(double value)
+{
+    if (!(std::abs(value) < kLargestFigure))
+        return std::nullopt;
+    return value;
+}
 
 std::optional<double> finiteDecimal(const QString& text)
 {
@@ -106,9 +115,9 @@ void fillScoreFigures(const QList<AttemptItems>& attempts, TestFigures& test)
     double squares = 0;
     for (double score : scores)
         squares += (score - mean) * (score - mean);
-    test.meanScore = mean;
-    test.medianScore = n % 2 ? scores[n / 2] : (scores[n / 2 - 1] + scores[n / 2]) / 2;
-    test.standardDeviation = std::sqrt(squares / n);
+    test.meanScore = sensible(mean);
+    test.medianScore = sensible(n % 2 ? scores[n / 2] : (scores[n / 2 - 1] + scores[n / 2]) / 2);
+    test.standardDeviation = sensible(std::sqrt(squares / n));
 }
 
 void fillReliability(const QList<AttemptItems>& attempts, bool everyMaximumIsOne, TestFigures& test)
@@ -141,23 +150,27 @@ void fillReliability(const QList<AttemptItems>& attempts, bool everyMaximumIsOne
     for (double total : totals)
         totalVariance += (total - totalMean) * (total - totalMean);
     totalVariance /= n;
-    if (!(totalVariance > 0))
+    if (!(totalVariance > 0) || !sensible(totalMean) || !sensible(totalVariance))
         return;
     double itemVariances = 0;
     for (qsizetype q = 0; q < k; ++q) {
         const double mean = sums[q] / n;
+        if (!sensible(mean) || !sensible(squares[q]))
+            return;
         itemVariances +=
             everyMaximumIsOne ? mean * (1 - mean) : std::max(0.0, squares[q] / n - mean * mean);
     }
     const double items = static_cast<double>(k);
-    test.reliability = items / (items - 1) * (1 - itemVariances / totalVariance);
+    test.reliability = sensible(items / (items - 1) * (1 - itemVariances / totalVariance));
 }
 
 } // namespace
 
 qint64 hundredths(double value)
 {
-    return roundHalfEven(value * 100);
+    if (std::isnan(value))
+        return 0;
+    return roundHalfEven(std::clamp(value, -kLargestFigure, kLargestFigure) * 100);
 }
 
 QStringList ItemFigures::flagReasons() const
@@ -287,11 +300,13 @@ ItemAnalysis analyseItems(const QList<AttemptItems>& attempts)
         ItemFigures& figures = item.figures;
         figures.meanPoints = item.pointsSum / figures.drawn;
         if (figures.maxPoints && *figures.maxPoints != 0)
-            figures.facility = figures.meanPoints / *figures.maxPoints;
-        if (item.group > 0) {
+            figures.facility = sensible(figures.meanPoints / *figures.maxPoints);
+        if (item.group > 0 && figures.facility) {
             const double maximum = *figures.maxPoints;
-            figures.discrimination = item.upperPoints / (item.upperPositions * maximum) -
-                                     item.lowerPoints / (item.lowerPositions * maximum);
+            const auto upper = sensible(item.upperPoints / (item.upperPositions * maximum));
+            const auto lower = sensible(item.lowerPoints / (item.lowerPositions * maximum));
+            if (upper && lower)
+                figures.discrimination = *upper - *lower;
         }
         if (item.timed > 0)
             figures.meanSeconds = roundHalfEven(static_cast<double>(item.secondsSum) / item.timed);

@@ -316,3 +316,23 @@ TEST(AttemptItemsCache, ReadsAFileAgainOnlyWhenItsRowChanged)
     EXPECT_EQ(load.skipped[0].fileName, "10000001.000");
     EXPECT_EQ(load.attempts.size(), 1);
 }
+
+TEST(ItemAnalysis, GarbledHugeNumbersGiveNoFigureInsteadOfAWrongOne)
+{
+    QList<AttemptItems> attempts;
+    for (int a = 0; a < 10; ++a)
+        attempts.append(attempt(QStringLiteral("G%1").arg(a), "9E307",
+                                {block("Q1", "9E307", "1"), block("Q2", "1", "1E-300")}));
+    const ItemAnalysis analysis = analyseItems(attempts);
+    ASSERT_EQ(analysis.items.size(), 2);
+    EXPECT_FALSE(analysis.items[0].facility); // the sum of the points overflows
+    EXPECT_FALSE(analysis.items[1].facility); // 1 ÷ 1E-300 is no facility
+    EXPECT_FALSE(analysis.items[1].discrimination);
+    EXPECT_FALSE(analysis.test.meanScore);
+    EXPECT_FALSE(analysis.test.standardDeviation);
+    EXPECT_FALSE(analysis.test.reliability);
+    const QStringList cells = itemCells(analysis.items[1]);
+    EXPECT_EQ(cells[kItemFacility], "—");
+    EXPECT_EQ(cells[kItemDiscrimination], "—");
+    EXPECT_EQ(hundredths(1e300), hundredths(1e13)); // never beyond a whole number's range
+}
