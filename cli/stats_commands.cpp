@@ -26,6 +26,13 @@ struct FilteredListing
     stats::ResultListing listing;
 };
 
+// --excel: the form spreadsheet programs open by double click.
+stats::CsvForm takeCsvForm(QStringList& args)
+{
+    return takeFlag(args, QStringLiteral("--excel")) ? stats::CsvForm::Spreadsheet
+                                                     : stats::CsvForm::Standard;
+}
+
 void reportSkipped(const QList<stats::SkippedResultFile>& skipped)
 {
     for (const stats::SkippedResultFile& file : skipped)
@@ -76,9 +83,7 @@ int listFiltered(QStringList args, const QString& command, bool testRequired, Fi
 int runResults(QStringList args)
 {
     const bool questions = takeFlag(args, QStringLiteral("--questions"));
-    const stats::CsvForm form = takeFlag(args, QStringLiteral("--excel"))
-                                    ? stats::CsvForm::Spreadsheet
-                                    : stats::CsvForm::Standard;
+    const stats::CsvForm form = takeCsvForm(args);
     FilteredListing listed;
     if (const int failure = listFiltered(args, QStringLiteral("results"), false, listed))
         return failure;
@@ -95,6 +100,7 @@ int runResults(QStringList args)
 
 int runItemAnalysis(QStringList args)
 {
+    const stats::CsvForm form = takeCsvForm(args);
     FilteredListing listed;
     if (const int failure = listFiltered(args, QStringLiteral("item-analysis"), true, listed))
         return failure;
@@ -103,7 +109,7 @@ int runItemAnalysis(QStringList args)
         stats::readRowBlocks(listed.resultsFolder, stats::rowsOfTest(listed.listing.rows, title));
     reportSkipped(load.skipped);
     const stats::ItemAnalysis analysis = stats::analyseItems(stats::attemptItemsOf(load.rows));
-    writeOut(stats::tablesCsv(stats::itemAnalysisTables(analysis)));
+    writeOut(stats::tablesCsv(stats::itemAnalysisTables(analysis), form));
     if (analysis.test.attempts == 0)
         writeErrLine(
             QStringLiteral("нет завершённых попыток теста «%1», прошедших фильтр").arg(title));

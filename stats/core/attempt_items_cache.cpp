@@ -3,11 +3,12 @@
 namespace examora::stats {
 namespace {
 
-// What changes whenever the tester rewrites a file: the moment of the write and
-// the state of the attempt.
+// What changes whenever the tester rewrites a file: its size and time as the
+// pass listed them, the moment of the write and the state of the attempt.
 QString rowVersion(const ResultRow& row)
 {
-    return row.writtenAt + u'|' + row.stateCell() + u'|' + row.answered + u'|' + row.points;
+    return QString::number(row.stamp.size) + u'|' + QString::number(row.stamp.modifiedMs) + u'|' +
+           row.writtenAt + u'|' + row.stateCell() + u'|' + row.answered + u'|' + row.points;
 }
 
 } // namespace

@@ -670,7 +670,7 @@ void ResultsWindow::ExportItemAnalysisClick()
         return;
     }
     saveExport(caption, QStringLiteral("Анализ вопросов.csv"), QStringLiteral("CSV (*.csv)"),
-               tablesCsv(itemAnalysisTables(m_analysisPage->analysis())));
+               tablesCsv(itemAnalysisTables(m_analysisPage->analysis()), CsvForm::Spreadsheet));
 }
 
 void ResultsWindow::ExportQuestionRowsClick()
@@ -679,7 +679,8 @@ void ResultsWindow::ExportQuestionRowsClick()
         return;
     const RowBlocksLoad load = readRowBlocks(installationFolders().resultsFolder, m_rows);
     saveExport(QStringLiteral("Ответы по вопросам в CSV"), QStringLiteral("Ответы по вопросам.csv"),
-               QStringLiteral("CSV (*.csv)"), tablesCsv({questionRowsTable(load.rows)}));
+               QStringLiteral("CSV (*.csv)"),
+               tablesCsv({questionRowsTable(load.rows)}, CsvForm::Spreadsheet));
 }
 
 void ResultsWindow::PrintReportClick()

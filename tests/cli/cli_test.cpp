@@ -544,6 +544,12 @@ TEST(CliStats, ItemAnalysisOfTheClosedAttemptsOfOneTest)
               "reliability,1\r\n"
               "reliability_method,Cronbach's alpha\r\n");
 
+    const CliRun excel = runCli({"item-analysis", "--test", "Физика", "--excel"}, folder.path());
+    EXPECT_EQ(excel.exitCode, 0);
+    EXPECT_TRUE(excel.out.startsWith("\xEF\xBB\xBFvariant_id;question;")) << excel.out.data();
+    EXPECT_TRUE(excel.out.contains("\r\nВ2;Второй вопрос;2;2;1,5;2;0,75;;0:00:20;\r\n"))
+        << excel.out.data();
+
     const CliRun none =
         runCli({"item-analysis", "--test", "Физика", "--group", "ЭК-21"}, folder.path());
     EXPECT_EQ(none.exitCode, 0);

@@ -553,17 +553,23 @@ TEST_F(ResultsWindowTest, ExportsAndTheReportAreWrittenWhereTheTeacherSays)
     EXPECT_TRUE(fakePlatform().fileRequests.isEmpty());
 
     logIn(kRoleTeacher);
+    // The form of the results export: what spreadsheet programs open by double click.
     fakePlatform().saveFiles.enqueue(analysisFile);
     m_window->ExportItemAnalysisClick();
-    const QString analysis = QString::fromUtf8(m_folder.read("analysis.csv"));
-    EXPECT_TRUE(analysis.contains("В1,\"=HYPERLINK(\"\"x\"\")\",1,1,")) << analysis.toStdString();
-    EXPECT_TRUE(analysis.contains("attempts,1\r\n")) << analysis.toStdString();
+    const QByteArray analysis = m_folder.read("analysis.csv");
+    EXPECT_TRUE(analysis.startsWith("\xEF\xBB\xBFvariant_id;question;drawn;")) << analysis.data();
+    EXPECT_TRUE(analysis.contains("\r\nВ1;\"'=HYPERLINK(\"\"x\"\")\";1;1;1;1;1;;0:00:20;"))
+        << analysis.data();
+    EXPECT_TRUE(analysis.contains("\r\nattempts;1\r\nmean_score;12,5\r\n")) << analysis.data();
 
     fakePlatform().saveFiles.enqueue(questionsFile);
     m_window->ExportQuestionRowsClick();
-    const QString rows = QString::fromUtf8(m_folder.read("questions.csv"));
-    EXPECT_TRUE(rows.startsWith("file,name,group,test,position,variant_id")) << rows.toStdString();
-    EXPECT_TRUE(rows.contains("1.000,Сидоров Пётр,ИТ-11,Физика,1,В1,")) << rows.toStdString();
+    const QByteArray rows = m_folder.read("questions.csv");
+    EXPECT_TRUE(rows.startsWith("\xEF\xBB\xBF"
+                                "file;name;group;test;position;variant_id;question;points;"))
+        << rows.data();
+    EXPECT_TRUE(rows.contains("\r\n1.000;Сидоров Пётр;ИТ-11;Физика;1;В1;\"'=HYPERLINK("))
+        << rows.data();
 
     fakePlatform().saveFiles.enqueue(std::nullopt); // cancelled
     m_window->PrintReportClick();
