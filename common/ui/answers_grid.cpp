@@ -84,6 +84,12 @@ private:
             area.setHeight(textHeight);
         }
         painter->drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+        if (option.state.testFlag(QStyle::State_HasFocus)) {
+            // The focus mark: a dashed frame in the row's text colour.
+            painter->setPen(QPen(painter->pen().color(), 2, Qt::DashLine));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
+        }
         painter->restore();
     }
 

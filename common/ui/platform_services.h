@@ -23,11 +23,14 @@ enum class MessageIcon
     Question,
     Information
 };
+// YesNoDefaultNo: a Yes/No question whose Enter (and Escape) answer No,
+// for questions whose Yes cannot be undone.
 enum class MessageButtons
 {
     Ok,
     YesNo,
-    YesNoCancel
+    YesNoCancel,
+    YesNoDefaultNo
 };
 enum class MessageAnswer
 {

@@ -45,13 +45,18 @@ MessageAnswer QtPlatformServices::showMessage(const QString& text, const QString
                                               MessageIcon icon, MessageButtons buttons)
 {
     QMessageBox box(toQtIcon(icon), title, text);
-    if (buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel) {
+    if (buttons != MessageButtons::Ok) {
         const bool cancel = buttons == MessageButtons::YesNoCancel;
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No |
                                (cancel ? QMessageBox::Cancel : QMessageBox::NoButton));
         box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
         box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
-        box.setDefaultButton(QMessageBox::Yes);
+        if (buttons == MessageButtons::YesNoDefaultNo) {
+            box.setDefaultButton(QMessageBox::No);
+            box.setEscapeButton(QMessageBox::No);
+        } else {
+            box.setDefaultButton(QMessageBox::Yes);
+        }
         if (cancel) {
             box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
             box.setEscapeButton(QMessageBox::Cancel);

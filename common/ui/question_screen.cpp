@@ -309,7 +309,8 @@ void QuestionScreen::showQuestion(const QuestionView& view)
                        "QTabBar::tab { background: %2; color: black; border: 1px solid gray;"
                        " border-top: none; padding: 2px 6px; margin-right: 1px; }"
                        "QTabBar::tab:selected { background: %1; font-weight: bold; }"
-                       "QTabBar::tab:focus { text-decoration: underline; }")
+                       "QTabBar::tab:focus { background: #000080; color: white;"
+                       " text-decoration: underline; }")
             .arg(windowColor.name(), colorFromWindowsValue(kSystemButtonFace).name()));
 
     m_confirmation->setVisible(view.multipleChoice);
@@ -350,6 +351,12 @@ void QuestionScreen::setAnswerMarks(const QList<bool>& marks)
 QList<bool> QuestionScreen::answerMarks() const
 {
     return m_answers->marks();
+}
+
+void QuestionScreen::focusAnswers()
+{
+    if (m_questionShown)
+        m_answers->setFocus();
 }
 
 void QuestionScreen::setTabs(const QStringList& captions, int current)

@@ -48,6 +48,8 @@ public:
     // Hides the question window, its shadow and the help button.
     void hideQuestion();
     bool isQuestionShown() const;
+    // Gives the answers grid the focus (when the window is not active, once it is again).
+    void focusAnswers();
     bool isMultipleChoice() const { return m_multipleChoice; }
 
     // One flag per answers-grid row ("+" in the test window's mark list).

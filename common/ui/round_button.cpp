@@ -13,12 +13,15 @@ namespace {
 constexpr int kButtonWidth = 54;
 constexpr int kButtonHeight = 54;
 constexpr int kCircleDiameter = 34;
+constexpr int kFocusRimColor = 0xA00000; // dark blue
 
 } // namespace
 
 RoundButton::RoundButton(Glyph glyph, const QString& caption, QWidget* parent)
     : ClickableControl(parent), m_glyph(glyph), m_caption(caption)
 {
+    // Reached with Tab; a click leaves the focus where it was (the answers).
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);
     resize(sizeHint());
 }
@@ -54,17 +57,13 @@ void RoundButton::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), m_panelColor);
 
     const QRectF circle = circleRect();
-    painter.setPen(QPen(Qt::black, 1));
+    // The focus mark: a thick dark rim on the light face, seen on any panel colour.
+    painter.setPen(hasFocus() ? QPen(colorFromWindowsValue(kFocusRimColor), 3)
+                              : QPen(Qt::black, 1));
     painter.setBrush(isHighlighted() ? QColor(Qt::yellow)
                                      : colorFromWindowsValue(kRestingButtonColor));
     painter.drawEllipse(circle.translated(m_pressed ? 1 : 0, m_pressed ? 1 : 0));
     paintGlyph(painter, circle.translated(m_pressed ? 1 : 0, m_pressed ? 1 : 0));
-
-    if (hasFocus()) {
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(m_captionColor, 1, Qt::DotLine));
-        painter.drawEllipse(circle.adjusted(-2, -2, 2, 2));
-    }
 
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(11);

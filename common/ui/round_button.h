@@ -2,7 +2,8 @@
 // A round button of the tester's screens: a circle with a small picture and
 // a caption under it, on a panel of its own colour. The circle turns yellow
 // and the picture changes while the pointer is over it. It takes the focus
-// with Tab and is pressed with Enter or Space as well as with the mouse.
+// with Tab only (a dark rim shows it) and is pressed with Enter or Space as
+// well as with the mouse.
 
 #include "clickable_control.h"
 

@@ -229,7 +229,7 @@ Notice Attempt::breakOffQuestion() const
         QStringLiteral("Уверены ли Вы, что хотите прекратить попытку сдачи этого теста.\n"
                        "Дело в том что эта попытка уже засчитана и в случае если Ваш доступ\n"
                        "к тесту ограничен, то лучше сдавать его до конца."),
-        m_run.title(), NoticeIcon::Question, true};
+        m_run.title(), NoticeIcon::Question, true, true};
 }
 
 AttemptOutcome Attempt::breakOff()

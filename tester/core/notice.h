@@ -25,7 +25,8 @@ struct Notice
     QString text;
     QString title;
     NoticeIcon icon = NoticeIcon::None;
-    bool yesNo = false; // a Yes/No question instead of an Ok box
+    bool yesNo = false;     // a Yes/No question instead of an Ok box
+    bool defaultNo = false; // ... whose default answer (Enter) is No
 
     bool operator==(const Notice&) const = default;
 };

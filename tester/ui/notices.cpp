@@ -21,6 +21,13 @@ MessageIcon messageIcon(NoticeIcon icon)
     return MessageIcon::None;
 }
 
+MessageButtons buttonsOf(const Notice& notice)
+{
+    if (!notice.yesNo)
+        return MessageButtons::Ok;
+    return notice.defaultNo ? MessageButtons::YesNoDefaultNo : MessageButtons::YesNo;
+}
+
 } // namespace
 
 MessageAnswer showNotice(const Notice& notice)
@@ -30,8 +37,7 @@ MessageAnswer showNotice(const Notice& notice)
         return MessageAnswer::Ok;
     }
     return platformServices().showMessage(notice.text, notice.title, messageIcon(notice.icon),
-                                          notice.yesNo ? MessageButtons::YesNo
-                                                       : MessageButtons::Ok);
+                                          buttonsOf(notice));
 }
 
 } // namespace examora::tester

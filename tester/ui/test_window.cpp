@@ -232,6 +232,8 @@ void TestWindow::HelpButtonClick()
         platformServices().startCommandLine(action.commandLine, QString());
     else
         m_info->showContent(action.info);
+    // Back to the answers, not to the button, once the help is read.
+    m_screen->focusAnswers();
 }
 
 void TestWindow::ExitButtonClick()
@@ -243,6 +245,8 @@ void TestWindow::ExitButtonClick()
     setEnabled(true);
     if (yes)
         apply(m_attempt->breakOff());
+    else
+        m_screen->focusAnswers();
 }
 
 void TestWindow::closeEvent(QCloseEvent* event)

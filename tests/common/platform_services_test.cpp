@@ -1,10 +1,13 @@
 #include "common/ui/colors.h"
 #include "common/ui/fonts.h"
 #include "common/ui/platform_services.h"
+#include "common/ui/qt_platform_services.h"
 #include "tests/support/fake_platform_services.h"
 
 #include <QApplication>
 #include <QPalette>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -15,7 +18,8 @@ TEST(PlatformServices, SplitsCommandLineWithoutAShell)
     const auto command = splitCommandLine(R"(viewer "help file.pdf" --page 3 ; rm -rf x)");
     ASSERT_TRUE(command.has_value());
     EXPECT_EQ(command->program, "viewer");
-    EXPECT_EQ(command->arguments, (QStringList{"help file.pdf", "--page", "3", ";", "rm", "-rf", "x"}));
+    EXPECT_EQ(command->arguments,
+              (QStringList{"help file.pdf", "--page", "3", ";", "rm", "-rf", "x"}));
     EXPECT_FALSE(splitCommandLine("   ").has_value());
 }
 
@@ -29,6 +33,38 @@ TEST(PlatformServices, FakeRecordsMessagesAndAnswersQuestions)
     ASSERT_EQ(fake.messages.size(), 2);
     EXPECT_EQ(fake.messages[0].title, "Examora: Выход");
     EXPECT_EQ(fake.messages[0].icon, MessageIcon::Question);
+}
+
+TEST(QtPlatformServices, EnterAnswersTheDefaultButtonOfAQuestion)
+{
+    std::unique_ptr<PlatformServices> previous =
+        setPlatformServices(std::make_unique<QtPlatformServices>());
+    struct Case
+    {
+        MessageButtons buttons;
+        MessageAnswer enter;
+        MessageAnswer escape;
+    } cases[] = {
+        {MessageButtons::YesNo, MessageAnswer::Yes, MessageAnswer::No},
+        {MessageButtons::YesNoDefaultNo, MessageAnswer::No, MessageAnswer::No},
+    };
+    for (const Case& c : cases) {
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+            SCOPED_TRACE(int(c.buttons) * 1000 + int(key == Qt::Key_Escape));
+            bool pressed = false;
+            QTimer::singleShot(0, [&] {
+                if (QWidget* box = QApplication::activeModalWidget()) {
+                    QTest::keyClick(box, key);
+                    pressed = true;
+                }
+            });
+            const MessageAnswer answer = platformServices().showMessage(
+                "Прекратить?", "Тест", MessageIcon::Question, c.buttons);
+            EXPECT_TRUE(pressed);
+            EXPECT_EQ(answer, key == Qt::Key_Return ? c.enter : c.escape);
+        }
+    }
+    setPlatformServices(std::move(previous));
 }
 
 TEST(Colors, WindowsValuesAndSystemColours)

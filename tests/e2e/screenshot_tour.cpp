@@ -63,7 +63,7 @@ public:
     {
         say(QStringLiteral("message: %1: %2").arg(title, text));
         ++messages;
-        return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+        return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
     }
     std::optional<QString> chooseOpenFile(const FileDialogRequest&) override
     {

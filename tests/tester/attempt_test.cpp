@@ -294,6 +294,7 @@ TEST(Attempt, BreakOffAfterTwoOfFive)
 
     const Notice question = attempt.breakOffQuestion();
     EXPECT_TRUE(question.yesNo);
+    EXPECT_TRUE(question.defaultNo); // a stray Enter does not end the attempt
     EXPECT_EQ(question.title, "Проверка");
     EXPECT_TRUE(question.text.startsWith(
         "Уверены ли Вы, что хотите прекратить попытку сдачи этого теста.\n"));

@@ -251,6 +251,54 @@ TEST_F(QuestionScreenTest, TabMovesBetweenTheGridTheTabsAndTheButtons)
     EXPECT_EQ(QApplication::focusWidget(), grid());
 }
 
+// How many pixels two pictures of one widget differ in by a visible amount.
+int visiblyChangedPixels(const QImage& before, const QImage& after)
+{
+    if (before.size() != after.size())
+        return -1;
+    int changed = 0;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            const QColor a = before.pixelColor(x, y);
+            const QColor b = after.pixelColor(x, y);
+            if (qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) >
+                120)
+                ++changed;
+        }
+    }
+    return changed;
+}
+
+TEST_F(QuestionScreenTest, TheFocusIsVisibleOnEveryControlThatTakesIt)
+{
+    screen.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    QuestionView view = sampleView();
+    view.multipleChoice = true;
+    view.helpLines = {QStringLiteral("Текст справки")};
+    screen.showQuestion(view);
+    screen.setTabs({QStringLiteral(" 1 "), QStringLiteral(" 2 ")}, 0);
+    // A colour of the header under which a white mark would vanish.
+    TitleLook look;
+    look.headerColor = 0xFFFFFF;
+    look.mainColor = 0xFFFFFF;
+    screen.setTitleLook(look);
+
+    for (const char* name : {"StringGrid4", "TabSet1", "Panel24", "Panel20", "Panel9"}) {
+        SCOPED_TRACE(name);
+        QWidget* control = part<QWidget>(name);
+        ASSERT_TRUE(control->isVisible());
+        QWidget* other = control == grid() ? part<QWidget>("Panel20") : grid();
+        other->setFocus();
+        ASSERT_FALSE(control->hasFocus());
+        const QImage unfocused = control->grab().toImage();
+        control->setFocus();
+        ASSERT_TRUE(control->hasFocus());
+        const QImage focused = control->grab().toImage();
+        EXPECT_GE(visiblyChangedPixels(unfocused, focused), 20);
+    }
+}
+
 TEST_F(QuestionScreenTest, HelpAndExitButtons)
 {
     QSignalSpy help(&screen, &QuestionScreen::helpClicked);

@@ -462,6 +462,28 @@ TEST_F(TesterWindowsTest, TabsHelpTextAndHelpCommand)
     EXPECT_EQ(questionText(), QStringLiteral("Третий вопрос"));
 }
 
+TEST_F(TesterWindowsTest, AfterAClickOnHelpOrExitTheFocusIsOnTheAnswers)
+{
+    addTest(QStringLiteral("A.TST"), threeQuestions());
+    startTestTitled(QStringLiteral("Три вопроса"));
+    doubleClick(answers()->viewport(), rowPoint(answers(), 1));
+    auto* tabs = find<QTabBar>(testWindow(), "TabSet1");
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center()); // the one with help
+    ASSERT_EQ(questionText(), QStringLiteral("Третий вопрос"));
+    answers()->setFocus();
+
+    QTest::mouseClick(find<QWidget>(testWindow(), "Panel24"), Qt::LeftButton);
+    InfoWindow* info = m_program->infoWindow();
+    ASSERT_TRUE(info->isVisible());
+    QTest::mouseClick(find<QWidget>(info, "CloseButton"), Qt::LeftButton);
+    EXPECT_EQ(testWindow()->focusWidget(), answers());
+
+    fakePlatform().answers.enqueue(MessageAnswer::No);
+    QTest::mouseClick(find<QWidget>(testWindow(), "Panel20"), Qt::LeftButton);
+    EXPECT_EQ(testWindow()->focusWidget(), answers());
+    EXPECT_TRUE(testWindow()->isVisible());
+}
+
 TEST_F(TesterWindowsTest, BreakingOffAsksFirst)
 {
     addTest(QStringLiteral("A.TST"), threeQuestions());
@@ -472,7 +494,7 @@ TEST_F(TesterWindowsTest, BreakingOffAsksFirst)
     fakePlatform().answers.enqueue(MessageAnswer::No);
     QTest::mouseClick(exit, Qt::LeftButton);
     ASSERT_EQ(fakePlatform().messages.size(), 1);
-    EXPECT_EQ(fakePlatform().messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(fakePlatform().messages[0].buttons, MessageButtons::YesNoDefaultNo);
     EXPECT_EQ(fakePlatform().messages[0].title, QStringLiteral("Три вопроса"));
     EXPECT_TRUE(fakePlatform().messages[0].text.startsWith(
         QStringLiteral("Уверены ли Вы, что хотите прекратить попытку сдачи этого теста.")));
