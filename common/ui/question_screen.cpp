@@ -359,13 +359,17 @@ void QuestionScreen::focusAnswers()
         m_answers->setFocus();
 }
 
-void QuestionScreen::setTabs(const QStringList& captions, int current)
+void QuestionScreen::setTabs(const QStringList& captions, int current, int removed)
 {
     m_updatingTabs = true;
-    while (m_tabs->count() > 0)
-        m_tabs->removeTab(m_tabs->count() - 1);
-    for (const QString& caption : captions)
-        m_tabs->addTab(caption);
+    if (removed >= 0 && removed < m_tabs->count() && m_tabs->count() == captions.size() + 1) {
+        m_tabs->removeTab(removed);
+    } else if (captions != tabCaptions()) {
+        while (m_tabs->count() > 0)
+            m_tabs->removeTab(m_tabs->count() - 1);
+        for (const QString& caption : captions)
+            m_tabs->addTab(caption);
+    }
     if (current >= 0 && current < m_tabs->count())
         m_tabs->setCurrentIndex(current);
     m_updatingTabs = false;

@@ -57,7 +57,10 @@ public:
     QList<bool> answerMarks() const;
 
     // The question tabs (" 1 ", " 2 ", ...) and the selected one; no signal.
-    void setTabs(const QStringList& captions, int current);
+    // `removed`: the index of the one tab that `captions` lacks against the
+    // tabs shown, which is then the only one taken away; the tabs are built
+    // again only when they differ otherwise.
+    void setTabs(const QStringList& captions, int current, int removed = -1);
     void setCurrentTab(int index);
     QStringList tabCaptions() const;
     int currentTab() const;

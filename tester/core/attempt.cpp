@@ -184,10 +184,13 @@ AttemptOutcome Attempt::recordAnswer(const QString& points, double value)
 
 AttemptOutcome Attempt::leavePosition(AttemptOutcome outcome)
 {
-    m_tabs.removeOne(m_current);
+    const int removed = int(m_tabs.indexOf(m_current));
+    if (removed >= 0)
+        m_tabs.removeAt(removed);
     if (m_tabs.isEmpty())
         return finish(std::move(outcome));
     outcome.question = show(m_tabs.first());
+    outcome.question->removedTab = removed;
     outcome.marks = m_marks;
     return withWrite(std::move(outcome));
 }

@@ -48,6 +48,7 @@ struct QuestionDisplay
     std::optional<InfoWindowContent> error; // "ОШИБКА В ТЕСТЕ" report for the information window
     QStringList tabs;                       // captions of the unanswered positions, " N "
     int selectedTab = 0;                    // index into `tabs`
+    int removedTab = -1; // the answered position's tab, gone from the tabs shown before; -1: none
 };
 
 // The results window: the ResultsTable and its three summary lines.

@@ -168,14 +168,18 @@ CatalogueBuild RebuildCatalogue(const QString& testsFolder, const QString& resul
     std::optional<EarlierResults> earlier; // read when the first limited test is met
     QSet<QString> listed;
     int done = 0;
+    int shownWidth = 0; // the bar starts empty
     for (int f = 0; f < folders.size(); ++f) {
         for (const QString& name : filesPerFolder[f]) {
             ++done;
-            if (progress) {
+            const int barWidth = int(roundHalfEven(double(done) * kProgressFrameWidth / total));
+            // Reported only when the bar grows: at most 310 steps, whatever the number of tests.
+            if (progress && barWidth != shownWidth) {
+                shownWidth = barWidth;
                 CatalogueProgress step;
                 step.done = done;
                 step.total = total;
-                step.barWidth = int(roundHalfEven(double(done) * kProgressFrameWidth / total));
+                step.barWidth = barWidth;
                 if (double(done) / total > 0.1)
                     step.caption =
                         QString::number(roundHalfEven(double(done) * 100 / total)) + u'%';

@@ -66,7 +66,8 @@ struct CatalogueRow
     bool operator==(const CatalogueRow&) const = default;
 };
 
-// The progress bar during the rebuild.
+// The progress bar during the rebuild, reported each time its width grows
+// (so at most once per pixel of the frame); the caption is the one of that moment.
 struct CatalogueProgress
 {
     int done = 0; // test files met so far

@@ -2,12 +2,14 @@
 
 #include "common/core/cp1251.h"
 #include "common/core/file_io.h"
+#include "common/core/folder_listing.h"
 #include "common/core/formats.h"
 #include "common/core/number_list_codec.h"
 #include "common/core/number_list_file.h"
 #include "common/core/strict_int.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 namespace examora::tester {
 
@@ -113,11 +115,31 @@ QString keyFileBaseName(const QString& keyFileName)
     return dot < 0 ? keyFileName : keyFileName.left(dot);
 }
 
+namespace {
+
+// ".000", ".001", ... ".999", ".1000", ... without the dot.
+QString counterExtension(int counter)
+{
+    return QStringLiteral("%1").arg(counter, 3, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
 QString ChooseResultFileName(const QString& resultsFolder, const QString& keyFileName)
 {
-    const QString base = resultsFolder + keyFileBaseName(keyFileName) + u'.';
+    const QString base = keyFileBaseName(keyFileName) + u'.';
+    // One listing of the user's files tells the counters taken already.
+    QSet<int> taken;
+    for (const QString& name : listMatchingFiles(resultsFolder + base + u'*')) {
+        const QString extension = name.mid(base.size());
+        const std::optional<int> counter = parseStrictInt(extension);
+        if (counter && *counter >= 0 && counterExtension(*counter) == extension)
+            taken.insert(*counter);
+    }
     for (int counter = 0;; ++counter) {
-        const QString path = base + QStringLiteral("%1").arg(counter, 3, 10, QLatin1Char('0'));
+        if (taken.contains(counter))
+            continue;
+        const QString path = resultsFolder + base + counterExtension(counter);
         if (createFileExclusively(path))
             return path;
         // Taken by an earlier attempt (or by another tester this very moment): try the next.

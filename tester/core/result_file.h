@@ -52,7 +52,9 @@ QString storedResultText(const QString& text);
 QStringList resultFileLines(const ResultFileState& state, const QDateTime& now);
 
 // The first free name "<key file base>.000", ".001", ... in the results folder,
-// created empty and exclusively so that no other tester takes it. When the
+// found from one listing of the user's files, then created empty and
+// exclusively so that no other tester takes it (a name taken meanwhile
+// moves on to the next). When the
 // folder cannot be written the first free name is returned all the same (the
 // writes then fail silently).
 QString ChooseResultFileName(const QString& resultsFolder, const QString& keyFileName);

@@ -183,7 +183,7 @@ void TestWindow::apply(const AttemptOutcome& outcome)
         const QuestionDisplay& display = *outcome.question;
         if (display.windowShown) {
             m_screen->showQuestion(display.view);
-            m_screen->setTabs(display.tabs, display.selectedTab);
+            m_screen->setTabs(display.tabs, display.selectedTab, display.removedTab);
         } else {
             m_screen->hideQuestion();
         }

@@ -104,6 +104,7 @@ TEST(Attempt, SingleChoiceAttemptToTheEnd)
     EXPECT_EQ(outcome.question->position, 0);
     EXPECT_TRUE(outcome.question->windowShown);
     EXPECT_EQ(outcome.question->tabs, (QStringList{" 1 ", " 2 ", " 3 "}));
+    EXPECT_EQ(outcome.question->removedTab, -1);
     EXPECT_EQ(outcome.scoreText, "0");
     EXPECT_EQ(run.resultPath(),
               run.testPath().left(run.testPath().lastIndexOf("TESTS/")) + "RESULT/00012345.000");
@@ -119,6 +120,7 @@ TEST(Attempt, SingleChoiceAttemptToTheEnd)
     ASSERT_TRUE(outcome.question);
     EXPECT_EQ(outcome.question->position, 1);
     EXPECT_EQ(outcome.question->tabs, (QStringList{" 2 ", " 3 "}));
+    EXPECT_EQ(outcome.question->removedTab, 0);
     EXPECT_FALSE(outcome.finished);
     EXPECT_EQ(run.resultLines(), run.expectedFile("ОТКРЫТ", 1, "1", "4,5", untimed,
                                                   {{"1", "Вопрос 1", "1", "1", "0:00:00"},
@@ -135,6 +137,7 @@ TEST(Attempt, SingleChoiceAttemptToTheEnd)
     EXPECT_FALSE(outcome.reaction);
     ASSERT_TRUE(outcome.question);
     EXPECT_EQ(outcome.question->position, 1); // the first remaining tab
+    EXPECT_EQ(outcome.question->removedTab, 1);
     EXPECT_EQ(run.resultLines()[13 + 10 + 2], "1");
 
     outcome = run.apply(attempt.answer(1));

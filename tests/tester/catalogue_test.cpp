@@ -312,6 +312,23 @@ TEST(RebuildCatalogue, ProgressCaptionStartsAfterTenPercent)
     EXPECT_EQ(steps[1].barWidth, 31);
 }
 
+TEST(RebuildCatalogue, ProgressIsReportedOnlyWhenTheBarGrows)
+{
+    TempFolder folder;
+    const QString tests = folder.makeFolder("TESTS/");
+    for (int i = 0; i < 700; ++i)
+        folder.write(QStringLiteral("TESTS/t%1.tst").arg(i, 3, 10, QLatin1Char('0')), "");
+    QList<CatalogueProgress> steps;
+    RebuildCatalogue(tests, tests, student(),
+                     [&](const CatalogueProgress& step) { steps.append(step); });
+    ASSERT_EQ(steps.size(), 310);
+    for (int i = 0; i < steps.size(); ++i)
+        ASSERT_EQ(steps[i].barWidth, i + 1);
+    EXPECT_EQ(steps[154].done, 349);
+    EXPECT_EQ(steps.last().caption, "100%");
+    EXPECT_EQ(steps[154].caption, "50%"); // width 155 from 349 of 700 on
+}
+
 TEST(RebuildCatalogue, NoTestForTheUser)
 {
     TempFolder folder;

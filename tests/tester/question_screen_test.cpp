@@ -299,6 +299,35 @@ TEST_F(QuestionScreenTest, TheFocusIsVisibleOnEveryControlThatTakesIt)
     }
 }
 
+TEST_F(QuestionScreenTest, AnAnsweredTabIsTakenAwayAloneAndTheOthersStay)
+{
+    screen.showQuestion(sampleView());
+    const QStringList five = {QStringLiteral(" 1 "), QStringLiteral(" 2 "), QStringLiteral(" 3 "),
+                              QStringLiteral(" 4 "), QStringLiteral(" 5 ")};
+    screen.setTabs(five, 0);
+    auto* tabs = part<QTabBar>("TabSet1");
+    // Marks that only the same tab objects keep.
+    for (int i = 0; i < tabs->count(); ++i)
+        tabs->setTabData(i, i);
+
+    QStringList four = five;
+    four.removeAt(2);
+    screen.setTabs(four, 0, 2);
+    EXPECT_EQ(screen.tabCaptions(), four);
+    EXPECT_EQ(tabs->tabData(0).toInt(), 0);
+    EXPECT_EQ(tabs->tabData(2).toInt(), 3);
+    EXPECT_EQ(screen.currentTab(), 0);
+
+    // The same tabs again (another tab picked): nothing is built again.
+    screen.setTabs(four, 3);
+    EXPECT_EQ(tabs->tabData(3).toInt(), 4);
+    EXPECT_EQ(screen.currentTab(), 3);
+
+    // Tabs that differ otherwise are built again.
+    screen.setTabs({QStringLiteral(" 9 ")}, 0, 0);
+    EXPECT_EQ(screen.tabCaptions(), QStringList{QStringLiteral(" 9 ")});
+}
+
 TEST_F(QuestionScreenTest, HelpAndExitButtons)
 {
     QSignalSpy help(&screen, &QuestionScreen::helpClicked);

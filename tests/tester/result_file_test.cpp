@@ -179,6 +179,12 @@ TEST(ChooseResultFileName, FirstFreeNameCreatedExclusively)
     folder.write("RESULT/00012345.002", "x");
     EXPECT_EQ(ChooseResultFileName(results, "00012345.KEY"), results + "00012345.003");
     EXPECT_EQ(ChooseResultFileName(results, "00099999.KEY"), results + "00099999.000");
+    // Names that are no counter of the user take nothing; a name the listing
+    // does not show (here a folder) is still not taken over.
+    folder.write("RESULT/00077777.0001", "x");
+    folder.write("RESULT/00077777.KEY", "x");
+    folder.makeFolder("RESULT/00077777.000");
+    EXPECT_EQ(ChooseResultFileName(results, "00077777.KEY"), results + "00077777.001");
 }
 
 TEST(ChooseResultFileName, CounterGoesBeyond999)
