@@ -54,6 +54,18 @@ QString escaped(const QString& text)
     return text.toHtmlEscaped();
 }
 
+// The lines as one paragraph, one under the other.
+void appendLines(QString& html, const QStringList& lines)
+{
+    if (lines.isEmpty())
+        return;
+    QStringList escapedLines;
+    for (const QString& line : lines)
+        escapedLines.append(escaped(line));
+    html +=
+        QStringLiteral("<p>") + escapedLines.join(QStringLiteral("<br>")) + QStringLiteral("</p>");
+}
+
 void appendTable(QString& html, const ReportTable& table)
 {
     if (table.headers.isEmpty())
@@ -111,12 +123,10 @@ QString reportHtml(const ResultsReport& report)
 {
     QString html =
         QStringLiteral("<html><body><h2>") + escaped(report.title) + QStringLiteral("</h2>");
-    for (const QString& line : report.lines)
-        html += QStringLiteral("<p>") + escaped(line) + QStringLiteral("</p>");
+    appendLines(html, report.lines);
     for (const ReportSection& section : report.sections) {
         html += QStringLiteral("<h3>") + escaped(section.heading) + QStringLiteral("</h3>");
-        for (const QString& line : section.lines)
-            html += QStringLiteral("<p>") + escaped(line) + QStringLiteral("</p>");
+        appendLines(html, section.lines);
         appendTable(html, section.table);
     }
     html += QStringLiteral("</body></html>");
