@@ -76,8 +76,12 @@ QTranslator* loadQtTranslations(QCoreApplication& application, const QLocale& sy
 
 void enterInstallationFolderAtStart()
 {
+    const InstallationLocation location = locateInstallationFolder();
+    // Said where someone who started the program from a terminal looks.
+    if (!location.holdsSystem)
+        writeErrorLine(describeInstallationLocation(location));
     QString error;
-    if (!enterInstallationFolder(locateInstallationFolder(), &error))
+    if (!enterInstallationFolder(location, &error))
         writeErrorLine(error);
 }
 

@@ -23,8 +23,9 @@ inline constexpr char kExitAtLoginVariable[] = "EXAMORA_EXIT_AT_LOGIN";
 // translation is loaded too, below the Russian one.
 QTranslator* loadQtTranslations(QCoreApplication& application, const QLocale& systemLocale);
 
-// Changes into the installation folder; a folder that cannot be entered is
-// reported on standard error and the current directory is kept.
+// Changes into the installation folder; a folder without SYSTEM/ is named
+// on standard error, and one that cannot be entered is reported there too
+// (the current directory is then kept).
 void enterInstallationFolderAtStart();
 
 // When EXAMORA_EXIT_AT_LOGIN is set: the first time the window named
