@@ -19,7 +19,7 @@ int runDecode(QStringList args)
     if (args.size() != 1)
         return usageError(QStringLiteral("decode"));
     const QString path = args.first();
-    const NumberListFile file = readNumberListFile(path);
+    const NumberListFile file = readNumberListFile(path, FileKind::TestFile);
     if (!file.ok()) {
         const QString reason = file.status == NumberListStatus::BadKey
                                    ? QStringLiteral("первая строка не целое число")
@@ -51,12 +51,13 @@ int runEncode(QStringList args)
     if (args.isEmpty()) {
         input = readAllStdin();
     } else {
-        QFile file(args.first());
-        if (!file.open(QIODevice::ReadOnly)) {
-            writeErrLine(QStringLiteral("%1: %2").arg(args.first(), file.errorString()));
+        // Plain text lines, never more than the largest file they may become.
+        FileContent file = readWholeFile(args.first(), FileKind::TestFile);
+        if (!file.ok) {
+            writeErrLine(file.error);
             return kExitFailure;
         }
-        input = file.readAll();
+        input = std::move(file.bytes);
     }
     QStringList lines;
     for (const QByteArray& line : splitLines(input))

@@ -33,7 +33,7 @@ QStringList readPiece(const QString& systemFolder, const QString& name, QString*
         *error = QStringLiteral("Нет файла %1%2").arg(systemFolder, name);
         return {};
     }
-    const FileContent content = readWholeFile(path);
+    const FileContent content = readWholeFile(path, FileKind::DocumentTemplate);
     if (!content.ok) {
         *error = content.error;
         return {};

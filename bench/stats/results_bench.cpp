@@ -91,7 +91,7 @@ void BM_ReadEveryByteOnce(benchmark::State& state)
     qint64 bytes = 0;
     for (auto _ : state) {
         for (const QString& name : listMatchingFiles(folder + QStringLiteral("*.*"))) {
-            const FileContent content = readWholeFile(folder + name);
+            const FileContent content = readWholeFile(folder + name, FileKind::ResultFile);
             bytes += content.bytes.size();
             benchmark::DoNotOptimize(content.bytes.constData());
         }
@@ -142,7 +142,7 @@ void BM_ReadTenFiles(benchmark::State& state)
     const QStringList names = listMatchingFiles(folder + QStringLiteral("*.*")).mid(0, 10);
     for (auto _ : state) {
         for (const QString& name : names) {
-            const FileContent content = readWholeFile(folder + name);
+            const FileContent content = readWholeFile(folder + name, FileKind::ResultFile);
             benchmark::DoNotOptimize(content.bytes.constData());
         }
     }

@@ -31,7 +31,7 @@ qint64 readFloor(const Installation& inst)
 {
     qint64 total = 0;
     for (const QString& path : inst.allFiles)
-        total += readWholeFile(path).bytes.size();
+        total += readWholeFile(path, FileKind::TestFile).bytes.size();
     return total;
 }
 

@@ -58,7 +58,7 @@ AccountRead accountFromFile(const NumberListFile& file, const QString& path)
 
 AccountRead readAccount(const QString& path)
 {
-    return accountFromFile(readNumberListFile(path, kAccountLines), path);
+    return accountFromFile(readNumberListFile(path, FileKind::KeyFile, kAccountLines), path);
 }
 
 AccountRead decodeAccount(const QByteArray& content, const QString& path)
@@ -89,7 +89,7 @@ std::optional<QString> readKeyFloppyFile(const QString& path)
 {
     if (!QFileInfo(path).isFile())
         return std::nullopt;
-    const NumberListFile file = readNumberListFile(path, 1);
+    const NumberListFile file = readNumberListFile(path, FileKind::KeyFloppy, 1);
     if (!file.ok())
         return std::nullopt;
     return lineOrEmpty(file.lines, 0);

@@ -1,33 +1,106 @@
 #include "file_io.h"
 
+#include "number_list_codec.h"
+#include "test_format.h"
+
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QTemporaryFile>
 
 #include <filesystem>
 #include <system_error>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace examora {
 
-FileContent readWholeFile(const QString& path)
+namespace {
+
+// An encoded character is its code plus the key, at most "755 ".
+constexpr qint64 kEncodedCharBytes = 4;
+// The key line: a whole number, with room for a sign and leading zeros.
+constexpr qint64 kKeyLineBytes = 32;
+// A key file's fields (a path among them) are written whole; no field is longer than a path.
+constexpr qint64 kLongestField = 4096;
+constexpr qint64 kMiB = 1024 * 1024;
+
+constexpr qint64 encodedLines(qint64 lines, qint64 characters)
+{
+    return lines * (characters * kEncodedCharBytes + 2);
+}
+
+// 14 lines, then 5 per position; every line keeps at most 63 characters.
+constexpr qint64 kLargestResultFile =
+    kKeyLineBytes + encodedLines(14 + 5 * qint64(kMaxQuestionRows), kMaxStoredLineLength);
+
+} // namespace
+
+qint64 largestFileSize(FileKind kind)
+{
+    switch (kind) {
+    case FileKind::TestFile:
+        // Lines of at most 63 characters, but as many as a test of 1000 positions
+        // with 20 variants each may need.
+        return 64 * kMiB;
+    case FileKind::ResultFile:
+        return kLargestResultFile;
+    case FileKind::KeyFile:
+        return kKeyLineBytes + encodedLines(6, kLongestField);
+    case FileKind::KeyFloppy:
+        return kKeyLineBytes + encodedLines(1, kLongestField);
+    case FileKind::PathFile:
+        return 64 * 1024;
+    case FileKind::Picture:
+        return 64 * kMiB;
+    case FileKind::DocumentTemplate:
+        return 16 * kMiB;
+    }
+    return 0;
+}
+
+FileContent readWholeFile(const QString& path, FileKind kind)
 {
     FileContent result;
+    const qint64 largest = largestFileSize(kind);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         result.error =
             QStringLiteral("Не удаётся прочитать файл %1: %2").arg(path, file.errorString());
         return result;
     }
-    result.bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.error = QStringLiteral("Ошибка чтения файла %1: %2").arg(path, file.errorString());
+    const auto tooLarge = [&] {
+        result.error = QStringLiteral("Файл %1 больше, чем может быть файл этого вида (%2 байт).")
+                           .arg(path)
+                           .arg(largest);
         result.bytes.clear();
         return result;
+    };
+    if (file.size() > largest)
+        return tooLarge();
+    // The file may grow while it is read: never take more than the bound.
+    result.bytes.reserve(file.size());
+    char chunk[65536];
+    for (;;) {
+        const qint64 got = file.read(chunk, sizeof chunk);
+        if (got < 0) {
+            result.error =
+                QStringLiteral("Ошибка чтения файла %1: %2").arg(path, file.errorString());
+            result.bytes.clear();
+            return result;
+        }
+        if (got == 0)
+            break;
+        if (result.bytes.size() + got > largest)
+            return tooLarge();
+        result.bytes.append(chunk, got);
     }
     result.ok = true;
     return result;
@@ -72,17 +145,79 @@ bool fail(QString* error, const QString& path, const QString& reason)
     return false;
 }
 
+// No dot, so that no reader's pattern ("*.KEY", "*.TST", "<base>.*") can match
+// it, and no leading dot either: Windows would not hide it. The listing of all
+// files ("*.*") leaves such names out.
+const QString kTemporaryPrefix = QStringLiteral("~examora-");
+constexpr int kTemporaryRandomLength = 6; // QTemporaryFile's "XXXXXX"
+constexpr qint64 kStaleTemporarySeconds = 3600;
+
+// Removes temporaries of killed writers, at most once an hour per folder and process.
+void removeStaleTemporaries(const QString& folder)
+{
+    static QMutex mutex;
+    static QHash<QString, QDateTime> lastSweep;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    {
+        const QMutexLocker lock(&mutex);
+        const auto last = lastSweep.constFind(folder);
+        if (last != lastSweep.constEnd() && last->secsTo(now) < kStaleTemporarySeconds)
+            return;
+        lastSweep.insert(folder, now);
+    }
+    QDir dir(folder);
+    dir.setNameFilters({kTemporaryPrefix + u'*'});
+    dir.setFilter(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& file : dir.entryInfoList()) {
+        if (isWriteTemporaryName(file.fileName()) &&
+            file.lastModified().secsTo(now) > kStaleTemporarySeconds)
+            QFile::remove(file.filePath());
+    }
+}
+
+// Makes the rename itself durable; a folder that cannot be synced (some
+// network file systems) is left as it is.
+void syncFolder(const QString& folder)
+{
+#ifdef Q_OS_UNIX
+    const int handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (handle < 0)
+        return;
+    ::fsync(handle);
+    ::close(handle);
+#else
+    Q_UNUSED(folder);
+#endif
+}
+
 } // namespace
+
+QString writeTemporaryTemplate(const QString& folder)
+{
+    return folder + u'/' + kTemporaryPrefix + QString(kTemporaryRandomLength, u'X');
+}
+
+bool isWriteTemporaryName(const QString& fileName)
+{
+    if (fileName.size() != kTemporaryPrefix.size() + kTemporaryRandomLength ||
+        !fileName.startsWith(kTemporaryPrefix))
+        return false;
+    for (const QChar c : QStringView(fileName).mid(kTemporaryPrefix.size())) {
+        if (!c.isLetterOrNumber() || c.unicode() > 0x7f)
+            return false;
+    }
+    return true;
+}
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
 {
-    // The new content is written to a hidden file beside the target and then
-    // renamed over it: other programs listing the folder (the statistics
-    // program every second, the tester counting attempts) never meet a
-    // half-written or temporary file, and a crash leaves the old file.
+    // The new content is written to a temporary file beside the target and then
+    // renamed over it: a crash leaves the old file, and a reader never meets a
+    // half-written file.
     const QFileInfo target(path);
-    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                             QStringLiteral(".XXXXXX"));
+    const QString folder = target.absolutePath();
+    removeStaleTemporaries(folder);
+    QTemporaryFile temporary(writeTemporaryTemplate(folder));
     if (!temporary.open())
         return fail(error, path, temporary.errorString());
     if (temporary.write(bytes) != bytes.size() || !temporary.flush())
@@ -98,6 +233,7 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     if (code)
         return fail(error, path, QString::fromLocal8Bit(code.message()));
     temporary.setAutoRemove(false);
+    syncFolder(folder);
     return true;
 }
 

@@ -1,10 +1,26 @@
 #pragma once
-// Reading a file whole and replacing a file whole, atomically.
+// Reading a file whole, never more than its kind can hold, and replacing a
+// file whole, atomically.
 
 #include <QByteArray>
 #include <QString>
 
 namespace examora {
+
+// The kinds of file the suite reads; each has a largest size it can have.
+enum class FileKind
+{
+    TestFile,
+    ResultFile,
+    KeyFile,
+    KeyFloppy,
+    PathFile,
+    Picture,
+    DocumentTemplate,
+};
+
+// The largest file of a kind, in bytes: anything larger is a bad file.
+qint64 largestFileSize(FileKind kind);
 
 struct FileContent
 {
@@ -13,11 +29,20 @@ struct FileContent
     QString error; // why the file could not be read, for the user
 };
 
-FileContent readWholeFile(const QString& path);
+// Reads the whole file, refusing one larger than its kind allows without
+// reading more than that.
+FileContent readWholeFile(const QString& path, FileKind kind);
 
 // Replaces the file through a temporary file: a crash or a full disk leaves
 // either the old file or the new one. Returns false with the reason in `error`.
+// Temporaries left by killed writers are removed once they are an hour old.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// The QTemporaryFile template of writeFileAtomically's temporaries in a folder,
+// and whether a file name is one of them. Such a name holds no dot, and folder
+// listings leave it out.
+QString writeTemporaryTemplate(const QString& folder);
+bool isWriteTemporaryName(const QString& fileName);
 
 // Creates an empty file that must not exist yet. Returns false when the name
 // is taken (or cannot be created), so two writers never share a file.

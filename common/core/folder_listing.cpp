@@ -1,5 +1,7 @@
 #include "folder_listing.h"
 
+#include "file_io.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -40,7 +42,9 @@ QString fileNameOf(const QString& path)
 
 QStringList listMatchingFiles(const QString& pathPattern)
 {
-    return matchingFilesDir(pathPattern).entryList();
+    QStringList names = matchingFilesDir(pathPattern).entryList();
+    names.removeIf(isWriteTemporaryName); // a writer's temporary is no file of any kind
+    return names;
 }
 
 QList<ListedFile> listMatchingFilesWithTimes(const QString& pathPattern)
@@ -62,7 +66,7 @@ QList<ListedFile> listMatchingFilesUnsorted(const QString& pathPattern)
     while (it.hasNext()) {
         it.next();
         const QString name = it.fileName();
-        if (name.startsWith(u'.'))
+        if (name.startsWith(u'.') || isWriteTemporaryName(name))
             continue;
         const QFileInfo info = it.fileInfo();
         if (!info.isFile())

@@ -11,7 +11,8 @@ namespace examora {
 
 // Names (without folder) of the plain files matching a path pattern such as
 // "/data/PASSWORD/*.KEY". The folder part is everything up to the last "/";
-// an empty folder part means the current directory.
+// an empty folder part means the current directory. A writer's temporary
+// file is never listed.
 QStringList listMatchingFiles(const QString& pathPattern);
 
 // A listed file with the size and modification time the listing gave for it.

@@ -47,7 +47,7 @@ PathFileLine readPathFileLine(const QString& path)
         result.status = PathFileLine::Status::Missing;
         return result;
     }
-    const FileContent content = readWholeFile(path);
+    const FileContent content = readWholeFile(path, FileKind::PathFile);
     if (!content.ok) {
         result.status = PathFileLine::Status::Unreadable;
         result.error = content.error;

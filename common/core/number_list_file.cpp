@@ -40,9 +40,9 @@ NumberListFile decodeNumberListContent(const QByteArray& content, const QString&
     return result;
 }
 
-NumberListFile readNumberListFile(const QString& path, int maxLines)
+NumberListFile readNumberListFile(const QString& path, FileKind kind, int maxLines)
 {
-    const FileContent content = readWholeFile(path);
+    const FileContent content = readWholeFile(path, kind);
     if (!content.ok) {
         NumberListFile result;
         result.status = NumberListStatus::Unreadable;

@@ -3,6 +3,8 @@
 // with the number-list codec: key files, the key floppy, test files and
 // result files.
 
+#include "file_io.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -29,7 +31,7 @@ struct NumberListFile
 // first `maxLines` text lines are decoded (the rest is not even looked at).
 NumberListFile decodeNumberListContent(const QByteArray& content, const QString& fileName,
                                        int maxLines = -1);
-NumberListFile readNumberListFile(const QString& path, int maxLines = -1);
+NumberListFile readNumberListFile(const QString& path, FileKind kind, int maxLines = -1);
 
 struct NumberListEncoding
 {

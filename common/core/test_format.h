@@ -49,6 +49,9 @@ inline const QString kMayEdit = QStringLiteral("может редактиров�
 // "может сдавать N раз(а)".
 QString limitedTakeText(int times);
 
+// A test has at most this many question rows, so an attempt at most this many positions.
+constexpr int kMaxQuestionRows = 1000;
+
 // Defaults of a new test and of a new question variant.
 namespace TestDefaults {
 constexpr int kMainColor = 15532031;

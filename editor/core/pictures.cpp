@@ -100,7 +100,7 @@ namespace {
 PictureStore copyFile(const QString& sourcePath, const QString& target)
 {
     PictureStore result;
-    const FileContent source = readWholeFile(sourcePath);
+    const FileContent source = readWholeFile(sourcePath, FileKind::Picture);
     QString error = source.error;
     if (!source.ok || !writeFileAtomically(target, source.bytes, &error)) {
         result.status = PictureStore::Status::Failed;
@@ -133,8 +133,8 @@ bool sameContent(const QString& a, const QString& b)
         return true;
     if (QFileInfo(a).size() != QFileInfo(b).size())
         return false;
-    const FileContent first = readWholeFile(a);
-    const FileContent second = readWholeFile(b);
+    const FileContent first = readWholeFile(a, FileKind::Picture);
+    const FileContent second = readWholeFile(b, FileKind::Picture);
     return first.ok && second.ok && first.bytes == second.bytes;
 }
 

@@ -94,7 +94,7 @@ bool TestEditor::generate()
 
 OpenOutcome TestEditor::openTestFile(const QString& path)
 {
-    const NumberListFile file = readNumberListFile(path);
+    const NumberListFile file = readNumberListFile(path, FileKind::TestFile);
     if (!file.ok()) {
         OpenOutcome outcome;
         outcome.title = QStringLiteral("Examora: Ошибка чтения");

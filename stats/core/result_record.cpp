@@ -56,7 +56,7 @@ QDate canonicalDate(QStringView text)
 
 ResultFileRead decodeResultFile(const QString& path, int maxLines)
 {
-    const FileContent content = readWholeFile(path);
+    const FileContent content = readWholeFile(path, FileKind::ResultFile);
     NumberListFile file;
     if (content.ok) {
         file = decodeNumberListContent(content.bytes, path, maxLines);

@@ -113,7 +113,7 @@ EarlierResults EarlierResults::read(const QString& resultsFolder, const QString&
         return results;
     for (const QString& name : listMatchingFiles(resultsFolder + base + QStringLiteral(".*"))) {
         const QString path = resultsFolder + name;
-        const FileContent content = readWholeFile(path);
+        const FileContent content = readWholeFile(path, FileKind::ResultFile);
         if (!content.ok)
             continue;
         ++results.m_filesRead;
@@ -189,7 +189,7 @@ CatalogueBuild RebuildCatalogue(const QString& testsFolder, const QString& resul
             const QString pathKey = path.toCaseFolded();
             if (listed.contains(pathKey))
                 continue;
-            FileContent content = readWholeFile(path);
+            FileContent content = readWholeFile(path, FileKind::TestFile);
             if (!content.ok)
                 continue;
             LazyTestText text(std::move(content.bytes));

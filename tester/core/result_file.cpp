@@ -103,7 +103,7 @@ std::optional<StoredResult> parseResultFileLines(const QStringList& lines)
 
 std::optional<StoredResult> readResultFile(const QString& resultFilePath)
 {
-    const NumberListFile file = readNumberListFile(resultFilePath);
+    const NumberListFile file = readNumberListFile(resultFilePath, FileKind::ResultFile);
     if (!file.ok())
         return std::nullopt;
     return parseResultFileLines(file.lines);

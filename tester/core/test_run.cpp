@@ -101,7 +101,8 @@ void drawPositions(TestRun& run, QRandomGenerator& random)
         return;
     const LineReader reader(text);
     run.randomMode = lineAt(text, mapLine + 1) == L::kNo;
-    const int count = reader.integer(mapLine + 2);
+    // More rows than a test can have are not drawn: the result file could not hold them.
+    const int count = qMin(reader.integer(mapLine + 2), kMaxQuestionRows);
     QStringList pool = run.idPool;
     for (int position = 0; position < count; ++position) {
         QString id;
@@ -189,7 +190,7 @@ QString TestRun::tabCaption(int positionIndex)
 TestTextRead readTestText(const QString& testFilePath)
 {
     TestTextRead result;
-    NumberListFile file = readNumberListFile(testFilePath);
+    NumberListFile file = readNumberListFile(testFilePath, FileKind::TestFile);
     if (!file.ok()) {
         result.error = file.error;
         return result;

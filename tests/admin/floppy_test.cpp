@@ -13,7 +13,7 @@ TEST(KeyFloppyTest, WrittenPasswordLogsIn)
     testing::PersonsFixture persons(testing::demoKeyFiles());
     TempFolder floppy;
     ASSERT_TRUE(writeKeyFloppy(floppy.path(), "3333"));
-    const NumberListFile file = readNumberListFile(floppy.file("ABS.KEY"));
+    const NumberListFile file = readNumberListFile(floppy.file("ABS.KEY"), FileKind::KeyFloppy);
     ASSERT_TRUE(file.ok());
     EXPECT_EQ(file.lines, QStringList({"3333"}));
     EXPECT_EQ(floppy.read("ABS.KEY").count("\r\n"), 2);

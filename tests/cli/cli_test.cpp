@@ -465,7 +465,7 @@ TEST(CliAttempt, AWholeAttemptLeavesAClosedResultFileAndCountsAsOne)
     ASSERT_EQ(whole.exitCode, 0) << whole.err.toStdString();
     EXPECT_TRUE(QString::fromUtf8(whole.out).contains("Получены ответы на 2 вопросов из 2"))
         << whole.out.toStdString();
-    NumberListFile result = readNumberListFile(path + "RESULT/00000001.000");
+    NumberListFile result = readNumberListFile(path + "RESULT/00000001.000", FileKind::ResultFile);
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(result.lines.mid(1, 5),
               (QStringList{"Две попытки", "ЗАКРЫТ", "Иванов", "ИТ-11", "2"}));
@@ -474,7 +474,7 @@ TEST(CliAttempt, AWholeAttemptLeavesAClosedResultFileAndCountsAsOne)
     const CliRun broken = runCli({"attempt", "--password", "11", test, "--answers", "9"}, path);
     EXPECT_EQ(broken.exitCode, 1);
     EXPECT_TRUE(broken.err.contains("попытка прервана")) << broken.err.toStdString();
-    result = readNumberListFile(path + "RESULT/00000001.001");
+    result = readNumberListFile(path + "RESULT/00000001.001", FileKind::ResultFile);
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(result.lines.value(2), "ЗАКРЫТ");
 
@@ -588,4 +588,28 @@ TEST(CliStats, ExcelFormIsForSpreadsheetsAndDefusesFormulas)
                                   "00000001.000;Close;\"'=HYPERLINK(\"\"http://x.example\"\";"
                                   "\"\"Иванов\"\")\";ИТ-11;Первый;1;2;-2,5;3;0:01:00;0:10:00;"
                                   "01.09.2026 10:00:00;0,5;0,1\r\n"));
+}
+
+TEST(CliStats, AHugeFileOfNoDiskSpaceIsSkippedAndNamed)
+{
+    Installation installation;
+    const QStringList closed = {"/x/TESTS/A.TST",
+                                "Первый",
+                                "ЗАКРЫТ",
+                                "Иванов",
+                                "ИТ-11",
+                                "1",
+                                "1",
+                                "3",
+                                "3",
+                                "НЕТ",
+                                "НЕТ",
+                                "01.09.2026 10:00:00",
+                                "0"};
+    installation.folder.writeEncoded("RESULT/00000001.000", closed);
+    installation.folder.writeSparse("RESULT/00000001.001", qint64(64) << 30);
+    const CliRun run = runCli({"results"}, installation.folder.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("00000001.000,Close,"));
+    EXPECT_TRUE(run.err.contains("00000001.001")) << run.err.toStdString();
 }

@@ -43,7 +43,7 @@ TEST(NumberListFile, ReadsWhatItWroteUnderAFreshKey)
     TempFolder folder;
     const QStringList lines = {"=>ТЕСТ", "Название", "", "последняя"};
     ASSERT_TRUE(writeNumberListFile(folder.file("t.tst"), lines));
-    const NumberListFile file = readNumberListFile(folder.file("t.tst"));
+    const NumberListFile file = readNumberListFile(folder.file("t.tst"), FileKind::TestFile);
     ASSERT_TRUE(file.ok());
     EXPECT_GE(file.fileKey, 1);
     EXPECT_LE(file.fileKey, 500);
@@ -87,7 +87,7 @@ TEST(NumberListFile, DecodesOnlyTheLinesAsked)
 TEST(NumberListFile, MissingFileIsUnreadable)
 {
     TempFolder folder;
-    const NumberListFile file = readNumberListFile(folder.file("none.KEY"));
+    const NumberListFile file = readNumberListFile(folder.file("none.KEY"), FileKind::KeyFile);
     EXPECT_EQ(file.status, NumberListStatus::Unreadable);
     EXPECT_FALSE(file.error.isEmpty());
 }

@@ -529,7 +529,8 @@ protected:
     }
     static QString resultLine(const QString& path, int line)
     {
-        return (QStringList{QString()} + readNumberListFile(path).lines).value(line);
+        return (QStringList{QString()} + readNumberListFile(path, FileKind::ResultFile).lines)
+            .value(line);
     }
 
     TempFolder m_install;

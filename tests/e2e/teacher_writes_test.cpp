@@ -276,7 +276,7 @@ QStringList linesAfter(const QStringList& text, const QString& marker, int count
 void expectSavedTest(const QString& path, const QString& admittedGroup, const QString& otherGroup)
 {
     EXPECT_TRUE(path.endsWith(kTestFileName + QStringLiteral(".tst")));
-    const NumberListFile file = readNumberListFile(path);
+    const NumberListFile file = readNumberListFile(path, FileKind::TestFile);
     ASSERT_TRUE(file.ok()) << file.error.toStdString();
     const QStringList& text = file.lines;
     ASSERT_GT(text.size(), 2);

@@ -325,6 +325,16 @@ TEST_F(OpenTest, UnreadableFileFails)
               OpenOutcome::Status::Failed);
 }
 
+TEST_F(OpenTest, AHugeFileOfNoDiskSpaceFailsWithAReason)
+{
+    TestEditor editor(environmentIn(m_folder));
+    const QString path = m_folder.writeSparse("TESTS/HUGE.TST", qint64(64) << 30);
+    const OpenOutcome outcome = editor.openTestFile(path);
+    EXPECT_EQ(outcome.status, OpenOutcome::Status::Failed);
+    EXPECT_TRUE(outcome.reason.contains(path)) << outcome.reason.toStdString();
+    EXPECT_EQ(editor.text(), newTestText());
+}
+
 TEST_F(OpenTest, MissingPictureNamesTheFile)
 {
     TestEditor editor(environmentIn(m_folder));

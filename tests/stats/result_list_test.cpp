@@ -219,3 +219,15 @@ TEST(ResultList, RowToShowKeepsTheShownRecordWhileItIsListed)
     EXPECT_EQ(rowToShow({}, "/data/RESULT/B.000"), -1);
     EXPECT_EQ(resultFilePath("/data/RESULT/", "B.000"), "/data/RESULT/B.000");
 }
+
+TEST(LoadResultList, AHugeFileOfNoDiskSpaceIsSkippedWithAReason)
+{
+    TempFolder folder;
+    folder.writeEncoded("RESULT/10000003.000", recentFixture().lines());
+    folder.writeSparse("RESULT/10000003.001", qint64(64) << 30);
+    const ResultListing listing = LoadResultList(folder.file("RESULT/"), ResultFilter(), kNow);
+    EXPECT_EQ(fileNames(listing), QStringList{"10000003.000"});
+    ASSERT_EQ(listing.skipped.size(), 1);
+    EXPECT_EQ(listing.skipped[0].fileName, "10000003.001");
+    EXPECT_FALSE(listing.skipped[0].reason.isEmpty());
+}

@@ -30,6 +30,14 @@ QString TempFolder::writeEncoded(const QString& relative, const QStringList& lin
     return write(relative, encoding.bytes);
 }
 
+QString TempFolder::writeSparse(const QString& relative, qint64 size) const
+{
+    const QString path = write(relative, QByteArray());
+    if (!QFile(path).resize(size))
+        qFatal("cannot make sparse test file %s", qPrintable(path));
+    return path;
+}
+
 QString TempFolder::makeFolder(const QString& relative) const
 {
     QDir().mkpath(file(relative));

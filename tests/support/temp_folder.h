@@ -20,6 +20,8 @@ public:
     QString write(const QString& relative, const QByteArray& bytes) const;
     // Writes a number-list file (key line and encoded lines); returns the full path.
     QString writeEncoded(const QString& relative, const QStringList& lines, int fileKey = 77) const;
+    // A file that reports `size` bytes but takes no disk space; returns the full path.
+    QString writeSparse(const QString& relative, qint64 size) const;
     QString makeFolder(const QString& relative) const;
     // Makes the folder an installation: SYSTEM path files naming PASSWORD/,
     // TESTS/ and RESULT/ inside it (through the run placeholder), and those folders.

@@ -51,7 +51,10 @@ public:
         return outcome;
     }
 
-    QStringList resultLines() const { return readNumberListFile(m_resultPath).lines; }
+    QStringList resultLines() const
+    {
+        return readNumberListFile(m_resultPath, FileKind::ResultFile).lines;
+    }
 
     // The file's text: the 14 head lines then 5 per position.
     QStringList expectedFile(const QString& state, int answered, const QString& score,

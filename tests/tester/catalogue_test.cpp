@@ -215,6 +215,15 @@ TEST(CountEarlierResults, LongPathsAreToldApartByTheTitle)
     }
 }
 
+TEST(CountEarlierResults, AHugeFileNamedAfterTheUserIsLeftOut)
+{
+    TempFolder folder;
+    const QString results = folder.makeFolder("RESULT/");
+    writeResult(folder, "00000007.000", "/tests/a.tst");
+    folder.writeSparse("RESULT/00000007.001", qint64(64) << 30);
+    EXPECT_EQ(CountEarlierResults("/tests/a.tst", "", student(), results), 1);
+}
+
 QStringList limitedTest(const QString& title, int times)
 {
     TestSpec spec;
@@ -294,6 +303,19 @@ TEST(RebuildCatalogue, TestsWhosePathsShareTheirFirst63CharactersCountTheirOwnAt
     EXPECT_EQ(build.rows[0].attemptsLeft, 0);
     EXPECT_EQ(build.rows[1].title, "Работа 2");
     EXPECT_EQ(build.rows[1].attemptsLeft, 1);
+}
+
+TEST(RebuildCatalogue, HugeFilesOfNoDiskSpaceAreLeftOut)
+{
+    TempFolder folder;
+    const QString tests = folder.makeFolder("TESTS/");
+    const QString results = folder.makeFolder("RESULT/");
+    const QString three = folder.writeEncoded("TESTS/three.tst", limitedTest("Три попытки", 3));
+    folder.writeSparse("TESTS/huge.tst", qint64(64) << 30);
+    writeResult(folder, "00000007.000", three);
+    folder.writeSparse("RESULT/00000007.001", qint64(64) << 30);
+    const CatalogueBuild build = RebuildCatalogue(tests, results, student());
+    EXPECT_EQ(build.rows, (QList<CatalogueRow>{{2, "Три попытки", three}}));
 }
 
 TEST(RebuildCatalogue, ProgressCaptionStartsAfterTenPercent)

@@ -137,7 +137,7 @@ TEST(WriteResultFile, KeepsAtMost63CharactersAndAFreshKey)
     const QString path = folder.file("00012345.000");
     ASSERT_TRUE(WriteResultFile(path, state, kNow));
     const QByteArray first = folder.read("00012345.000");
-    const NumberListFile file = readNumberListFile(path);
+    const NumberListFile file = readNumberListFile(path, FileKind::ResultFile);
     ASSERT_TRUE(file.ok());
     ASSERT_EQ(file.lines.size(), 14 + 10 - 1);
     EXPECT_EQ(file.lines[0], state.testFilePath.left(63));
@@ -150,7 +150,7 @@ TEST(WriteResultFile, KeepsAtMost63CharactersAndAFreshKey)
         changed = folder.read("00012345.000") != first;
     }
     EXPECT_TRUE(changed);
-    EXPECT_EQ(readNumberListFile(path).lines, file.lines);
+    EXPECT_EQ(readNumberListFile(path, FileKind::ResultFile).lines, file.lines);
 }
 
 TEST(WriteResultFile, CharactersTheCodePageLacksBecomeQuestionMarks)
@@ -160,7 +160,8 @@ TEST(WriteResultFile, CharactersTheCodePageLacksBecomeQuestionMarks)
     state.testFilePath = "/home/José/Тесты/T.TST";
     const QString path = folder.file("00012345.000");
     ASSERT_TRUE(WriteResultFile(path, state, kNow));
-    EXPECT_EQ(readNumberListFile(path).lines.value(0), "/home/Jos?/Тесты/T.TST");
+    EXPECT_EQ(readNumberListFile(path, FileKind::ResultFile).lines.value(0),
+              "/home/Jos?/Тесты/T.TST");
 }
 
 TEST(WriteResultFile, FailsSilentlyWhenTheFolderIsMissing)
@@ -281,7 +282,7 @@ TEST(ResultFileKeeper, AFailedWriteIsRetriedAtEveryEventUntilOneSucceeds)
     state.answered = 2;
     keeper->keep(state, current, kNow);
     EXPECT_TRUE(keeper->unsaved());
-    EXPECT_EQ(readNumberListFile(keeper->path()).lines.value(5), "1"); // the old file is whole
+    EXPECT_EQ(readNumberListFile(keeper->path(), FileKind::ResultFile).lines.value(5), "1"); // the old file is whole
     keeper->keep(std::nullopt, current, kNow);
     EXPECT_TRUE(keeper->unsaved());
     EXPECT_EQ(currentAsked, 1);
@@ -291,7 +292,7 @@ TEST(ResultFileKeeper, AFailedWriteIsRetriedAtEveryEventUntilOneSucceeds)
     keeper->keep(std::nullopt, current, kNow);
     EXPECT_FALSE(keeper->unsaved());
     EXPECT_EQ(currentAsked, 2);
-    const QStringList lines = readNumberListFile(keeper->path()).lines;
+    const QStringList lines = readNumberListFile(keeper->path(), FileKind::ResultFile).lines;
     EXPECT_EQ(lines.value(2), "ЗАКРЫТ");
     EXPECT_EQ(lines.value(5), "2");
     // Saved: an event that asks for no write writes nothing.

@@ -88,6 +88,25 @@ TEST(LoadTestRun, KeepsMoreThan255Positions)
     EXPECT_EQ(outcome.run->maxScore, 2); // the id counts once
 }
 
+TEST(LoadTestRun, NoMorePositionsThanATestCanHave)
+{
+    // A result file holds at most 1000 positions; a hand-made map asks for more.
+    TestSpec spec;
+    spec.map = fixedMap(QStringList(1200, QStringLiteral("1")));
+    spec.variants = {singleChoice("1", {"2"})};
+    const LoadOutcome outcome = load(testText(spec));
+    ASSERT_TRUE(outcome.ok());
+    EXPECT_EQ(outcome.run->positions.size(), 1000);
+}
+
+TEST(ReadTestText, AHugeFileOfNoDiskSpaceIsRefused)
+{
+    TempFolder folder;
+    const TestTextRead read = readTestText(folder.writeSparse("T.TST", qint64(64) << 30));
+    EXPECT_FALSE(read.ok);
+    EXPECT_FALSE(read.error.isEmpty());
+}
+
 TEST(LoadTestRun, MapCountFarBeyondTheTextStopsAtItsEnd)
 {
     TestSpec spec;

@@ -76,7 +76,7 @@ TEST(TesterProcess, AnAttemptKilledMidwayGoesOnInTheNextProcess)
     ASSERT_TRUE(first.waitForFinished(30000));
     EXPECT_EQ(first.exitStatus(), QProcess::CrashExit);
 
-    QStringList lines = readNumberListFile(resultPath).lines;
+    QStringList lines = readNumberListFile(resultPath, FileKind::ResultFile).lines;
     ASSERT_GE(lines.size(), 13);
     EXPECT_EQ(lines[2], "ОТКРЫТ");
     EXPECT_EQ(lines[5], "1");
@@ -97,7 +97,7 @@ TEST(TesterProcess, AnAttemptKilledMidwayGoesOnInTheNextProcess)
     EXPECT_EQ(output.values.value("time"), "0:04:35"); // 10:00 - 0:25 spent - 5:00 down
 
     // The second run answered one more question a second later, in the same file.
-    lines = readNumberListFile(resultPath).lines;
+    lines = readNumberListFile(resultPath, FileKind::ResultFile).lines;
     ASSERT_GE(lines.size(), 28);
     EXPECT_EQ(lines[2], "ОТКРЫТ");
     EXPECT_EQ(lines[5], "2");

@@ -193,7 +193,7 @@ protected:
     // The result file's lines as its layout numbers them (line 0 is the key).
     QStringList resultLines(const QString& path)
     {
-        return QStringList{QString()} + readNumberListFile(path).lines;
+        return QStringList{QString()} + readNumberListFile(path, FileKind::ResultFile).lines;
     }
 
     TempFolder m_install;
