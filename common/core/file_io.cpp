@@ -209,30 +209,54 @@ bool isWriteTemporaryName(const QString& fileName)
     return true;
 }
 
+namespace {
+
+// Writes the bytes to a new temporary file in the folder and closes it for good
+// (QTemporaryFile keeps its handle until it is destroyed, and an open file cannot
+// be renamed on Windows or an SMB share). Returns its path, or an empty text.
+QString writeTemporary(const QString& folder, const QString& path, const QByteArray& bytes,
+                       QString* error)
+{
+    QTemporaryFile temporary(writeTemporaryTemplate(folder));
+    if (!temporary.open()) {
+        fail(error, path, temporary.errorString());
+        return QString();
+    }
+    if (temporary.write(bytes) != bytes.size() || !temporary.flush()) {
+        fail(error, path, temporary.errorString());
+        return QString();
+    }
+#ifdef Q_OS_UNIX
+    if (::fsync(temporary.handle()) != 0) {
+        fail(error, path, QStringLiteral("запись на диск не удалась"));
+        return QString();
+    }
+#endif
+    temporary.setPermissions(QFileInfo::exists(path) ? QFile::permissions(path)
+                                                     : newFilePermissions());
+    const QString name = temporary.fileName();
+    temporary.setAutoRemove(false);
+    return name;
+}
+
+} // namespace
+
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
 {
     // The new content is written to a temporary file beside the target and then
     // renamed over it: a crash leaves the old file, and a reader never meets a
     // half-written file.
-    const QFileInfo target(path);
-    const QString folder = target.absolutePath();
+    const QString folder = QFileInfo(path).absolutePath();
     removeStaleTemporaries(folder);
-    QTemporaryFile temporary(writeTemporaryTemplate(folder));
-    if (!temporary.open())
-        return fail(error, path, temporary.errorString());
-    if (temporary.write(bytes) != bytes.size() || !temporary.flush())
-        return fail(error, path, temporary.errorString());
-#ifdef Q_OS_UNIX
-    if (::fsync(temporary.handle()) != 0)
-        return fail(error, path, QStringLiteral("запись на диск не удалась"));
-#endif
-    temporary.setPermissions(target.exists() ? QFile::permissions(path) : newFilePermissions());
-    temporary.close();
+    const QString temporary = writeTemporary(folder, path, bytes, error);
+    if (temporary.isEmpty())
+        return false;
     std::error_code code;
-    std::filesystem::rename(nativePath(temporary.fileName()), nativePath(path), code);
-    if (code)
+    std::filesystem::rename(nativePath(temporary), nativePath(path), code);
+    if (code) {
+        QFile::remove(temporary);
         return fail(error, path, QString::fromLocal8Bit(code.message()));
-    temporary.setAutoRemove(false);
+    }
     syncFolder(folder);
     return true;
 }

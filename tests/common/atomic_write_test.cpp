@@ -51,7 +51,8 @@ TEST(AtomicWrite, AKilledWritersTemporaryIsListedByNoReaderEvenWhereDotsHideNoth
     for (const char* pattern : {"*.*", "*", "*.KEY", "*.TST", "00012345.*", "~*"}) {
         SCOPED_TRACE(pattern);
         EXPECT_EQ(listMatchingFiles(folder.file(QString::fromLatin1(pattern))), QStringList());
-        EXPECT_TRUE(listMatchingFilesWithTimes(folder.file(QString::fromLatin1(pattern))).isEmpty());
+        EXPECT_TRUE(
+            listMatchingFilesWithTimes(folder.file(QString::fromLatin1(pattern))).isEmpty());
     }
     for (const char* name : {"~examora-ab.def", "~examora-abcdefg", "examora-abcdef", "~examora-"})
         EXPECT_FALSE(isWriteTemporaryName(QString::fromLatin1(name))) << name;
