@@ -1,8 +1,8 @@
 // The tester's windows on a real X server with openbox as window manager
 // (run by tests/support/run_under_openbox.sh). A window manager pulls a
-// window placed off the screen back into view, so the catalogue keeps away
-// from the screen only when it is hidden: at start, during a change of user
-// and during an attempt.
+// window placed off the screen back into view, and lists it for taskbars and
+// Alt+Tab, so the catalogue is out of the user's reach only when it is
+// hidden: at start, during a change of user and during an attempt.
 
 #include "test_texts.h"
 
@@ -13,12 +13,12 @@
 #include "common/core/login_session.h"
 #include "common/ui/login_dialog.h"
 #include "tests/support/fake_platform_services.h"
+#include "tests/support/screen_presence.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/window_input.h"
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 
@@ -26,21 +26,6 @@
 
 namespace examora::tester {
 namespace {
-
-// Long enough for openbox to place a window it has been asked to map.
-constexpr int kWindowManagerMs = 700;
-
-// Whether any of the window is on the screen, where the window manager put it.
-bool onScreen(const QWidget* window)
-{
-    return window->isVisible() &&
-           QGuiApplication::primaryScreen()->geometry().intersects(window->frameGeometry());
-}
-
-bool comesOnScreen(const QWidget* window)
-{
-    return QTest::qWaitFor([window] { return onScreen(window); }, kWindowManagerMs);
-}
 
 class TesterUnderWindowManagerTest : public ::testing::Test
 {
@@ -94,7 +79,7 @@ TEST_F(TesterUnderWindowManagerTest, TheWindowManagerPullsAWindowOffTheScreenInt
     EXPECT_TRUE(comesOnScreen(&probe)) << probe.frameGeometry().x();
 }
 
-TEST_F(TesterUnderWindowManagerTest, TheCatalogueIsOnTheScreenOnlyWhileItListsTheTests)
+TEST_F(TesterUnderWindowManagerTest, TheCatalogueIsWithinReachOnlyWhileItListsTheTests)
 {
     CatalogueWindow* catalogue = m_program->catalogue();
     LoginDialog* login = m_program->login();
@@ -102,7 +87,7 @@ TEST_F(TesterUnderWindowManagerTest, TheCatalogueIsOnTheScreenOnlyWhileItListsTh
 
     m_program->start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(login));
-    EXPECT_FALSE(comesOnScreen(catalogue)) << "at start";
+    EXPECT_FALSE(comesWithinReach(catalogue)) << "at start";
 
     logIn();
     EXPECT_TRUE(comesOnScreen(catalogue)) << "after the login";
@@ -114,7 +99,7 @@ TEST_F(TesterUnderWindowManagerTest, TheCatalogueIsOnTheScreenOnlyWhileItListsTh
     QTest::mouseClick(catalogue->findChild<QWidget*>(QStringLiteral("PasswordButton")),
                       Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(login));
-    EXPECT_FALSE(comesOnScreen(catalogue)) << "during a change of user";
+    EXPECT_FALSE(comesWithinReach(catalogue)) << "during a change of user";
     const QRect cell = grid->visualRect(grid->model()->index(0, 1));
     doubleClick(grid->viewport(), cell.center());
     doubleClick(catalogue, QPoint(5, 5));
@@ -124,14 +109,14 @@ TEST_F(TesterUnderWindowManagerTest, TheCatalogueIsOnTheScreenOnlyWhileItListsTh
     EXPECT_TRUE(QDir(m_install.file(QStringLiteral("RESULT"))).isEmpty());
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
     EXPECT_TRUE(login->isVisible());
-    EXPECT_FALSE(comesOnScreen(catalogue)) << "after the double clicks";
+    EXPECT_FALSE(comesWithinReach(catalogue)) << "after the double clicks";
 
     // During an attempt.
     logIn();
     ASSERT_TRUE(comesOnScreen(catalogue));
     doubleClick(grid->viewport(), cell.center());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_program->testWindow()));
-    EXPECT_FALSE(comesOnScreen(catalogue)) << "during an attempt";
+    EXPECT_FALSE(comesWithinReach(catalogue)) << "during an attempt";
 }
 
 } // namespace
