@@ -32,8 +32,6 @@ void EditorProgram::setEndProgramHandler(const std::function<void()>& handler)
 
 void EditorProgram::start()
 {
-    m_main->move(EditorMainWindow::kOffScreenLeft, m_main->y());
-    m_main->show();
     m_main->FormActivate();
 }
 

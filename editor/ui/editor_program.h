@@ -2,7 +2,7 @@
 // The editor program: its windows, created once in this order and kept until
 // the end: the main window `TForm1`, the login dialog `TPassInP`, the About
 // box `TAboutBox`, the preview `TForm3` and the access overview `TForm4`.
-// start() keeps the main window off the screen and shows the login dialog;
+// start() keeps the main window hidden and shows the login dialog;
 // an administrator's or a teacher's login brings the main window up.
 
 #include <QObject>

@@ -456,7 +456,7 @@ void EditorMainWindow::FormActivate()
     m_activating = true;
     const LoginSession& session = loginSession();
     if (!isRoleAdmitted(LoginProgram::Editor, session.role)) {
-        move(kOffScreenLeft, y());
+        hide(); // off the screen, a window manager would still offer it
         if (m_login)
             m_login->showForLogin();
         m_activating = false;

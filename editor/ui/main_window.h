@@ -53,8 +53,6 @@ class EditorMainWindow : public QMainWindow, public EditorHost
 {
     Q_OBJECT
 public:
-    static constexpr int kOffScreenLeft = -3000;
-
     explicit EditorMainWindow(QWidget* parent = nullptr);
     ~EditorMainWindow() override;
 

@@ -170,7 +170,7 @@ QString teacherWritesTest(const TempFolder& install, const QString& password,
     QTest::mouseClick(login->findChild<QWidget*>(QStringLiteral("KeyOk")), Qt::LeftButton);
     EXPECT_FALSE(login->isVisible());
     editor::EditorMainWindow* window = program.mainWindow();
-    EXPECT_NE(window->x(), editor::EditorMainWindow::kOffScreenLeft);
+    EXPECT_TRUE(window->isVisible());
     // Focus moves, which rebuild the text, need the window to be the active one.
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window)) {

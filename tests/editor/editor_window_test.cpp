@@ -58,18 +58,18 @@ TEST_F(EditorWindowTest, StudentLoginIsRefusedAndTeacherIsAdmitted)
     startProgram();
     LoginDialog* login = m_program->login();
     EXPECT_TRUE(login->isVisible());
-    EXPECT_EQ(main()->x(), EditorMainWindow::kOffScreenLeft);
+    EXPECT_FALSE(main()->isVisible());
 
     login->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("3333"));
     login->LabelOkClick();
     EXPECT_EQ(loginSession().role, kRoleStudent);
     EXPECT_TRUE(login->isVisible()) << "the student is shown the login dialog again";
-    EXPECT_EQ(main()->x(), EditorMainWindow::kOffScreenLeft);
+    EXPECT_FALSE(main()->isVisible());
 
     login->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("2222"));
     login->LabelOkClick();
     EXPECT_FALSE(login->isVisible());
-    EXPECT_NE(main()->x(), EditorMainWindow::kOffScreenLeft);
+    EXPECT_TRUE(main()->isVisible());
     EXPECT_EQ(find<QLabel>(QStringLiteral("Label_questions"))->toolTip(),
               QStringLiteral("Петрова (Преподаватель)"));
     EXPECT_EQ(m_endRequests, 0);
