@@ -1,6 +1,7 @@
 #include "result_deletion.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace examora::stats {
 
@@ -13,12 +14,26 @@ DeletionQuestion deletionQuestion(const QString& userNameCell, const QString& te
         QStringLiteral("Статистика тестирования: Удаление")};
 }
 
-std::optional<QString> DeleteResultFile(const QString& path)
+DeletionTarget deletionTarget(const QString& resultsFolder, const ResultRow& row)
 {
-    QFile file(path);
+    const QString path = resultFilePath(resultsFolder, row.fileName);
+    return {path, row.stamp, deletionQuestion(row.nameCell(), row.testTitle, path)};
+}
+
+std::optional<QString> DeleteResultFile(const DeletionTarget& target)
+{
+    const QFileInfo info(target.path);
+    if (!info.exists())
+        return QStringLiteral("Файла %1 больше нет: запись уже удалена.").arg(target.path);
+    if (info.size() != target.listed.size ||
+        info.lastModified().toMSecsSinceEpoch() != target.listed.modifiedMs)
+        return QStringLiteral("Файл %1 изменился после того, как запись была показана, и не "
+                              "удалён. Проверьте запись и удалите её снова.")
+            .arg(target.path);
+    QFile file(target.path);
     if (file.remove())
         return std::nullopt;
-    return QStringLiteral("Не удалось удалить файл %1: %2").arg(path, file.errorString());
+    return QStringLiteral("Не удалось удалить файл %1: %2").arg(target.path, file.errorString());
 }
 
 } // namespace examora::stats

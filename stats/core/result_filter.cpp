@@ -3,7 +3,8 @@
 namespace examora::stats {
 PreparedFilter::PreparedFilter(const ResultFilter& filter, const QDateTime& now)
     : m_earliest(filter.window ? filter.window->earliestMoment(now) : std::nullopt),
-      m_testChoice(filter.testChoice), m_groupChoice(filter.groupChoice),
+      m_testChoice(filter.testChoice),
+      m_groupChoice(filter.groupChoice == kNoGroupEntry ? QString() : filter.groupChoice),
       m_allTests(filter.testChoice.compare(kAllTests, Qt::CaseInsensitive) == 0),
       m_allGroups(filter.groupChoice.compare(kAllGroups, Qt::CaseInsensitive) == 0)
 {
@@ -30,14 +31,20 @@ bool ResultPassesFilter(const ResultRecord& record, const ResultFilter& filter,
     return PreparedFilter(filter, now).passes(record);
 }
 
-bool addFilterEntry(QStringList& entries, const QString& entry)
+FilterEntries::FilterEntries(const QString& allEntry) : m_entries{allEntry}, m_known{allEntry} {}
+
+bool FilterEntries::add(const QString& entry)
 {
-    for (const QString& existing : entries) {
-        if (existing.compare(entry, Qt::CaseInsensitive) == 0)
-            return false;
-    }
-    entries.append(entry);
+    if (m_known.contains(entry))
+        return false;
+    m_known.insert(entry);
+    m_entries.append(entry);
     return true;
+}
+
+QString groupEntry(const QString& group)
+{
+    return group.isEmpty() ? kNoGroupEntry : group;
 }
 
 } // namespace examora::stats

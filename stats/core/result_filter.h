@@ -6,6 +6,7 @@
 #include "stats/core/time_window.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,8 @@ namespace examora::stats {
 
 inline const QString kAllTests = QStringLiteral("Все тесты");
 inline const QString kAllGroups = QStringLiteral("Все подразделения/группы");
+// The group list's entry for records without a group; choosing it lists those records.
+inline const QString kNoGroupEntry = QStringLiteral("(без группы)");
 
 struct ResultFilter
 {
@@ -46,8 +49,22 @@ private:
 };
 
 // The entries of a filter list: the "all" entry first, then every text met,
-// in the order first met, each once regardless of letter case.
-// Appends `entry` unless an equal one (ignoring case) is there; true when appended.
-bool addFilterEntry(QStringList& entries, const QString& entry);
+// in the order first met, each distinct text (letter case counts, as in the
+// filter) once.
+class FilterEntries
+{
+public:
+    explicit FilterEntries(const QString& allEntry);
+    // Appends `entry` unless the list has it; true when appended.
+    bool add(const QString& entry);
+    const QStringList& entries() const { return m_entries; }
+
+private:
+    QStringList m_entries;
+    QSet<QString> m_known;
+};
+
+// The group list's entry of a record's group: the group, or "(без группы)".
+QString groupEntry(const QString& group);
 
 } // namespace examora::stats

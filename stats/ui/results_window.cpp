@@ -5,6 +5,7 @@
 #include "stats/ui/report_pdf.h"
 
 #include "stats/core/item_analysis_table.h"
+#include "stats/core/list_update.h"
 #include "stats/core/question_rows.h"
 #include "stats/core/result_csv.h"
 #include "stats/core/result_deletion.h"
@@ -36,7 +37,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -80,6 +83,7 @@ private:
 namespace {
 
 const QString kWindowTitle = QStringLiteral("Статистика тестирования");
+const QString kCountBeforeLogin = QStringLiteral("  Всего записей: ??");
 const QColor kHoverColour(255, 255, 0);
 const QColor kRestColour = colorFromWindowsValue(13822182);
 constexpr int kRowHeight = 18;
@@ -161,12 +165,15 @@ QPixmap keyPicture()
     return picture;
 }
 
-// Adds an entry to a filter box without touching the text the user chose or typed.
-void appendFilterEntry(QComboBox* box, const QString& entry)
+// Adds entries to a filter box without touching the text the user chose or typed.
+void appendFilterEntries(QComboBox* box, const QStringList& entries)
 {
+    if (entries.isEmpty())
+        return;
     const QString chosen = box->currentText();
-    box->addItem(entry);
-    box->setCurrentText(chosen);
+    box->addItems(entries);
+    if (box->currentText() != chosen)
+        box->setCurrentText(chosen);
 }
 
 } // namespace
@@ -267,6 +274,7 @@ QWidget* ResultsWindow::buildLeftPane()
 
     m_list = makeGrid(QStringLiteral("StringGrid1"), resultListHeaders(), m_pagePanel);
     m_list->setItemDelegate(new ResultListDelegate(m_list));
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     m_list->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_list->horizontalHeader()->setSortIndicatorShown(true);
     m_list->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
@@ -284,7 +292,7 @@ QWidget* ResultsWindow::buildLeftPane()
     m_list->viewport()->setMouseTracking(true);
     page->addWidget(m_list, 1);
 
-    m_countLabel = new QLabel(QStringLiteral("  Всего записей: ??"), m_pagePanel);
+    m_countLabel = new QLabel(kCountBeforeLogin, m_pagePanel);
     m_countLabel->setObjectName(QStringLiteral("Panel7"));
     m_countLabel->setFrameShape(QFrame::Panel);
     m_countLabel->setFrameShadow(QFrame::Sunken);
@@ -479,6 +487,9 @@ void ResultsWindow::buildMenu()
     QAction* exportQuestions = exports->addAction(QStringLiteral("Ответы по вопросам в CSV…"));
     exportQuestions->setObjectName(QStringLiteral("ExportQuestionRows"));
     connect(exportQuestions, &QAction::triggered, this, &ResultsWindow::ExportQuestionRowsClick);
+    QAction* exportResults = exports->addAction(QStringLiteral("Экспорт в CSV…"));
+    exportResults->setObjectName(QStringLiteral("ExportCsv"));
+    connect(exportResults, &QAction::triggered, this, &ResultsWindow::ExportCsvClick);
 
     QAction* report = bar->addAction(QStringLiteral("Печать отчёта"));
     report->setObjectName(QStringLiteral("PrintReport"));
@@ -490,6 +501,11 @@ void ResultsWindow::buildMenu()
 
     QMenu* help = bar->addMenu(QStringLiteral("&?"));
     help->menuAction()->setObjectName(QStringLiteral("N1"));
+    m_dataCommands = {
+        refresh,  autoRefresh->menuAction(), exports->menuAction(), exportResults, report,
+        settings, help->menuAction()};
+    for (QAction* command : m_dataCommands)
+        command->setEnabled(false);
     QAction* helpItem = help->addAction(QStringLiteral("Справка по Examora      "));
     helpItem->setObjectName(QStringLiteral("Examora1"));
     helpItem->setShortcut(QKeySequence(Qt::Key_F1));
@@ -512,8 +528,11 @@ void ResultsWindow::setDialogs(LoginDialog* login, QWidget* aboutBox, OptionsDia
     m_login = login;
     m_aboutBox = aboutBox;
     m_options = options;
-    if (m_login)
+    if (m_login) {
+        // Nothing of the window is usable while somebody has to log in.
+        m_login->setWindowModality(Qt::ApplicationModal);
         connect(m_login, &LoginDialog::loginFinished, this, &ResultsWindow::FormActivate);
+    }
 }
 
 void ResultsWindow::setClock(std::function<QDateTime()> clock)
@@ -530,19 +549,59 @@ void ResultsWindow::FormActivate()
 {
     fitFilterBoxes();
     const LoginSession& session = loginSession();
+    const QString who = session.keyFileName + u'\n' + session.role + u'\n' + session.userName;
     if (!roleMaySeeResults(session.role)) {
-        m_timer->stop();
+        closeGate();
         if (m_login)
             m_login->showForLogin();
-    } else {
+    } else if (!m_admitted || who != m_admittedSession) {
+        // A new login: one pass. Activations after it change nothing.
+        m_admittedSession = who;
         m_picture->setToolTip(loggedInHint(session.userName, session.role));
         if (m_login)
             m_login->hide();
+        openGate();
         startTimerUnlessOff();
         LoadResultList();
     }
     fitListColumns();
     fitDetailColumns();
+}
+
+void ResultsWindow::openGate()
+{
+    m_admitted = true;
+    for (QAction* command : m_dataCommands)
+        command->setEnabled(true);
+}
+
+void ResultsWindow::closeGate()
+{
+    m_admitted = false;
+    m_admittedSession.clear();
+    m_timer->stop();
+    for (QAction* command : m_dataCommands)
+        command->setEnabled(false);
+    m_deleteAction->setEnabled(false);
+    {
+        const QSignalBlocker blocker(m_list);
+        m_list->setRowCount(0);
+    }
+    m_rows.clear();
+    m_list->hide();
+    m_detailPane->hide();
+    m_shownRecordPath.clear();
+    m_shownRow = ResultRow();
+    m_shownPathLabel->clear();
+    m_countLabel->setText(kCountBeforeLogin);
+    m_countLabel->setToolTip(QString());
+}
+
+template <typename Show> auto ResultsWindow::whileModal(Show show)
+{
+    ++m_modalDepth;
+    const auto closed = qScopeGuard([this] { --m_modalDepth; });
+    return show();
 }
 
 ResultFilter ResultsWindow::currentFilter() const
@@ -559,45 +618,89 @@ ResultFilter ResultsWindow::currentFilter() const
 
 void ResultsWindow::LoadResultList()
 {
+    if (!m_admitted || m_passRunning || m_modalDepth > 0)
+        return;
+    m_passRunning = true;
+    const auto done = qScopeGuard([this] { m_passRunning = false; });
     m_listedFilter = currentFilter();
     const ResultListing listing =
-        stats::LoadResultList(installationFolders().resultsFolder, m_listedFilter, m_clock());
+        m_catalogue.refresh(installationFolders().resultsFolder, m_listedFilter, m_clock());
     m_listedRows = listing.rows;
-    m_rows = listing.rows;
-    sortResultRows(m_rows, m_sort);
-    showRows();
-    // The filter lists grow by what this pass listed and never shrink.
-    for (const ResultRow& record : listing.rows) {
-        if (addFilterEntry(m_groupEntries, record.group))
-            appendFilterEntry(m_groupBox, record.group);
-        if (addFilterEntry(m_testEntries, record.testTitle))
-            appendFilterEntry(m_testBox, record.testTitle);
-    }
+    QList<ResultRow> sorted = listing.rows;
+    sortResultRows(sorted, m_sort);
+    showRows(sorted);
+    growFilterLists();
     m_countLabel->setText(recordCountText(listing));
     m_countLabel->setToolTip(skippedFilesHint(listing));
-    showDetail(false);
+
+    const int current = m_list->currentRow();
+    if (current >= 0 && current < m_rows.size()) {
+        const ResultRow& shown = m_rows[current];
+        // The detail shows the file as stored: read again only when the file changed.
+        if (!m_detailPane->isHidden() && shown.fileName == m_shownRow.fileName &&
+            shown.stamp == m_shownRow.stamp)
+            m_shownRow = shown;
+        else
+            showDetail(false);
+    }
     refreshAnalysis();
 }
 
-void ResultsWindow::showRows()
+void ResultsWindow::showRows(const QList<ResultRow>& next)
 {
+    QScrollBar* scroll = m_list->verticalScrollBar();
+    const int top = scroll->value(); // a row index: the list scrolls by rows
+    const QString topFile = top < m_rows.size() ? m_rows[top].fileName : QString();
+    const RowUpdatePlan plan = planRowUpdates(m_rows, next);
     const QSignalBlocker blocker(m_list);
-    m_list->setRowCount(0);
-    m_list->setRowCount(static_cast<int>(m_rows.size()));
-    for (int row = 0; row < m_rows.size(); ++row) {
-        const QStringList cells = m_rows[row].cells();
-        for (int column = 0; column < kResultColumnCount; ++column)
+    for (int row : plan.removed)
+        m_list->removeRow(row);
+    for (int row : plan.inserted) {
+        m_list->insertRow(row);
+        fillRow(row, next[row]);
+    }
+    for (int row : plan.changed)
+        fillRow(row, next[row]);
+    m_rows = next;
+    m_list->setVisible(!m_rows.isEmpty());
+    // Following the shown record, not moving the view.
+    const int current = rowToShow(m_rows, m_shownRecordPath);
+    if (current >= 0 && m_list->currentRow() != current)
+        m_list->setCurrentCell(current, kColumnName);
+    const int newTop = rowOfFile(m_rows, topFile);
+    scroll->setValue(newTop >= 0 ? newTop : top);
+}
+
+void ResultsWindow::fillRow(int row, const ResultRow& record)
+{
+    const QStringList cells = record.cells();
+    for (int column = 0; column < kResultColumnCount; ++column) {
+        if (QTableWidgetItem* item = m_list->item(row, column))
+            item->setText(cells[column]);
+        else
             m_list->setItem(row, column, textItem(cells[column]));
     }
-    m_list->setVisible(!m_rows.isEmpty());
-    const int current = rowToShow(m_rows, m_shownRecordPath);
-    if (current >= 0)
-        m_list->setCurrentCell(current, kColumnName);
+}
+
+void ResultsWindow::growFilterLists()
+{
+    // The filter lists grow by what this pass listed and never shrink.
+    QStringList newTests;
+    QStringList newGroups;
+    for (const ResultRow& record : m_listedRows) {
+        if (m_testEntries.add(record.testTitle))
+            newTests.append(record.testTitle);
+        const QString group = groupEntry(record.group);
+        if (m_groupEntries.add(group))
+            newGroups.append(group);
+    }
+    appendFilterEntries(m_testBox, newTests);
+    appendFilterEntries(m_groupBox, newGroups);
 }
 
 bool ResultsWindow::admitted() const
 {
-    return roleMaySeeResults(loginSession().role);
+    return m_admitted;
 }
 
 void ResultsWindow::ListHeadingClick(int column)
@@ -605,9 +708,9 @@ void ResultsWindow::ListHeadingClick(int column)
     m_sort = sortAfterHeadingClick(m_sort, column);
     m_list->horizontalHeader()->setSortIndicator(column, m_sort.descending ? Qt::DescendingOrder
                                                                            : Qt::AscendingOrder);
-    m_rows = m_listedRows;
-    sortResultRows(m_rows, m_sort);
-    showRows();
+    QList<ResultRow> sorted = m_listedRows;
+    sortResultRows(sorted, m_sort);
+    showRows(sorted);
 }
 
 bool ResultsWindow::analysisShown() const
@@ -640,7 +743,7 @@ std::optional<QString> ResultsWindow::askSavePath(const QString& caption, const 
     request.fileName = fileName;
     request.filter = filter;
     request.defaultSuffix = QFileInfo(fileName).suffix();
-    return platformServices().chooseSaveFile(request);
+    return whileModal([&] { return platformServices().chooseSaveFile(request); });
 }
 
 bool ResultsWindow::saveExport(const QString& caption, const QString& fileName,
@@ -651,10 +754,19 @@ bool ResultsWindow::saveExport(const QString& caption, const QString& fileName,
         return false;
     QString error;
     if (!writeFileAtomically(*path, bytes, &error)) {
-        platformServices().showMessage(error, caption, MessageIcon::Warning);
+        whileModal([&] { platformServices().showMessage(error, caption, MessageIcon::Warning); });
         return false;
     }
     return true;
+}
+
+void ResultsWindow::ExportCsvClick()
+{
+    if (!admitted())
+        return;
+    LoadResultList(); // the rows that pass the filter as it stands now
+    saveExport(QStringLiteral("Экспорт в CSV"), QStringLiteral("Результаты.csv"),
+               QStringLiteral("CSV (*.csv)"), resultsCsv(m_rows, CsvForm::Spreadsheet));
 }
 
 void ResultsWindow::ExportItemAnalysisClick()
@@ -715,26 +827,18 @@ void ResultsWindow::StringGrid1DblClick()
 void ResultsWindow::showDetail(bool fromClick)
 {
     const int row = m_list->currentRow();
-    if (row < 0 || row >= m_list->rowCount())
+    if (!m_admitted || row < 0 || row >= m_rows.size())
         return;
-    const QTableWidgetItem* fileItem = m_list->item(row, kColumnFile);
-    if (!fileItem)
-        return;
-    m_shownRecordPath = resultFilePath(installationFolders().resultsFolder, fileItem->text());
+    const ResultRow& shown = m_rows[row];
+    m_shownRecordPath = resultFilePath(installationFolders().resultsFolder, shown.fileName);
+    m_shownRow = shown;
     m_shownPathLabel->setText(m_shownRecordPath);
-    // Taken from the row, not from the detail: a detail that fails keeps showing the record
-    // before, while a deletion now takes this file.
-    const QTableWidgetItem* nameItem = m_list->item(row, kColumnName);
-    const QTableWidgetItem* testItem = m_list->item(row, kColumnTest);
-    m_deletionQuestion =
-        deletionQuestion(nameItem ? nameItem->text() : QString(),
-                         testItem ? testItem->text() : QString(), m_shownRecordPath);
     const ResultDetailRead read = readResultDetail(m_shownRecordPath);
     if (!read.ok) {
         // From a pass the file was just listed; a file gone since then is not worth a message box
         // on every tick.
         if (fromClick)
-            platformServices().showError(read.error);
+            whileModal([&] { platformServices().showError(read.error); });
         return;
     }
     const ResultDetail& detail = read.detail;
@@ -766,11 +870,16 @@ void ResultsWindow::N4Click()
 
 void ResultsWindow::Timer1Timer()
 {
+    // A tick while a pass runs or a box is open is skipped, not kept for later.
     LoadResultList();
 }
 
 void ResultsWindow::chooseAutoRefresh(AutoRefreshChoice choice)
 {
+    if (!m_admitted) {
+        m_autoRefreshActions[static_cast<int>(m_autoRefresh)]->setChecked(true);
+        return;
+    }
     m_autoRefresh = choice;
     for (int i = 0; i < m_autoRefreshActions.size(); ++i)
         m_autoRefreshActions[i]->setChecked(static_cast<int>(choice) == i);
@@ -815,12 +924,18 @@ void ResultsWindow::N102Click()
 
 void ResultsWindow::N2Click()
 {
-    if (m_shownRecordPath.isEmpty())
+    if (!m_admitted || m_shownRecordPath.isEmpty())
         return;
-    if (!platformServices().askYesNo(m_deletionQuestion.text, m_deletionQuestion.title))
+    const DeletionTarget target = deletionTarget(installationFolders().resultsFolder, m_shownRow);
+    if (!whileModal([&] {
+            return platformServices().askYesNo(target.question.text, target.question.title);
+        }))
         return;
-    if (const auto error = DeleteResultFile(m_shownRecordPath)) {
-        platformServices().showMessage(*error, m_deletionQuestion.title, MessageIcon::Warning);
+    if (const auto message = DeleteResultFile(target)) {
+        whileModal([&] {
+            platformServices().showMessage(*message, target.question.title, MessageIcon::Warning);
+        });
+        LoadResultList();
         return;
     }
     m_detailPane->hide();
@@ -830,7 +945,7 @@ void ResultsWindow::N2Click()
 
 void ResultsWindow::N9Click()
 {
-    if (!m_options)
+    if (!m_admitted || !m_options)
         return;
     m_options->show();
     m_options->raise();
@@ -838,7 +953,7 @@ void ResultsWindow::N9Click()
 
 void ResultsWindow::N8Click()
 {
-    if (!m_aboutBox)
+    if (!m_admitted || !m_aboutBox)
         return;
     m_aboutBox->show();
     m_aboutBox->raise();
@@ -847,11 +962,16 @@ void ResultsWindow::N8Click()
 
 void ResultsWindow::Examora1Click()
 {
-    platformServices().showMessage(
-        QStringLiteral("Система Examora распространяется без справочных материалов: у проекта нет "
-                       "спонсора, который оплатил бы их подготовку.\nВопросы по работе программ "
-                       "можно направить разработчику: examora@users.noreply.example"),
-        QStringLiteral("Examora"), MessageIcon::Information);
+    if (!m_admitted)
+        return;
+    whileModal([] {
+        platformServices().showMessage(
+            QStringLiteral(
+                "Система Examora распространяется без справочных материалов: у проекта нет "
+                "спонсора, который оплатил бы их подготовку.\nВопросы по работе программ "
+                "можно направить разработчику: examora@users.noreply.example"),
+            QStringLiteral("Examora"), MessageIcon::Information);
+    });
 }
 
 void ResultsWindow::N3Click()
@@ -862,9 +982,11 @@ void ResultsWindow::N3Click()
 void ResultsWindow::closeEvent(QCloseEvent* event)
 {
     setEnabled(false);
-    const bool leave = platformServices().askYesNo(
-        QStringLiteral("Уверены ли Вы, что хотите прекратить работу с нашей программой?"),
-        kWindowTitle + QStringLiteral(": Выход"));
+    const bool leave = whileModal([] {
+        return platformServices().askYesNo(
+            QStringLiteral("Уверены ли Вы, что хотите прекратить работу с нашей программой?"),
+            kWindowTitle + QStringLiteral(": Выход"));
+    });
     setEnabled(true);
     if (!leave) {
         event->ignore();
@@ -879,6 +1001,7 @@ void ResultsWindow::closeEvent(QCloseEvent* event)
 void ResultsWindow::SpeedButton1Click()
 {
     loginSession().role.clear();
+    closeGate();
     if (m_login)
         m_login->showForChangeOfUser();
 }

@@ -1,14 +1,17 @@
 #pragma once
 // The results browser `TForm1` of the statistics program.
 //
-// Data flow: each activation runs the gate (FormActivate): a logged-in
-// Administrator or Teacher gets a loading pass, anybody else the login
-// dialog. A pass (LoadResultList: activation, "Обновить данные", the
-// auto-refresh timer, a deletion) asks the core for the rows of the
-// ResultsFolder that pass the filter controls, rebuilds the list `StringGrid1`
-// from them, grows the two filter lists, writes the count label (with the
-// files that had to be skipped) and refreshes the detail pane
-// (StringGrid1DblClick), which reads its one file anew through the core.
+// Data flow: each activation runs the gate (FormActivate): a new login of an
+// Administrator or Teacher opens it with one loading pass; anybody else gets
+// the (modal) login dialog and a window that shows no record and ignores
+// every command but the exit. A pass (LoadResultList: the login,
+// "Обновить данные", the auto-refresh timer, a deletion, an export) asks the
+// kept ResultCatalogue for the rows of the ResultsFolder that pass the filter
+// controls; the window updates only the grid rows of new, gone and changed
+// files, keeps the scroll position and the shown record, grows the two
+// filter lists, writes the count label and refreshes the detail pane
+// (StringGrid1DblClick) when its file changed. No pass runs while a message
+// box or dialog of the window is open.
 // The rows are shown sorted by the column whose heading was clicked last (the
 // core sorts; the order survives every pass). The page "Анализ вопросов"
 // beside "Запись" shows the core's item analysis of the filter's test (or the
@@ -19,7 +22,7 @@
 
 #include "stats/core/attempt_items_cache.h"
 #include "stats/core/browser_settings.h"
-#include "stats/core/result_deletion.h"
+#include "stats/core/result_catalogue.h"
 #include "stats/core/result_filter.h"
 #include "stats/core/result_list.h"
 #include "stats/core/sort_key.h"
@@ -78,6 +81,7 @@ public Q_SLOTS:
     void N12Click();
     void N102Click();
     void N2Click();
+    void ExportCsvClick();
     void N9Click();
     void N8Click();
     void Examora1Click();
@@ -114,7 +118,14 @@ private:
     void fitListColumns();
     void fitDetailColumns();
     void setLoginPictureHover(bool hovered);
-    void showRows();
+    void openGate();
+    void closeGate();
+    // Shows `next` (sorted) in the grid, touching only the rows that changed.
+    void showRows(const QList<ResultRow>& next);
+    void fillRow(int row, const ResultRow& record);
+    void growFilterLists();
+    // Runs a message box or dialog; no pass runs while it is open.
+    template <typename Show> auto whileModal(Show show);
     // The item analysis of the test chosen at the last pass (or of the shown record), when its
     // page is in sight or when asked.
     void refreshAnalysis(bool evenIfHidden = false);
@@ -152,16 +163,22 @@ private:
     QLabel* m_testLabels[2] = {};        // Label12 (grey), Label13 (navy)
     QLabel* m_summary[3] = {};           // Label6, Label7, Label8
     QAction* m_deleteAction = nullptr;   // N2
+    QList<QAction*> m_dataCommands;      // inert until a login admits the user
     QTimer* m_timer = nullptr;           // Timer1
     AutoRefreshChoice m_autoRefresh = kAutoRefreshAtStart;
     QList<QAction*> m_autoRefreshActions;
-    QStringList m_testEntries{kAllTests};
-    QStringList m_groupEntries{kAllGroups};
+    FilterEntries m_testEntries{kAllTests};
+    FilterEntries m_groupEntries{kAllGroups};
+    ResultCatalogue m_catalogue;
     QString m_shownRecordPath;
-    stats::DeletionQuestion m_deletionQuestion; // names the list row of ShownRecordPath
-    QList<ResultRow> m_listedRows;              // the last pass's rows, in the folder's order
-    ResultFilter m_listedFilter;                // the filter of the last pass
-    QList<ResultRow> m_rows;                    // as shown: sorted by m_sort
+    ResultRow m_shownRow; // the list row of ShownRecordPath, as the pass that listed it gave it
+    bool m_admitted = false;
+    QString m_admittedSession; // the login that opened the gate
+    bool m_passRunning = false;
+    int m_modalDepth = 0;
+    QList<ResultRow> m_listedRows; // the last pass's rows, in the folder's order
+    ResultFilter m_listedFilter;   // the filter of the last pass
+    QList<ResultRow> m_rows;       // as shown: sorted by m_sort
     TableSort m_sort;
     AttemptItemsCache m_attemptItems;
     int m_splitterPressX = 0;

@@ -144,19 +144,34 @@ TEST(ResultPassesFilter, TestAndGroupChoicesMatchExactlyUnlessTheyChooseAll)
     }
 }
 
-TEST(FilterEntries, GrowInOrderFirstMetAndIgnoreLetterCase)
+TEST(FilterEntries, GrowInOrderFirstMetWithEveryDistinctText)
 {
-    QStringList tests{kAllTests};
-    EXPECT_TRUE(addFilterEntry(tests, "Физика"));
-    EXPECT_FALSE(addFilterEntry(tests, "ФИЗИКА"));
-    EXPECT_FALSE(addFilterEntry(tests, "все тесты"));
-    EXPECT_TRUE(addFilterEntry(tests, "Химия"));
-    EXPECT_EQ(tests, (QStringList{kAllTests, "Физика", "Химия"}));
+    FilterEntries tests(kAllTests);
+    EXPECT_TRUE(tests.add("Физика"));
+    EXPECT_TRUE(tests.add("ФИЗИКА")); // the filter tells them apart, so the list does
+    EXPECT_FALSE(tests.add("Физика"));
+    EXPECT_FALSE(tests.add(kAllTests));
+    EXPECT_TRUE(tests.add("Химия"));
+    EXPECT_EQ(tests.entries(), (QStringList{kAllTests, "Физика", "ФИЗИКА", "Химия"}));
 
-    QStringList groups{kAllGroups};
-    EXPECT_TRUE(addFilterEntry(groups, ""));
-    EXPECT_FALSE(addFilterEntry(groups, ""));
-    EXPECT_EQ(groups.size(), 2);
+    FilterEntries groups(kAllGroups);
+    EXPECT_TRUE(groups.add(groupEntry("")));
+    EXPECT_FALSE(groups.add(groupEntry("")));
+    EXPECT_TRUE(groups.add(groupEntry("пи-21")));
+    EXPECT_EQ(groups.entries(), (QStringList{kAllGroups, "(без группы)", "пи-21"}));
+}
+
+TEST(ResultPassesFilter, TheNoGroupEntryChoosesRecordsWithoutAGroup)
+{
+    ResultFixture fixture;
+    fixture.writtenAt = QStringLiteral("05.03.2024 11:00:00");
+    ResultFilter filter;
+    filter.groupChoice = kNoGroupEntry;
+    for (const char* group : {"", "ИТ-11"}) {
+        SCOPED_TRACE(group);
+        fixture.group = QString::fromUtf8(group);
+        EXPECT_EQ(ResultPassesFilter(recordOf(fixture), filter, kNow), fixture.group.isEmpty());
+    }
 }
 
 TEST(LiveTimeEstimate, AddsTheTimeSinceTodaysWriteUpToTheLimit)

@@ -14,6 +14,7 @@
 #include "common/core/login_session.h"
 #include "common/ui/key_pad.h"
 #include "common/ui/login_dialog.h"
+#include "common/ui/options_dialog.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -445,6 +447,7 @@ TEST_F(ResultsWindowTest, ClosingAsksFirst)
 
 TEST_F(ResultsWindowTest, HelpSaysThatNoHelpIsSupplied)
 {
+    logIn(kRoleTeacher);
     m_window->Examora1Click();
     ASSERT_EQ(fakePlatform().messages.size(), 1);
     EXPECT_EQ(fakePlatform().messages[0].title, "Examora");
@@ -586,4 +589,215 @@ TEST_F(ResultsWindowTest, ExportsAndTheReportAreWrittenWhereTheTeacherSays)
     ASSERT_EQ(fakePlatform().messages.size(), 1);
     EXPECT_EQ(fakePlatform().messages[0].icon, MessageIcon::Warning);
     EXPECT_EQ(fakePlatform().openedDocuments.size(), 1);
+}
+
+TEST_F(ResultsWindowTest, NothingButLoginAndExitWorksUntilATeacherLogsIn)
+{
+    const QString file = writeResult("10000003.000", ResultFixture());
+    QWidget about;
+    OptionsDialog options;
+    m_window->setDialogs(m_login.get(), &about, &options);
+    EXPECT_EQ(m_login->windowModality(), Qt::ApplicationModal);
+    auto tryEverything = [&] {
+        m_window->N4Click();
+        m_window->Timer1Timer();
+        m_window->N11Click();
+        m_window->StringGrid1DblClick();
+        m_window->N2Click();
+        m_window->ExportCsvClick();
+        m_window->N9Click();
+        m_window->N8Click();
+        m_window->Examora1Click();
+    };
+    auto expectNothingShown = [&] {
+        EXPECT_EQ(list()->rowCount(), 0);
+        EXPECT_TRUE(list()->isHidden());
+        EXPECT_TRUE(find<QWidget>("Panel40")->isHidden());
+        EXPECT_EQ(label("Panel7"), "  Всего записей: ??");
+        EXPECT_FALSE(m_window->timer()->isActive());
+        EXPECT_FALSE(options.isVisible());
+        EXPECT_FALSE(about.isVisible());
+        EXPECT_TRUE(fakePlatform().messages.isEmpty());
+        EXPECT_TRUE(fakePlatform().fileRequests.isEmpty());
+        EXPECT_TRUE(QFile::exists(file));
+        for (const char* item : {"N4", "N5", "N2", "ExportCsv", "N9", "N1"})
+            EXPECT_FALSE(action(item)->isEnabled()) << item;
+        EXPECT_TRUE(action("N3")->isEnabled());
+    };
+
+    {
+        SCOPED_TRACE("before any login");
+        tryEverything();
+        expectNothingShown();
+        EXPECT_TRUE(action("N101")->isChecked());
+    }
+    {
+        SCOPED_TRACE("a teacher, then a student after the login picture");
+        logIn(kRoleTeacher);
+        ASSERT_EQ(list()->rowCount(), 1);
+        m_window->SpeedButton1Click();
+        logIn(kRoleStudent);
+        tryEverything();
+        expectNothingShown();
+    }
+}
+
+TEST_F(ResultsWindowTest, DeletionTakesTheFileTheQuestionNamesOrNothing)
+{
+    const QString shown = writeResult("10000003.000", ResultFixture());
+    ResultFixture other;
+    other.name = "Кузнецова Мария";
+    const QString next = writeResult("10000005.000", other);
+    logIn(kRoleTeacher);
+    ASSERT_EQ(m_window->shownRecordPath(), shown);
+
+    // Another machine deletes the shown file while the question is open; the timer fires.
+    fakePlatform().whileAsking = [&] {
+        QFile::remove(shown);
+        m_window->Timer1Timer();
+        writeResult("10000007.000", ResultFixture());
+        m_window->Timer1Timer();
+    };
+    fakePlatform().answers.enqueue(MessageAnswer::Yes);
+    m_window->N2Click();
+    EXPECT_TRUE(QFile::exists(next));
+    ASSERT_EQ(fakePlatform().messages.size(), 2);
+    EXPECT_TRUE(fakePlatform().messages[0].text.contains("10000003.000"));
+    EXPECT_TRUE(fakePlatform().messages[1].text.contains("больше нет"));
+    // The ticks were skipped; the pass after the message lists the folder as it is.
+    EXPECT_EQ(listedFiles(), (QStringList{"10000005.000", "10000007.000"}));
+
+    // The shown file is rewritten while the question is open: nothing is deleted.
+    ASSERT_EQ(m_window->shownRecordPath(), next);
+    fakePlatform().messages.clear();
+    fakePlatform().whileAsking = [&] {
+        other.answered = "8";
+        other.points =
+            "13,75"; // longer: a rewrite within the disk's time resolution keeps the time
+        writeResult("10000005.000", other);
+    };
+    fakePlatform().answers.enqueue(MessageAnswer::Yes);
+    m_window->N2Click();
+    EXPECT_TRUE(QFile::exists(next));
+    ASSERT_EQ(fakePlatform().messages.size(), 2);
+    EXPECT_TRUE(fakePlatform().messages[1].text.contains("изменился"));
+    EXPECT_EQ(label("Label6"), "Получены ответы на 8 вопросов из 10 (80%)");
+}
+
+TEST_F(ResultsWindowTest, RefreshKeepsScrollSelectionDetailAndUnchangedRows)
+{
+    for (int i = 10; i < 70; ++i) {
+        ResultFixture fixture;
+        fixture.name = QStringLiteral("Студент %1").arg(i);
+        writeResult(QStringLiteral("100000%1.000").arg(i), fixture);
+    }
+    m_window->show();
+    logIn(kRoleTeacher);
+    ASSERT_EQ(list()->rowCount(), 60);
+    list()->setCurrentCell(40, 1);
+    list()->verticalScrollBar()->setValue(30);
+    ASSERT_EQ(label("Label14"), "Студент 50 (ИТ-11)");
+    QTableWidgetItem* unchanged = list()->item(40, 1);
+
+    writeResult("10000000.000", ResultFixture()); // a new first row
+    QFile::remove(m_folder.file("RESULT/10000069.000"));
+    ResultFixture changed;
+    changed.name = "Студент 11, исправлено";
+    writeResult("10000011.000", changed);
+    m_window->Timer1Timer();
+
+    ASSERT_EQ(list()->rowCount(), 60);
+    EXPECT_EQ(cell(0, 3), "10000000.000");
+    EXPECT_EQ(cell(2, 1), "Студент 11, исправлено (ИТ-11)");
+    EXPECT_EQ(list()->currentRow(), 41);
+    EXPECT_EQ(m_window->shownRecordPath(), m_folder.file("RESULT/10000050.000"));
+    EXPECT_EQ(label("Label14"), "Студент 50 (ИТ-11)");
+    EXPECT_EQ(list()->verticalScrollBar()->value(), 31); // the same row at the top
+    EXPECT_EQ(list()->item(41, 1), unchanged);           // not rebuilt
+}
+
+TEST_F(ResultsWindowTest, OneLoginIsOnePass)
+{
+    writeResult("10000003.000", ResultFixture());
+    logIn(kRoleTeacher); // the dialog's login brings the gate back
+    writeResult("10000005.000", ResultFixture());
+    m_window->FormActivate(); // the window becomes active after it
+    m_window->FormActivate(); // and again after another window
+    EXPECT_EQ(listedFiles(), QStringList{"10000003.000"});
+    m_window->N4Click();
+    EXPECT_EQ(listedFiles(), (QStringList{"10000003.000", "10000005.000"}));
+}
+
+TEST_F(ResultsWindowTest, FilterListsHoldEveryDistinctTextAndNameTheEmptyGroup)
+{
+    const struct
+    {
+        const char* file;
+        const char* title;
+        const char* group;
+    } records[] = {
+        {"1.000", "Физика", "ПИ-21"},
+        {"2.000", "физика", "пи-21"},
+        {"3.000", "Физика", ""},
+    };
+    for (const auto& record : records) {
+        ResultFixture fixture;
+        fixture.title = QString::fromUtf8(record.title);
+        fixture.group = QString::fromUtf8(record.group);
+        writeResult(record.file, fixture);
+    }
+    logIn(kRoleTeacher);
+    auto* tests = find<QComboBox>("ComboBox1");
+    auto* groups = find<QComboBox>("ComboBox2");
+    auto items = [](QComboBox* box) {
+        QStringList texts;
+        for (int i = 0; i < box->count(); ++i)
+            texts.append(box->itemText(i));
+        return texts;
+    };
+    EXPECT_EQ(items(tests), (QStringList{"Все тесты", "Физика", "физика"}));
+    EXPECT_EQ(items(groups),
+              (QStringList{"Все подразделения/группы", "ПИ-21", "пи-21", "(без группы)"}));
+
+    groups->setCurrentIndex(2);
+    m_window->N4Click();
+    EXPECT_EQ(listedFiles(), QStringList{"2.000"});
+    groups->setCurrentIndex(3);
+    m_window->N4Click();
+    EXPECT_EQ(listedFiles(), QStringList{"3.000"});
+    EXPECT_EQ(items(groups).size(), 4);
+}
+
+TEST_F(ResultsWindowTest, ExportWritesTheFilteredRowsForSpreadsheets)
+{
+    ResultFixture crafted;
+    crafted.name = "=HYPERLINK(\"http://x.example\";\"Иванов\")";
+    crafted.title = "Физика";
+    writeResult("1.000", crafted);
+    ResultFixture other;
+    other.title = "Химия";
+    writeResult("2.000", other);
+    logIn(kRoleTeacher);
+    find<QComboBox>("ComboBox1")->setCurrentText("Физика"); // applies without a refresh first
+
+    fakePlatform().saveFiles.enqueue(std::nullopt); // cancelled: nothing written
+    m_window->ExportCsvClick();
+    const QString target = m_folder.file("Результаты.csv");
+    fakePlatform().saveFiles.enqueue(target);
+    m_window->ExportCsvClick();
+    ASSERT_EQ(fakePlatform().fileRequests.size(), 2);
+    EXPECT_EQ(fakePlatform().fileRequests[0].defaultSuffix, "csv");
+    const QByteArray csv = m_folder.read("Результаты.csv");
+    EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBF"
+                               "file;state;name;"))
+        << csv.toStdString();
+    const QStringList lines = QString::fromUtf8(csv).split("\r\n");
+    ASSERT_EQ(lines.size(), 3) << csv.toStdString(); // header, one row, after the last line end
+    EXPECT_TRUE(lines[1].startsWith("1.000;Close;\"'=HYPERLINK(")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains(";7;10;12,5;20;")) << lines[1].toStdString();
+
+    fakePlatform().saveFiles.enqueue(m_folder.file("RESULT")); // a folder: the write fails
+    m_window->ExportCsvClick();
+    ASSERT_EQ(fakePlatform().messages.size(), 1);
+    EXPECT_EQ(fakePlatform().messages[0].icon, MessageIcon::Warning);
 }

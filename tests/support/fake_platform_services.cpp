@@ -11,6 +11,8 @@ MessageAnswer FakePlatformServices::showMessage(const QString& text, const QStri
     messages.append({text, title, icon, buttons});
     if (buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;
+    if (whileAsking)
+        whileAsking();
     return answers.isEmpty() ? MessageAnswer::Yes : answers.dequeue();
 }
 

@@ -8,6 +8,7 @@
 #include <QQueue>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace examora {
@@ -40,6 +41,9 @@ public:
     QQueue<std::optional<QString>> saveFiles;
     std::optional<FontSpec> nextFont;
     std::optional<QColor> nextColor;
+    // Runs while a Yes/No question is open, before it is answered (what a
+    // timer or another machine does meanwhile).
+    std::function<void()> whileAsking;
 
     // Records.
     QList<RecordedMessage> messages;
