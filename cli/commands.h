@@ -15,5 +15,6 @@ int runResults(QStringList args);
 int runAttempt(QStringList args);
 int runInit(QStringList args);
 int runItemAnalysis(QStringList args);
+int runImportAccounts(QStringList args);
 
 } // namespace examora::cli

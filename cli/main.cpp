@@ -46,6 +46,17 @@ const std::map<QString, Command>& commands()
          {runCheckTest, "check-test ФАЙЛ",
           "Открывает файл теста, как редактор для администратора, и печатает его текст; "
           "предупреждения редактора идут в стандартный поток ошибок."}},
+        {QStringLiteral("import-accounts"),
+         {runImportAccounts,
+          "import-accounts ФАЙЛ.csv [--group ГРУППА] [--role Студент|Преподаватель] "
+          "[--owner NNNNNNNN.KEY]",
+          "Создаёт по учётной записи на каждую строку списка CSV (имя[,группа][,пароль]; UTF-8 "
+          "или Windows-1251). Недостающие пароли назначаются, как автоматические пароли "
+          "программы администрирования; все пароли остаются уникальными. Печатает созданные "
+          "записи с паролями в виде CSV; строка, по которой запись создать нельзя, называется в "
+          "стандартном потоке ошибок, и из неё ничего не записывается.\n--group: группа для "
+          "строк без группы; --role: по умолчанию Студент; --owner: ключевой файл "
+          "преподавателя, который будет видеть эти записи."}},
         {QStringLiteral("results"),
          {runResults,
           "results [--within Г,М,Д,Ч,МИН] [--test НАЗВАНИЕ] [--group ГРУППА] [--questions] "
@@ -95,11 +106,11 @@ QString generalHelp()
     for (const auto& [name, command] : commands())
         lines << QStringLiteral("  ") + usageLine(command);
     lines << QString()
-          << QStringLiteral(
-                 "Команды, читающие данные (catalogue, attempt, results, item-analysis, "
-                 "new-test, check-test), работают в папке установки: текущей, если в ней есть "
-                 "SYSTEM, иначе в папке из переменной EXAMORA_HOME, иначе в "
-                 "/var/lib/examora.")
+          << QStringLiteral("Команды, читающие данные (catalogue, attempt, results, item-analysis, "
+                            "import-accounts, new-test, check-test), работают в папке установки: "
+                            "текущей, если в ней есть "
+                            "SYSTEM, иначе в папке из переменной EXAMORA_HOME, иначе в "
+                            "/var/lib/examora.")
           << QStringLiteral("Коды завершения: 0 — успех, 1 — ошибка, 2 — неверные аргументы.");
     return lines.join(u'\n');
 }

@@ -16,7 +16,7 @@ std::optional<TesterLogin> loginInInstallation(const QString& password)
     LoginSession session;
     const LoginOutcome login = attemptLogin(folders->personsFolder, password, session);
     if (!login.finished() || login.message) {
-        writeErrLine(login.message ? login.message->text : login.error);
+        writeErrLine(login.message ? login.message->text : QString());
         return std::nullopt;
     }
     if (!isRoleAdmitted(LoginProgram::Tester, session.role)) {

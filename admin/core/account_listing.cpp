@@ -50,8 +50,8 @@ GroupList collectGroupList(const AdminSession& viewer)
     for (const QString& path : enumerateAccountFiles(viewer.personsFolder)) {
         const AccountRead account = readAccount(path);
         if (!account.ok) {
-            result.error = account.error;
-            break;
+            result.skipped.append({fileNameOf(path), account.error});
+            continue;
         }
         if (contributesGroup(account.record, viewer) &&
             !result.groups.contains(account.record.group))
@@ -66,8 +66,8 @@ AccountListing ListAccounts(const AdminSession& viewer, const std::optional<QStr
     for (const QString& path : enumerateAccountFiles(viewer.personsFolder)) {
         const AccountRead account = readAccount(path);
         if (!account.ok) {
-            result.error = account.error;
-            break;
+            result.skipped.append({fileNameOf(path), account.error});
+            continue;
         }
         if (!isListed(account.record, viewer))
             continue;
@@ -77,6 +77,17 @@ AccountListing ListAccounts(const AdminSession& viewer, const std::optional<QStr
     }
     sortByUserName(result.rows);
     return result;
+}
+
+QString skippedKeyFilesWarning(const QList<SkippedKeyFile>& skipped)
+{
+    if (skipped.isEmpty())
+        return QString();
+    QString text = QStringLiteral("Эти ключевые файлы не удалось прочитать; при входе в программы "
+                                  "они пропускаются, и их владельцы не могут войти:");
+    for (const SkippedKeyFile& file : skipped)
+        text += QStringLiteral("\n%1 — %2").arg(file.fileName, file.reason);
+    return text;
 }
 
 void sortByUserName(QList<AccountRow>& rows)

@@ -25,19 +25,23 @@ bool contributesGroup(const AccountRecord& record, const AdminSession& viewer);
 
 struct GroupList
 {
-    QStringList groups; // in order of first appearance, the empty group included
-    QString error;      // a key file that could not be read stopped the listing
+    QStringList groups;            // in order of first appearance, the empty group included
+    QList<SkippedKeyFile> skipped; // key files that could not be read, left out
 };
 GroupList collectGroupList(const AdminSession& viewer);
 
 struct AccountListing
 {
-    QList<AccountRow> rows; // sorted by user name
-    QString error;          // a key file that could not be read; rows hold what came before
+    QList<AccountRow> rows;        // sorted by user name
+    QList<SkippedKeyFile> skipped; // key files that could not be read, left out
 };
 
 // The accounts the viewer sees, only those of `group` when one is given.
 AccountListing ListAccounts(const AdminSession& viewer, const std::optional<QString>& group);
+
+// The warning that names the key files a listing had to leave out, one line
+// each with its reason; empty when there were none.
+QString skippedKeyFilesWarning(const QList<SkippedKeyFile>& skipped);
 
 // Sorts by user name, comparing Windows-1251 byte codes (capitals before
 // small letters, no locale rules).

@@ -8,13 +8,13 @@
 #include <QFileInfo>
 
 namespace examora::admin {
-namespace {
-
-bool samePath(const QString& a, const QString& b)
+bool sameKeyFilePath(const QString& a, const QString& b)
 {
     return QFileInfo(a).absoluteFilePath().compare(QFileInfo(b).absoluteFilePath(),
                                                    Qt::CaseInsensitive) == 0;
 }
+
+namespace {
 
 SaveResult failed(const QString& error)
 {
@@ -45,7 +45,7 @@ SaveResult SaveOnePassword(const QString& personsFolder, const QString& path, co
                            const QString& ownerStamp)
 {
     for (const QString& other : enumerateAccountFiles(personsFolder)) {
-        if (samePath(other, path))
+        if (sameKeyFilePath(other, path))
             continue;
         const AccountRead account = readAccount(other);
         // Uniqueness cannot be vouched for past a key file that cannot be read.

@@ -21,6 +21,9 @@ struct SaveResult
     QString error;
 };
 
+// Two paths of one key file (letter case ignored, as on a Windows disk).
+bool sameKeyFilePath(const QString& a, const QString& b);
+
 // Writes the key file at `path` with a fresh key: password, role, owner
 // stamp, user name and group. The file is replaced atomically.
 SaveResult SaveOnePassword(const QString& personsFolder, const QString& path, const QString& role,

@@ -24,9 +24,8 @@ AdminLoginResult AdminLogin(const QString& personsFolder, const QString& entered
 {
     AdminLoginResult result;
     const AccountLookup lookup = FindAccountByPassword(personsFolder, enteredPassword);
-    if (lookup.status == AccountLookup::Status::Error) {
-        result.outcome = AdminLoginOutcome::ReadError;
-        result.error = lookup.error;
+    if (lookup.status == AccountLookup::Status::NoKeyFiles) {
+        result.outcome = AdminLoginOutcome::NoKeyFiles;
         return result;
     }
     if (lookup.status == AccountLookup::Status::NotFound) {

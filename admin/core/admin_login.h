@@ -15,7 +15,7 @@ namespace examora::admin {
 enum class AdminLoginOutcome
 {
     WrongPassword, // no account has this password: message, the program ends
-    ReadError,     // a key file could not be read: error box, the login window stays
+    NoKeyFiles,    // the persons folder holds no key file: message naming it, the program ends
     Denied,        // "Нет доступа" or a role no program knows: message, the program ends
     Administrator, // the accounts window, all roles may be given
     Teacher,       // the accounts window, new records are students
@@ -27,7 +27,6 @@ struct AdminLoginResult
     AdminLoginOutcome outcome = AdminLoginOutcome::WrongPassword;
     AccountRow ownRecord; // the user's own record (full key file path)
     QString ownerPath;    // the owner path stored in his own key file
-    QString error;        // for ReadError
 };
 
 AdminLoginResult AdminLogin(const QString& personsFolder, const QString& enteredPassword);

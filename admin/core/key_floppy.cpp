@@ -1,12 +1,27 @@
 #include "key_floppy.h"
 
+#include "admin/core/admin_texts.h"
 #include "common/core/number_list_file.h"
+
+#include <QDir>
 
 namespace examora::admin {
 
-bool writeKeyFloppy(const QString& floppyFolder, const QString& password, QString* error)
+bool writeKeyFloppy(const QString& volume, const QString& password, QString* error)
 {
-    return writeNumberListFile(floppyFolder + kKeyFloppyFileName, {password}, error);
+    return writeNumberListFile(keyDiskFilePath(volume), {password}, error);
+}
+
+QString keyDiskWriteFailure(const QString& volume, const QString& error)
+{
+    return kFloppyFailed +
+           QStringLiteral("\n\nДиск: %1\n%2").arg(QDir::toNativeSeparators(volume), error);
+}
+
+QString noKeyDiskFailure(const KeyDiskRoots& roots)
+{
+    return kFloppyFailed + QStringLiteral("\n\nСъёмный диск не найден; искали в: %1")
+                               .arg(describeKeyDiskRoots(roots));
 }
 
 } // namespace examora::admin

@@ -1,23 +1,15 @@
 #include "record_rules.h"
 
 #include "admin/core/admin_login.h"
-#include "common/core/accounts.h"
 
 namespace examora::admin {
 
 QStringList dialogRoleItems(const QString& recordRole)
 {
     QStringList items = roleChoices();
-    if (recordRole == kStatusDenied)
-        items.append(kStatusDenied);
+    if (!items.contains(recordRole))
+        items.append(recordRole);
     return items;
-}
-
-QString keptDialogRole(const QString& text, bool mayAssignRoles)
-{
-    if (roleChoices().contains(text) || text == kStatusDenied)
-        return text;
-    return mayAssignRoles ? kRoleAdministrator : kRoleStudent;
 }
 
 QString cutToWidth(const QString& text, int maxWidth,

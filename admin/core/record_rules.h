@@ -10,14 +10,10 @@
 namespace examora::admin {
 
 // The roles the dialog's role list offers for a record: the three roles,
-// and "Нет доступа" too for a denied record, so that saving it keeps the
-// status.
+// and the record's own text too when it is none of them ("Нет доступа", or
+// a text a file brought along), so that the dialog shows what is stored and
+// saving keeps it unless the administrator picks a role.
 QStringList dialogRoleItems(const QString& recordRole);
-
-// The role text the dialog keeps: a role or "Нет доступа" stays; any other
-// text becomes "Администратор" for a user who may give roles and "Студент"
-// for one who may not, so that a teacher never hands out a role by saving.
-QString keptDialogRole(const QString& text, bool mayAssignRoles);
 
 // A cell text cut from its end until it is no wider than `maxWidth`, then
 // followed by "..."; a text that fits is returned unchanged.

@@ -159,7 +159,8 @@ UserListExport ExportUserList(const QString& runFolder, const QString& filter, c
     }
     result.documentPath = runFolder + kUserListDocumentName;
     const QByteArray document = buildUserListDocument(load.pieces, filter, user, rows);
-    result.ok = writeFileAtomically(result.documentPath, document, &result.error);
+    // The list holds every password in clear: only its owner may read it.
+    result.ok = writePrivateFileAtomically(result.documentPath, document, &result.error);
     return result;
 }
 

@@ -1,6 +1,8 @@
 #include "accounts_window.h"
 
+#include "admin/core/account_import.h"
 #include "admin/core/account_listing.h"
+#include "admin/core/account_selection.h"
 #include "admin/core/admin_login.h"
 #include "admin/core/admin_texts.h"
 #include "admin/core/key_floppy.h"
@@ -10,6 +12,7 @@
 #include "admin/ui/account_grid.h"
 #include "admin/ui/program_end.h"
 #include "admin/ui/record_dialog.h"
+#include "common/core/file_io.h"
 #include "common/ui/options_dialog.h"
 #include "common/ui/platform_services.h"
 
@@ -29,6 +32,7 @@ namespace {
 
 const QString kEditCaption = QStringLiteral(" Редактировать запись");
 const QString kNewCaption = QStringLiteral(" Новая запись");
+const QString kImportMenuItem = QStringLiteral("Загрузить список из CSV...");
 const QString kAutoPasswordHint = QStringLiteral(
     "Количество цифр в пароле, который назначается автоматически при вводе нового пользователя");
 
@@ -86,6 +90,9 @@ void AccountsWindow::buildMenu()
     QAction* floppy = user->addAction(QStringLiteral("Создать ключевой диск"), this,
                                       &AccountsWindow::Button2Click);
     floppy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    user->addSeparator();
+    user->addAction(kImportMenuItem, this, &AccountsWindow::importAccounts)
+        ->setObjectName(QStringLiteral("ImportAccounts"));
 
     QAction* print = menuBar()->addAction(QStringLiteral("Печатать список"), this,
                                           &AccountsWindow::Button6Click);
@@ -183,13 +190,12 @@ void AccountsWindow::stepAutoPassword(int step)
 void AccountsWindow::setRecordDialog(RecordDialog* dialog)
 {
     m_dialog = dialog;
-    connect(m_dialog, &RecordDialog::saveRequested, this, &AccountsWindow::saveRecord);
+    m_dialog->setSaver([this](const AccountRow& record) { return saveRecord(record); });
 }
 
 void AccountsWindow::startSession(const AdminSession& session, const AccountRow& ownRecord)
 {
     m_session = session;
-    m_buffer = ownRecord;
     const bool mayAssign = mayAssignRoles(session.role);
     m_dialog->setRoleListEnabled(mayAssign);
     m_dialog->setRecord(ownRecord, kEditCaption, false);
@@ -197,11 +203,9 @@ void AccountsWindow::startSession(const AdminSession& session, const AccountRow&
     setWindowTitle(accountsWindowCaption(session.role));
 
     const GroupList groups = collectGroupList(m_session);
-    if (!groups.error.isEmpty())
-        platformServices().showError(groups.error);
     m_groups = groups.groups;
     m_dialog->setGroupList(m_groups);
-    refillTabs();
+    refillTabs(ownRecord.path);
 
     if (session.role == kRoleStudent) {
         // A student may only edit his own record; closing the dialog ends the program.
@@ -212,6 +216,10 @@ void AccountsWindow::startSession(const AdminSession& session, const AccountRow&
     }
     showMaximized();
     activateWindow();
+    // Named once per run: the listings after this leave such files out silently.
+    const QString skipped = skippedKeyFilesWarning(groups.skipped);
+    if (!skipped.isEmpty())
+        platformServices().showMessage(skipped, kAdminTitle, MessageIcon::Warning);
 }
 
 QString AccountsWindow::statusText() const
@@ -219,7 +227,7 @@ QString AccountsWindow::statusText() const
     return m_status->text();
 }
 
-void AccountsWindow::refillTabs()
+void AccountsWindow::refillTabs(const QString& highlightPath)
 {
     m_filling = true;
     while (m_tabs->count() > 0)
@@ -229,7 +237,7 @@ void AccountsWindow::refillTabs()
         m_tabs->addTab(group);
     m_tabs->setCurrentIndex(0);
     m_filling = false;
-    ListAccounts();
+    listAndHighlight(highlightPath);
 }
 
 std::optional<QString> AccountsWindow::groupFilter() const
@@ -248,13 +256,29 @@ void AccountsWindow::TabSet1Click()
 
 void AccountsWindow::ListAccounts()
 {
+    const std::optional<AccountRow> highlighted = highlightedRecord();
+    listAndHighlight(highlighted ? highlighted->path : QString());
+}
+
+void AccountsWindow::listAndHighlight(const QString& path)
+{
     const AccountListing listing = admin::ListAccounts(m_session, groupFilter());
     m_filling = true;
     m_grid->setAccounts(listing.rows);
-    m_grid->setCurrentCell(0, AccountGrid::NameColumn);
+    const int row = rowToHighlight(listing.rows, path);
+    if (row >= 0) {
+        m_grid->setCurrentCell(row, AccountGrid::NameColumn);
+    } else {
+        m_grid->setCurrentCell(-1, -1);
+        m_grid->clearSelection();
+    }
+    m_fresh.reset();
     m_filling = false;
-    if (!listing.error.isEmpty())
-        platformServices().showError(listing.error);
+}
+
+std::optional<AccountRow> AccountsWindow::highlightedRecord() const
+{
+    return commandTarget(m_grid->accounts(), m_grid->currentRow(), m_fresh);
 }
 
 void AccountsWindow::StringGrid1Click()
@@ -265,9 +289,10 @@ void AccountsWindow::StringGrid1Click()
     const int row = m_grid->currentRow();
     if (row < 0)
         return;
-    m_buffer = m_grid->isEmptyLastRow(row)
-                   ? freshAccount(m_session.personsFolder, kFreshRowPasswordDigits, *m_random)
-                   : m_grid->rowAt(row);
+    if (m_grid->isEmptyLastRow(row))
+        m_fresh = freshAccount(m_session.personsFolder, kFreshRowPasswordDigits, *m_random);
+    else
+        m_fresh.reset();
     setDenyEnabled(true);
     setDeleteEnabled(true);
 }
@@ -284,11 +309,13 @@ void AccountsWindow::newRecord()
 
 void AccountsWindow::openRecordDialog(bool newRecord)
 {
-    m_session.ownerStamp = m_session.currentKeyPath;
     const int row = m_grid->currentRow();
+    if (!newRecord && row < 0)
+        return;
+    m_session.ownerStamp = m_session.currentKeyPath;
     AccountRow record = row >= 0 ? m_grid->rowAt(row) : AccountRow();
     QString caption = kEditCaption;
-    if (newRecord || row < 0 || m_grid->isEmptyLastRow(row)) {
+    if (newRecord || m_grid->isEmptyLastRow(row)) {
         const std::optional<int> digits = parseAutoPasswordDigits(m_autoPassword->text());
         if (!digits) {
             platformServices().showMessage(kAutoPasswordInvalid, kAdminTitle, MessageIcon::Warning);
@@ -322,22 +349,26 @@ bool AccountsWindow::reportSave(const SaveResult& result)
     return false;
 }
 
-void AccountsWindow::saveRecord(const AccountRow& record)
+bool AccountsWindow::saveRecord(const AccountRow& record)
 {
-    reportSave(SaveOnePassword(m_session.personsFolder, record.path, record.role, record.userName,
-                               record.password, record.group, m_session.ownerStamp));
+    if (!reportSave(SaveOnePassword(m_session.personsFolder, record.path, record.role,
+                                    record.userName, record.password, record.group,
+                                    m_session.ownerStamp)))
+        return false;
     m_dialog->addGroup(record.group);
     m_groups = m_dialog->groupList();
-    refillTabs();
+    refillTabs(record.path);
+    return true;
 }
 
 void AccountsWindow::Button3Click()
 {
-    if (!platformServices().askYesNo(kDenyQuestion, kAdminTitle))
+    const std::optional<AccountRow> target = highlightedRecord();
+    if (!target || !platformServices().askYesNo(denyQuestion(*target), kAdminTitle))
         return;
     const bool denied =
-        reportSave(DenyAccount(m_session.personsFolder, m_buffer, m_session.ownerStamp));
-    ListAccounts();
+        reportSave(DenyAccount(m_session.personsFolder, *target, m_session.ownerStamp));
+    listAndHighlight(target->path);
     setDenyEnabled(false);
     if (denied)
         platformServices().showMessage(kDeniedDone, kAdminTitle, MessageIcon::Warning);
@@ -345,9 +376,10 @@ void AccountsWindow::Button3Click()
 
 void AccountsWindow::Button4Click()
 {
-    if (!platformServices().askYesNo(kDeleteQuestion, kAdminTitle))
+    const std::optional<AccountRow> target = highlightedRecord();
+    if (!target || !platformServices().askYesNo(deleteQuestion(*target), kAdminTitle))
         return;
-    if (!DeleteAccount(m_buffer.path))
+    if (!DeleteAccount(target->path))
         return;
     ListAccounts();
     setDenyEnabled(false);
@@ -357,11 +389,59 @@ void AccountsWindow::Button4Click()
 
 void AccountsWindow::Button2Click()
 {
+    const std::optional<AccountRow> target = highlightedRecord();
+    if (!target)
+        return;
+    const QStringList volumes = platformServices().keyDiskFolders();
+    if (volumes.isEmpty()) {
+        platformServices().showMessage(noKeyDiskFailure(platformServices().keyDiskRoots()),
+                                       kAdminTitle, MessageIcon::Error);
+        return;
+    }
+    const std::optional<QString> volume =
+        volumes.size() == 1 ? volumes.first() : platformServices().chooseKeyDiskFolder(volumes);
+    if (!volume)
+        return;
     QString error;
-    if (writeKeyFloppy(platformServices().floppyFolder(), m_buffer.password, &error))
+    if (writeKeyFloppy(*volume, target->password, &error))
         platformServices().showMessage(kFloppyDone, kAdminTitle, MessageIcon::Warning);
     else
-        platformServices().showMessage(kFloppyFailed, kAdminTitle, MessageIcon::Error);
+        platformServices().showMessage(keyDiskWriteFailure(*volume, error), kAdminTitle,
+                                       MessageIcon::Error);
+}
+
+void AccountsWindow::importAccounts()
+{
+    const std::optional<int> digits = parseAutoPasswordDigits(m_autoPassword->text());
+    if (!digits) {
+        platformServices().showMessage(kAutoPasswordInvalid, kAdminTitle, MessageIcon::Warning);
+        return;
+    }
+    FileDialogRequest request;
+    request.caption = kImportMenuItem;
+    request.folder = m_session.runFolder;
+    request.filter = QStringLiteral("Списки CSV (*.csv *.CSV);;Все файлы (*)");
+    const std::optional<QString> path = platformServices().chooseOpenFile(request);
+    if (!path)
+        return;
+    const FileContent csv = readWholeFile(*path, FileKind::ClassList);
+    if (!csv.ok) {
+        platformServices().showMessage(csv.error, kAdminTitle, MessageIcon::Error);
+        return;
+    }
+    // Only students: a teacher may give no other role, an administrator
+    // changes roles one by one afterwards.
+    const ImportOptions options{groupFilter().value_or(QString()), kRoleStudent,
+                                m_session.currentKeyPath, *digits};
+    const ImportResult result =
+        ImportAccounts(m_session.personsFolder, decodeCsvText(csv.bytes), options, *m_random);
+    for (const ImportedAccount& account : result.created)
+        m_dialog->addGroup(account.record.group);
+    m_groups = m_dialog->groupList();
+    refillTabs(QString());
+    const bool complete = result.error.isEmpty() && result.problems.isEmpty();
+    platformServices().showMessage(importSummary(result), kAdminTitle,
+                                   complete ? MessageIcon::Information : MessageIcon::Warning);
 }
 
 void AccountsWindow::Button6Click()

@@ -1,11 +1,14 @@
 #pragma once
 // The accounts window `TForm2`. After the login, startSession() fills the
 // group tabs and the grid with the accounts the user may manage (the core
-// decides which); a click on a row copies it into the record buffer, a
-// double click or "Новая запись" opens the record dialog, whose "Ок" comes
-// back to saveRecord(), which writes the key file through SaveOnePassword
-// and lists the accounts again. Deny, delete, the key floppy and the user
-// list export act on the record buffer or on the rows shown.
+// decides which) and highlights his own row. Every command acts on the
+// highlighted row (the empty last row stands for a fresh record prepared
+// when it was highlighted; no row highlighted, no action): a double click or
+// "Новая запись" opens the record dialog, whose "Ок" comes back to
+// saveRecord(), which writes the key file through SaveOnePassword and lists
+// the accounts again, keeping the highlight on the same key file. Deny,
+// delete and the key disk ask about the highlighted account by name; the
+// user list export takes the rows shown.
 
 #include "admin/core/account_row.h"
 #include "admin/core/account_writer.h"
@@ -49,7 +52,8 @@ public:
     void startSession(const AdminSession& session, const AccountRow& ownRecord);
 
     const AdminSession& session() const { return m_session; }
-    const AccountRow& recordBuffer() const { return m_buffer; }
+    // The record the commands act on now (empty when no row is highlighted).
+    AccountRow recordBuffer() const { return highlightedRecord().value_or(AccountRow()); }
     QStringList groupList() const { return m_groups; }
     QString statusText() const;
     AccountGrid* grid() const { return m_grid; }
@@ -59,11 +63,12 @@ public Q_SLOTS:
     void StringGrid1Click();    // the selected row into the record buffer
     void StringGrid1DblClick(); // the record dialog for the selected row
     void newRecord();           // "Новая запись": the record dialog for a new account
-    void saveRecord(const examora::admin::AccountRow& record);
-    void Button2Click(); // key floppy
-    void Button3Click(); // deny access
-    void Button4Click(); // delete the record
-    void Button6Click(); // user list export
+    void importAccounts();      // a class list (CSV) into new accounts
+    bool saveRecord(const examora::admin::AccountRow& record); // false: refused
+    void Button2Click();                                       // key floppy
+    void Button3Click();                                       // deny access
+    void Button4Click();                                       // delete the record
+    void Button6Click();                                       // user list export
     void TabSet1Click();
     void showHelp();
     void showAbout();
@@ -78,7 +83,10 @@ private:
     QWidget* buildAutoPasswordField();
     void stepAutoPassword(int step);
     void openRecordDialog(bool newRecord);
-    void refillTabs();
+    std::optional<AccountRow> highlightedRecord() const;
+    // Lists the accounts and highlights the row of `path` (none when it is gone).
+    void listAndHighlight(const QString& path);
+    void refillTabs(const QString& highlightPath);
     std::optional<QString> groupFilter() const;
     // Tells the user why a save was refused; true when it was written.
     bool reportSave(const SaveResult& result);
@@ -87,7 +95,7 @@ private:
 
     ProgramEnd& m_programEnd;
     AdminSession m_session;
-    AccountRow m_buffer; // the record buffer: the last clicked row or a fresh record
+    std::optional<AccountRow> m_fresh; // prepared when the empty last row was highlighted
     QStringList m_groups;
     bool m_filling = false;
     int m_autoPasswordPosition;

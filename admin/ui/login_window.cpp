@@ -47,8 +47,10 @@ void AdminLoginWindow::LabelOkClick()
     const QString entered = m_keyPad->password();
     const AdminLoginResult login = AdminLogin(m_personsFolder, entered);
     switch (login.outcome) {
-    case AdminLoginOutcome::ReadError:
-        platformServices().showError(login.error);
+    case AdminLoginOutcome::NoKeyFiles:
+        platformServices().showMessage(noKeyFilesText(m_personsFolder), kNoKeyFilesTitle,
+                                       MessageIcon::Error);
+        m_programEnd.request();
         return;
     case AdminLoginOutcome::WrongPassword:
         platformServices().showMessage(kWrongPasswordText, kWrongPasswordTitle, MessageIcon::Error);
@@ -72,7 +74,7 @@ void AdminLoginWindow::LabelOkClick()
 
 void AdminLoginWindow::LabelFloppyClick()
 {
-    const std::optional<QString> password = readFloppyPassword(platformServices().floppyFolder());
+    const std::optional<QString> password = readFloppyPassword(platformServices().keyDiskFolders());
     if (!password)
         return;
     m_keyPad->setPassword(*password);

@@ -1,5 +1,6 @@
 #include "record_dialog.h"
 
+#include "admin/core/admin_login.h"
 #include "admin/core/record_rules.h"
 #include "admin/ui/program_end.h"
 
@@ -34,6 +35,10 @@ RecordDialog::RecordDialog(ProgramEnd& programEnd, QWidget* parent)
     setObjectName(QStringLiteral("TEditRecord"));
     setWindowTitle(QStringLiteral(" Редактировать запись"));
     setFixedSize(305, 165);
+    // A fixed font, so that the captions fit their column whatever the desktop's font.
+    QFont dialogFont(QStringLiteral("Arial"));
+    dialogFont.setPixelSize(12);
+    setFont(dialogFont);
     caption(QStringLiteral("Имя:"), QStringLiteral("Label1"), 10, this);
     caption(QStringLiteral("Пароль:"), QStringLiteral("Label2"), 35, this);
     caption(QStringLiteral("Статус:"), QStringLiteral("Label3"), 60, this);
@@ -44,7 +49,7 @@ RecordDialog::RecordDialog(ProgramEnd& programEnd, QWidget* parent)
     m_password->setGeometry(158, 35, 139, 21);
     m_role->setObjectName(QStringLiteral("ComboBox1"));
     m_role->setGeometry(158, 60, 139, 21);
-    m_role->addItems(dialogRoleItems(QString()));
+    m_role->addItems(roleChoices());
     m_group->setObjectName(QStringLiteral("ComboBox2"));
     m_group->setGeometry(158, 85, 139, 21);
     m_group->setEditable(true);
@@ -71,10 +76,6 @@ RecordDialog::RecordDialog(ProgramEnd& programEnd, QWidget* parent)
             m_password->setCursorPosition(caret);
         }
     });
-    connect(m_name, &QLineEdit::textChanged, this, &RecordDialog::Edit1Change);
-    connect(m_password, &QLineEdit::textChanged, this, &RecordDialog::Edit1Change);
-    connect(m_role, &QComboBox::currentTextChanged, this, &RecordDialog::Edit1Change);
-    connect(m_group, &QComboBox::currentTextChanged, this, &RecordDialog::Edit1Change);
     connect(m_ok, &QPushButton::clicked, this, &RecordDialog::Button1Click);
     connect(m_cancel, &QPushButton::clicked, this, &RecordDialog::Button2Click);
 }
@@ -112,12 +113,11 @@ void RecordDialog::setRecord(const AccountRow& record, const QString& dialogCapt
     m_path->setText(record.path);
     m_name->setText(record.userName);
     m_password->setText(record.password);
-    // A denied record offers its status too, so that saving keeps it.
-    m_filling = true;
+    // A role text that is none of the three roles is offered as stored, so
+    // that saving keeps it unless another role is picked.
     m_role->clear();
     m_role->addItems(dialogRoleItems(record.role));
-    m_role->setCurrentIndex(m_role->findText(keptDialogRole(record.role, m_role->isEnabled())));
-    m_filling = false;
+    m_role->setCurrentIndex(m_role->findText(record.role));
     m_group->setEditText(record.group);
     setGroupShown(showGroup);
 }
@@ -139,19 +139,10 @@ void RecordDialog::setGroupShown(bool shown)
     m_groupLabel->setVisible(shown);
 }
 
-void RecordDialog::Edit1Change()
-{
-    if (m_filling)
-        return;
-    const QString text = m_role->currentText();
-    const int kept = m_role->findText(keptDialogRole(text, m_role->isEnabled()));
-    if (kept >= 0 && kept != m_role->currentIndex())
-        m_role->setCurrentIndex(kept);
-}
-
 void RecordDialog::Button1Click()
 {
-    Q_EMIT saveRequested(record());
+    if (m_saver && !m_saver(record()))
+        return;
     Button2Click();
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 // The record dialog `TEditRecord`: name, password (in capitals), role and
 // group of one account, with the hidden key file path. "Ок" hands the
-// record to the accounts window, which saves it; then the dialog closes as
-// "Отмена" does. Opened at login for a student's own record (group field
-// hidden), closing it ends the program.
+// record to the accounts window, which saves it; a saved record closes the
+// dialog as "Отмена" does, a refused one leaves it open with what was typed.
+// Opened at login for a student's own record (group field hidden), closing
+// it ends the program.
 
 #include "admin/core/account_row.h"
 
 #include <QDialog>
+
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -24,8 +27,11 @@ class RecordDialog : public QDialog
 public:
     RecordDialog(ProgramEnd& programEnd, QWidget* parent = nullptr);
 
+    // Saves a record; false when it was refused (the dialog then stays open).
+    void setSaver(std::function<bool(const AccountRow&)> saver) { m_saver = std::move(saver); }
+
     // Only an administrator may choose the role; the list offers the three
-    // roles (and "Нет доступа" for a denied record).
+    // roles (and the stored text of a record that holds none of them).
     void setRoleListEnabled(bool enabled);
     bool isRoleListEnabled() const;
     void setGroupList(const QStringList& groups);
@@ -41,10 +47,6 @@ public:
 public Q_SLOTS:
     void Button1Click(); // "Ок"
     void Button2Click(); // "Отмена"
-    void Edit1Change();  // keeps the role text valid
-
-Q_SIGNALS:
-    void saveRequested(const examora::admin::AccountRow& record);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -55,8 +57,8 @@ private:
     void setGroupShown(bool shown);
 
     ProgramEnd& m_programEnd;
+    std::function<bool(const AccountRow&)> m_saver;
     QStringList m_groups;
-    bool m_filling = false;
     QLineEdit* m_name;
     QLineEdit* m_password;
     QComboBox* m_role;

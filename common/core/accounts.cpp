@@ -69,12 +69,16 @@ AccountRead decodeAccount(const QByteArray& content, const QString& path)
 AccountLookup FindAccountByPassword(const QString& personsFolder, const QString& entered)
 {
     AccountLookup result;
-    for (const QString& path : enumerateAccountFiles(personsFolder)) {
+    const QStringList paths = enumerateAccountFiles(personsFolder);
+    if (paths.isEmpty()) {
+        result.status = AccountLookup::Status::NoKeyFiles;
+        return result;
+    }
+    for (const QString& path : paths) {
         const AccountRead account = readAccount(path);
         if (!account.ok) {
-            result.status = AccountLookup::Status::Error;
-            result.error = account.error;
-            return result;
+            result.skipped.append({fileNameOf(path), account.error});
+            continue;
         }
         if (account.record.password == entered) {
             result.status = AccountLookup::Status::Found;

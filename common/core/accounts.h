@@ -2,6 +2,7 @@
 // User key files: one account per file "*.KEY" in the PersonsFolder, lines
 // 2..6 encoded: password, role, owner path, user name, group.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -41,16 +42,30 @@ AccountRead readAccount(const QString& path);
 // The same for file content already read.
 AccountRead decodeAccount(const QByteArray& content, const QString& path);
 
+// A key file that could not be read or decoded, with the reason.
+struct SkippedKeyFile
+{
+    QString fileName; // without folder
+    QString reason;
+    bool operator==(const SkippedKeyFile&) const = default;
+};
+
 struct AccountLookup
 {
-    enum class Status { Found, NotFound, Error } status = Status::NotFound;
+    enum class Status
+    {
+        Found,
+        NotFound,
+        NoKeyFiles, // the folder holds no key file at all (or does not exist)
+    } status = Status::NotFound;
     AccountRecord record;
-    QString error;
+    // Bad key files met before the match (all of them when nothing matched).
+    QList<SkippedKeyFile> skipped;
 };
 
 // The first account in enumeration order whose password equals `entered`
 // exactly. A key file that cannot be read or whose first line is no whole
-// number stops the lookup with an error; later files are not examined.
+// number is skipped, so one bad file never locks out the accounts after it.
 AccountLookup FindAccountByPassword(const QString& personsFolder, const QString& entered);
 
 // The password stored on a key floppy file, or nothing when the file is

@@ -12,6 +12,7 @@
 #include <QTemporaryFile>
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #ifdef Q_OS_UNIX
@@ -61,6 +62,8 @@ qint64 largestFileSize(FileKind kind)
     case FileKind::Picture:
         return 64 * kMiB;
     case FileKind::DocumentTemplate:
+        return 16 * kMiB;
+    case FileKind::ClassList:
         return 16 * kMiB;
     }
     return 0;
@@ -215,7 +218,7 @@ namespace {
 // (QTemporaryFile keeps its handle until it is destroyed, and an open file cannot
 // be renamed on Windows or an SMB share). Returns its path, or an empty text.
 QString writeTemporary(const QString& folder, const QString& path, const QByteArray& bytes,
-                       QString* error)
+                       QFile::Permissions permissions, QString* error)
 {
     QTemporaryFile temporary(writeTemporaryTemplate(folder));
     if (!temporary.open()) {
@@ -232,23 +235,23 @@ QString writeTemporary(const QString& folder, const QString& path, const QByteAr
         return QString();
     }
 #endif
-    temporary.setPermissions(QFileInfo::exists(path) ? QFile::permissions(path)
-                                                     : newFilePermissions());
+    temporary.setPermissions(permissions);
     const QString name = temporary.fileName();
     temporary.setAutoRemove(false);
     return name;
 }
 
-} // namespace
-
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
+bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error,
+                     std::optional<QFile::Permissions> permissions)
 {
     // The new content is written to a temporary file beside the target and then
     // renamed over it: a crash leaves the old file, and a reader never meets a
     // half-written file.
     const QString folder = QFileInfo(path).absolutePath();
     removeStaleTemporaries(folder);
-    const QString temporary = writeTemporary(folder, path, bytes, error);
+    if (!permissions)
+        permissions = QFileInfo::exists(path) ? QFile::permissions(path) : newFilePermissions();
+    const QString temporary = writeTemporary(folder, path, bytes, *permissions, error);
     if (temporary.isEmpty())
         return false;
     std::error_code code;
@@ -259,6 +262,20 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     }
     syncFolder(folder);
     return true;
+}
+
+} // namespace
+
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
+{
+    return writeAtomically(path, bytes, error, std::nullopt);
+}
+
+bool writePrivateFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
+{
+    return writeAtomically(path, bytes, error,
+                           QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                               QFile::WriteUser);
 }
 
 bool createFileExclusively(const QString& path)

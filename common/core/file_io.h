@@ -17,6 +17,7 @@ enum class FileKind
     PathFile,
     Picture,
     DocumentTemplate,
+    ClassList, // a CSV list of accounts to create
 };
 
 // The largest file of a kind, in bytes: anything larger is a bad file.
@@ -37,6 +38,10 @@ FileContent readWholeFile(const QString& path, FileKind kind);
 // either the old file or the new one. Returns false with the reason in `error`.
 // Temporaries left by killed writers are removed once they are an hour old.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// The same for a file that only its owner may read and write (mode 0600),
+// whatever the file it replaces allowed.
+bool writePrivateFileAtomically(const QString& path, const QByteArray& bytes,
+                                QString* error = nullptr);
 
 // The QTemporaryFile template of writeFileAtomically's temporaries in a folder,
 // and whether a file name is one of them. Such a name holds no dot, and folder

@@ -2,6 +2,9 @@
 
 #include "accounts.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace examora {
 
 bool isRoleAdmitted(LoginProgram program, const QString& role)
@@ -9,6 +12,16 @@ bool isRoleAdmitted(LoginProgram program, const QString& role)
     if (role == kRoleAdministrator || role == kRoleTeacher)
         return true;
     return program == LoginProgram::Tester && role == kRoleStudent;
+}
+
+QString noKeyFilesText(const QString& personsFolder)
+{
+    const QString shown = QDir::toNativeSeparators(
+        QFileInfo(personsFolder.isEmpty() ? QStringLiteral(".") : personsFolder)
+            .absoluteFilePath());
+    return QStringLiteral("В папке паролей %1 нет ни одного ключевого файла (*.KEY).\n"
+                          "Проверьте путь \"Пароли:\" в настройках.")
+        .arg(shown);
 }
 
 LoginOutcome attemptLogin(const QString& personsFolder, const QString& enteredPassword,
@@ -20,9 +33,9 @@ LoginOutcome attemptLogin(const QString& personsFolder, const QString& enteredPa
 
     const AccountLookup lookup = FindAccountByPassword(personsFolder, enteredPassword);
     switch (lookup.status) {
-    case AccountLookup::Status::Error:
-        outcome.result = LoginOutcome::Result::ReadError;
-        outcome.error = lookup.error;
+    case AccountLookup::Status::NoKeyFiles:
+        outcome.result = LoginOutcome::Result::NoKeyFiles;
+        outcome.message = LoginMessage{noKeyFilesText(personsFolder), kNoKeyFilesTitle};
         return outcome;
     case AccountLookup::Status::NotFound:
         outcome.result = LoginOutcome::Result::WrongPassword;
@@ -46,11 +59,6 @@ LoginOutcome attemptLogin(const QString& personsFolder, const QString& enteredPa
     }
     outcome.result = LoginOutcome::Result::AccountFound;
     return outcome;
-}
-
-std::optional<QString> readFloppyPassword(const QString& floppyFolder)
-{
-    return readKeyFloppyFile(floppyFolder + kKeyFloppyFileName);
 }
 
 } // namespace examora

@@ -5,6 +5,7 @@
 // main window can admit or refuse the Role found. The login itself admits
 // nobody; each program decides with isRoleAdmitted.
 
+#include "common/core/key_disk.h" // kKeyFloppyFileName, readFloppyPassword
 #include "common/core/login_session.h"
 
 #include <QString>
@@ -13,14 +14,16 @@
 
 namespace examora {
 
-// The key floppy file, in the folder that stands for drive A:.
-inline const QString kKeyFloppyFileName = QStringLiteral("ABS.KEY");
-
 inline const QString kWrongPasswordText =
     QStringLiteral("Ваш пароль не принят.\nВ доступе отказано.");
 inline const QString kWrongPasswordTitle = QStringLiteral(" Неверный пароль!");
 inline const QString kDeniedText = QStringLiteral("Ваш доступ аннулирован администратором.");
 inline const QString kDeniedTitle = QStringLiteral("Неверный пароль!");
+inline const QString kNoKeyFilesTitle = QStringLiteral("Examora: Нет доступа");
+
+// The message when the persons folder holds no key file at all: a wrong
+// path in the settings rather than a wrong password. Names the folder.
+QString noKeyFilesText(const QString& personsFolder);
 
 // The programs that use the shared login dialog.
 enum class LoginProgram
@@ -47,11 +50,10 @@ struct LoginOutcome
         AccountFound,  // the session holds the account; the window steps aside
         AccountDenied, // the account is Denied: message, then the window steps aside
         WrongPassword, // no account has the password: message, the window stays
-        ReadError,     // a key file could not be read: standard error box, the window stays
+        NoKeyFiles,    // the persons folder holds no key file: message, the window stays
     };
     Result result = Result::WrongPassword;
-    std::optional<LoginMessage> message; // AccountDenied, WrongPassword
-    QString error;                       // ReadError: the text for the standard error box
+    std::optional<LoginMessage> message; // every result but AccountFound
 
     // True when the login window steps aside and the main window decides.
     bool finished() const
@@ -64,12 +66,9 @@ struct LoginOutcome
 // `personsFolder`. Updates `session`: EnteredPassword always, KeyFileName
 // emptied; on a match KeyFileName, Role, OwnerPath, UserName and Group are
 // taken from the account (KeyFileName emptied again for a Denied account).
-// Without a match the other values stay as they were.
+// Without a match the other values stay as they were. Key files that cannot
+// be read are skipped.
 LoginOutcome attemptLogin(const QString& personsFolder, const QString& enteredPassword,
                           LoginSession& session);
-
-// The password on the key floppy ("ABS.KEY" in `floppyFolder`), or nothing
-// when there is no such file or it cannot be read or decoded.
-std::optional<QString> readFloppyPassword(const QString& floppyFolder);
 
 } // namespace examora

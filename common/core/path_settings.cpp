@@ -1,9 +1,12 @@
 #include "path_settings.h"
 
+#include "accounts.h"
 #include "cp1251.h"
 #include "file_io.h"
 #include "installation_folders.h"
 #include "text_lines.h"
+
+#include <QFileInfo>
 
 namespace examora {
 namespace {
@@ -20,7 +23,63 @@ const PathFileField kPathFileFields[] = {
     {&kResultsPathFile, &PathSettings::resultsLine},
 };
 
+struct CheckedFolder
+{
+    const char* caption;
+    QString PathSettings::*line;
+    bool mustBeWritable;
+    bool mustHoldKeyFiles;
+};
+
+const CheckedFolder kCheckedFolders[] = {
+    {"Пароли:", &PathSettings::personsLine, false, true},
+    {"Тесты:", &PathSettings::testsLine, false, false},
+    {"Статистика:", &PathSettings::resultsLine, true, false},
+};
+
+// Why the folder named by `line` cannot serve, or an empty text.
+QString folderProblem(const QString& runFolder, const QString& line, const CheckedFolder& check)
+{
+    const QString prefix = normalizeFolderLine(ExpandRunPlaceholder(line, runFolder));
+    if (!prefix.isEmpty() && !prefix.endsWith(u'/'))
+        return QStringLiteral("путь не оканчивается разделителем (\\ или /), и имена файлов "
+                              "сольются с последним именем пути");
+    const QFileInfo folder(prefix.isEmpty() ? QStringLiteral(".") : prefix);
+    if (!folder.exists())
+        return QStringLiteral("папка не существует");
+    if (!folder.isDir())
+        return QStringLiteral("это не папка");
+    if (!folder.isReadable() || !folder.isExecutable())
+        return QStringLiteral("папку нельзя прочитать");
+    if (check.mustBeWritable && !folder.isWritable())
+        return QStringLiteral("в папку нельзя записывать");
+    if (check.mustHoldKeyFiles && enumerateAccountFiles(prefix).isEmpty())
+        return QStringLiteral("в папке нет ни одного ключевого файла (*.KEY): никто не сможет "
+                              "войти");
+    return QString();
+}
+
 } // namespace
+
+QStringList checkPathSettings(const PathSettings& settings)
+{
+    QStringList problems;
+    for (const CheckedFolder& check : kCheckedFolders) {
+        const QString& line = settings.*check.line;
+        const QString problem = folderProblem(settings.runFolder, line, check);
+        if (!problem.isEmpty())
+            problems.append(
+                QStringLiteral("%1 %2 — %3").arg(QString::fromUtf8(check.caption), line, problem));
+    }
+    return problems;
+}
+
+QString pathSettingsQuestion(const QStringList& problems)
+{
+    return QStringLiteral("Программы не смогут работать с этими папками:\n\n%1\n\n"
+                          "Всё равно записать настройки?")
+        .arg(problems.join(u'\n'));
+}
 
 PathSettings defaultPathSettings()
 {

@@ -5,6 +5,7 @@
 // resolved at start; they take effect at the next start.
 
 #include <QString>
+#include <QStringList>
 
 namespace examora {
 
@@ -30,6 +31,17 @@ struct PathSettingsWrite
     QString error;        // why the next file could not be written; empty when all were
     bool ok() const { return error.isEmpty(); }
 };
+
+// What is wrong with the folders the lines name, as a program would resolve
+// them at its next start: one text per failing folder (it does not exist,
+// is no folder or cannot be read; the results folder cannot be written; the
+// persons folder holds no key file, so nobody could log in; a path without a
+// final separator), each naming the field and the folder. Empty when all
+// three are usable.
+QStringList checkPathSettings(const PathSettings& settings);
+
+// The question asked before such settings are written.
+QString pathSettingsQuestion(const QStringList& problems);
 
 // Replaces each path file in `settings.runFolder` with one line (CR LF ended),
 // atomically, in the order PERSONS, TESTS, RES; the first file that cannot be

@@ -64,10 +64,8 @@ void LoginDialog::LabelOkClick()
     const LoginOutcome outcome =
         attemptLogin(installationFolders().personsFolder, m_keyPad->password(), loginSession());
     switch (outcome.result) {
-    case LoginOutcome::Result::ReadError:
-        platformServices().showError(outcome.error);
-        return;
     case LoginOutcome::Result::WrongPassword:
+    case LoginOutcome::Result::NoKeyFiles:
         platformServices().showMessage(outcome.message->text, outcome.message->title,
                                        MessageIcon::Error);
         return;
@@ -87,7 +85,7 @@ void LoginDialog::LabelFloppyClick()
 {
     // No floppy, no key file or an unreadable one: nothing happens. A broken
     // user key file met by the attempt is reported like any other attempt.
-    const std::optional<QString> password = readFloppyPassword(platformServices().floppyFolder());
+    const std::optional<QString> password = readFloppyPassword(platformServices().keyDiskFolders());
     if (!password)
         return;
     m_keyPad->setPassword(*password);

@@ -14,6 +14,7 @@
 namespace examora {
 namespace {
 
+const QString kSettingsTitle = QStringLiteral("Examora: Настройки");
 constexpr int kFieldLeft = 91;
 constexpr int kFieldWidth = 285;
 constexpr int kFirstFieldTop = 116;
@@ -116,10 +117,15 @@ void OptionsDialog::FormActivate()
 
 void OptionsDialog::Button1Click()
 {
-    const PathSettingsWrite written = writePathSettings(shownSettings());
+    const PathSettings settings = shownSettings();
+    const QStringList problems = checkPathSettings(settings);
+    // Folders that would lock everybody out are written only when the user insists.
+    if (!problems.isEmpty() &&
+        !platformServices().askYesNo(pathSettingsQuestion(problems), kSettingsTitle))
+        return;
+    const PathSettingsWrite written = writePathSettings(settings);
     if (!written.ok())
-        platformServices().showMessage(written.error, QStringLiteral("Examora: Настройки"),
-                                       MessageIcon::Warning);
+        platformServices().showMessage(written.error, kSettingsTitle, MessageIcon::Warning);
     accept();
 }
 

@@ -27,6 +27,11 @@ void PlatformServices::showError(const QString& text)
     showMessage(text, QCoreApplication::applicationName(), MessageIcon::Error);
 }
 
+QStringList PlatformServices::keyDiskFolders() const
+{
+    return listKeyDiskVolumes(keyDiskRoots());
+}
+
 PlatformServices& platformServices()
 {
     auto& services = installedServices();

@@ -5,6 +5,7 @@
 // never call QMessageBox or a QFileDialog themselves; tests install a fake
 // that records every message and answers from a script.
 
+#include "common/core/key_disk.h"
 #include "common/core/test_format.h"
 
 #include <QColor>
@@ -74,8 +75,13 @@ public:
     virtual bool startCommandLine(const QString& commandLine, const QString& workingFolder) = 0;
     // Opens a document with the program associated with its type.
     virtual bool openDocument(const QString& path) = 0;
-    // The folder that stands for the floppy drive A:, ending in "/".
-    virtual QString floppyFolder() const = 0;
+    // Where the removable volumes that stand for drive A: are mounted.
+    virtual KeyDiskRoots keyDiskRoots() const = 0;
+    // The mounted removable volumes, each a folder ending in "/".
+    QStringList keyDiskFolders() const;
+    // Asks which of several volumes to write the key disk on; nothing when
+    // the user cancelled.
+    virtual std::optional<QString> chooseKeyDiskFolder(const QStringList& folders) = 0;
 };
 
 // The services in force; a Qt implementation unless a test installed another.

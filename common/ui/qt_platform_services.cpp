@@ -7,9 +7,15 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
 #include <QUrl>
+
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <unistd.h>
+#endif
 
 namespace examora {
 namespace {
@@ -37,9 +43,18 @@ QString startPath(const FileDialogRequest& request)
         .filePath(request.fileName);
 }
 
+QString loginName()
+{
+#ifdef Q_OS_UNIX
+    if (const passwd* entry = ::getpwuid(::getuid()))
+        return QString::fromLocal8Bit(entry->pw_name);
+#endif
+    return QString();
+}
+
 } // namespace
 
-QtPlatformServices::QtPlatformServices() : m_floppyFolder(QStringLiteral("/media/floppy/")) {}
+QtPlatformServices::QtPlatformServices() : m_keyDiskRoots(defaultKeyDiskRoots(loginName())) {}
 
 MessageAnswer QtPlatformServices::showMessage(const QString& text, const QString& title,
                                               MessageIcon icon, MessageButtons buttons)
@@ -123,9 +138,15 @@ bool QtPlatformServices::openDocument(const QString& path)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-QString QtPlatformServices::floppyFolder() const
+std::optional<QString> QtPlatformServices::chooseKeyDiskFolder(const QStringList& folders)
 {
-    return m_floppyFolder;
+    bool ok = false;
+    const QString folder = QInputDialog::getItem(
+        nullptr, QStringLiteral("Ключевой диск"),
+        QStringLiteral("На какой диск записать ключевой файл?"), folders, 0, false, &ok);
+    if (!ok || folder.isEmpty())
+        return std::nullopt;
+    return folder;
 }
 
 } // namespace examora

@@ -18,12 +18,13 @@ public:
     std::optional<QColor> chooseColor(const QColor& initial) override;
     bool startCommandLine(const QString& commandLine, const QString& workingFolder) override;
     bool openDocument(const QString& path) override;
-    QString floppyFolder() const override;
+    KeyDiskRoots keyDiskRoots() const override { return m_keyDiskRoots; }
+    std::optional<QString> chooseKeyDiskFolder(const QStringList& folders) override;
 
-    void setFloppyFolder(const QString& folder) { m_floppyFolder = folder; }
+    void setKeyDiskRoots(const KeyDiskRoots& roots) { m_keyDiskRoots = roots; }
 
 private:
-    QString m_floppyFolder;
+    KeyDiskRoots m_keyDiskRoots;
 };
 
 } // namespace examora

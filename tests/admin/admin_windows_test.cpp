@@ -14,6 +14,7 @@
 #include "tests/admin/admin_fixture.h"
 #include "tests/support/fake_platform_services.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -208,7 +209,7 @@ TEST_F(AdminWindowsTest, StudentEditsOnlyHisOwnRecordAndClosingEndsTheProgram)
     EXPECT_EQ(record.ownerPath, m_persons.keyPath("10000002.KEY"));
 }
 
-TEST_F(AdminWindowsTest, StudentsRefusedPasswordStillEndsTheProgram)
+TEST_F(AdminWindowsTest, StudentsRefusedPasswordKeepsHisDialogUntilHeCancels)
 {
     logIn("3333");
     const QByteArray before = m_persons.folder().read("PASSWORD/10000003.KEY");
@@ -218,7 +219,12 @@ TEST_F(AdminWindowsTest, StudentsRefusedPasswordStillEndsTheProgram)
     click(dialog(), "Button1");
     expectLastMessage(kPasswordInUseText, kAdminTitle, MessageIcon::Error);
     EXPECT_EQ(m_persons.folder().read("PASSWORD/10000003.KEY"), before);
+    EXPECT_TRUE(dialog()->isVisible());
+    EXPECT_EQ(password->text(), "4444");
+    EXPECT_FALSE(m_program->endRequested());
+    click(dialog(), "Button2");
     EXPECT_TRUE(m_program->endRequested());
+    EXPECT_EQ(m_persons.folder().read("PASSWORD/10000003.KEY"), before);
 }
 
 TEST_F(AdminWindowsTest, DeniedWrongAndCancelledLoginsEndTheProgram)
@@ -248,14 +254,29 @@ TEST_F(AdminWindowsTest, DeniedWrongAndCancelledLoginsEndTheProgram)
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
 }
 
-TEST_F(AdminWindowsTest, UnreadableKeyFileKeepsTheLoginWindow)
+TEST_F(AdminWindowsTest, UnreadableKeyFileIsSkippedAndNamedOnceAfterTheLogin)
 {
     m_persons.folder().write("PASSWORD/00000000.KEY", "x\r\n");
+    logIn("2222");
+    EXPECT_TRUE(accounts()->isVisible());
+    ASSERT_EQ(fakePlatform().messages.size(), 1);
+    EXPECT_EQ(fakePlatform().messages[0].icon, MessageIcon::Warning);
+    EXPECT_TRUE(fakePlatform().messages[0].text.contains("00000000.KEY"));
+    // Listing again does not repeat it.
+    clickRow("Иванов Иван");
+    find<QTabBar>(accounts(), "TabSet1")->setCurrentIndex(1);
+    EXPECT_EQ(fakePlatform().messages.size(), 1);
+}
+
+TEST_F(AdminWindowsTest, EmptyPersonsFolderIsNamedAndEndsTheProgram)
+{
+    for (const testing::KeyFile& file : demoKeyFiles())
+        QFile::remove(m_persons.keyPath(file.name));
     logIn("1111");
     ASSERT_NE(lastMessage(), nullptr);
-    EXPECT_EQ(lastMessage()->icon, MessageIcon::Error);
-    EXPECT_FALSE(m_program->endRequested());
-    EXPECT_TRUE(login()->isVisible());
+    EXPECT_EQ(lastMessage()->title, kNoKeyFilesTitle);
+    EXPECT_TRUE(lastMessage()->text.contains("PASSWORD"));
+    EXPECT_TRUE(m_program->endRequested());
 }
 
 TEST_F(AdminWindowsTest, OnlyThePersonsPathFileIsReadAtStart)
@@ -359,17 +380,21 @@ TEST_F(AdminWindowsTest, PasswordInUseIsRefusedOwnPasswordAccepted)
     logIn("1111");
     const QByteArray before = m_persons.folder().read("PASSWORD/10000003.KEY");
     doubleClickRow("Иванов Иван");
+    find<QLineEdit>(dialog(), "Edit1")->setText("Иванов И.");
     find<QLineEdit>(dialog(), "Edit2")->setText("4444");
     click(dialog(), "Button1");
     expectLastMessage(kPasswordInUseText, kAdminTitle, MessageIcon::Error);
     EXPECT_EQ(m_persons.folder().read("PASSWORD/10000003.KEY"), before);
-    EXPECT_FALSE(dialog()->isVisible());
+    // The dialog stays open with what was typed, so the password can be mended.
+    ASSERT_TRUE(dialog()->isVisible());
+    EXPECT_EQ(dialog()->record().userName, "Иванов И.");
+    EXPECT_EQ(dialog()->record().password, "4444");
 
     fakePlatform().messages.clear();
-    doubleClickRow("Иванов Иван");
-    find<QLineEdit>(dialog(), "Edit1")->setText("Иванов И.");
+    find<QLineEdit>(dialog(), "Edit2")->setText("3333");
     click(dialog(), "Button1");
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
+    EXPECT_FALSE(dialog()->isVisible());
     EXPECT_EQ(stored("10000003.KEY").userName, "Иванов И.");
 }
 
@@ -387,7 +412,7 @@ TEST_F(AdminWindowsTest, DenyAsksThenWithdrawsTheAccount)
     EXPECT_EQ(record.password, "4444");
     EXPECT_EQ(record.group, "ИТ-11");
     expectLastMessage(kDeniedDone, kAdminTitle, MessageIcon::Warning);
-    EXPECT_EQ(fakePlatform().messages[0].text, kDenyQuestion);
+    EXPECT_EQ(fakePlatform().messages[0].text, kDenyQuestion + "\n\nСидорова Мария (ИТ-11)");
     EXPECT_EQ(grid()->rowAt(rowOf("Сидорова Мария")).role, "Нет доступа");
     EXPECT_FALSE(find<QPushButton>(accounts(), "Button3")->isEnabled());
 }
@@ -430,6 +455,82 @@ TEST_F(AdminWindowsTest, DeniedRecordKeepsItsStatusWhenEdited)
     EXPECT_EQ(stored("10000006.KEY").role, "Нет доступа");
 }
 
+TEST_F(AdminWindowsTest, CommandsActOnTheHighlightedRowAfterEveryRelist)
+{
+    logIn("1111");
+    // Right after the login his own row is highlighted.
+    EXPECT_EQ(grid()->currentRow(), rowOf("Администратор Демо"));
+    clickRow("Кузнецов Пётр");
+    // Another group's tab: Кузнецов is not listed, so no row is highlighted and
+    // delete and deny do nothing at all.
+    find<QTabBar>(accounts(), "TabSet1")->setCurrentIndex(tabTexts().indexOf("ИТ-11"));
+    EXPECT_EQ(grid()->currentRow(), -1);
+    fakePlatform().messages.clear();
+    click(accounts(), "Button4");
+    click(accounts(), "Button3");
+    click(accounts(), "Button2");
+    EXPECT_TRUE(fakePlatform().messages.isEmpty());
+    EXPECT_TRUE(QFile::exists(m_persons.keyPath("10000005.KEY")));
+    EXPECT_EQ(stored("10000005.KEY").role, "Студент");
+
+    // The highlighted row is the one acted on, and the question names it.
+    clickRow("Сидорова Мария");
+    fakePlatform().answers.enqueue(MessageAnswer::No);
+    click(accounts(), "Button4");
+    ASSERT_EQ(fakePlatform().messages.size(), 1);
+    EXPECT_TRUE(fakePlatform().messages[0].text.endsWith("Сидорова Мария (ИТ-11)"));
+    EXPECT_TRUE(QFile::exists(m_persons.keyPath("10000004.KEY")));
+}
+
+TEST_F(AdminWindowsTest, SavingKeepsTheHighlightOnTheSavedAccount)
+{
+    logIn("2222");
+    EXPECT_EQ(grid()->currentRow(), rowOf("Петрова Анна Сергеевна"));
+    doubleClickRow("Сидорова Мария");
+    find<QLineEdit>(dialog(), "Edit1")->setText("Сидорова М.");
+    click(dialog(), "Button1");
+    ASSERT_EQ(grid()->currentRow(), rowOf("Сидорова М."));
+    click(accounts(), "Button2");
+    EXPECT_EQ(readKeyFloppyFile(m_floppy.file("ABS.KEY")).value_or(""), "4444");
+}
+
+TEST_F(AdminWindowsTest, DeletedAccountIsNotBroughtBackByDeny)
+{
+    logIn("1111");
+    clickRow("Кузнецов Пётр");
+    click(accounts(), "Button4");
+    ASSERT_FALSE(QFile::exists(m_persons.keyPath("10000005.KEY")));
+    EXPECT_EQ(grid()->currentRow(), -1);
+    fakePlatform().messages.clear();
+    accounts()->Button3Click();
+    EXPECT_TRUE(fakePlatform().messages.isEmpty());
+    EXPECT_FALSE(QFile::exists(m_persons.keyPath("10000005.KEY")));
+}
+
+TEST_F(AdminWindowsTest, UnknownRoleTextIsShownAndKeptOnSave)
+{
+    m_persons.add({"10000007.KEY", "7777", "студент", "10000002.KEY", "Павлов Павел", "ИТ-11"});
+    for (const char* password : {"1111", "2222"}) {
+        SCOPED_TRACE(password);
+        startProgram();
+        logIn(password);
+        doubleClickRow("Павлов Павел");
+        EXPECT_EQ(find<QComboBox>(dialog(), "ComboBox1")->currentText(), "студент");
+        find<QLineEdit>(dialog(), "Edit1")->setText("Павлов П.");
+        EXPECT_EQ(find<QComboBox>(dialog(), "ComboBox1")->currentText(), "студент");
+        click(dialog(), "Button1");
+        EXPECT_EQ(stored("10000007.KEY").role, "студент");
+        m_persons.add({"10000007.KEY", "7777", "студент", "10000002.KEY", "Павлов Павел", "ИТ-11"});
+    }
+    // An administrator who picks a role gives that one.
+    startProgram();
+    logIn("1111");
+    doubleClickRow("Павлов Павел");
+    find<QComboBox>(dialog(), "ComboBox1")->setCurrentText("Студент");
+    click(dialog(), "Button1");
+    EXPECT_EQ(stored("10000007.KEY").role, "Студент");
+}
+
 TEST_F(AdminWindowsTest, DeleteAsksThenRemovesTheKeyFile)
 {
     logIn("1111");
@@ -445,7 +546,7 @@ TEST_F(AdminWindowsTest, DeleteAsksThenRemovesTheKeyFile)
     clickRow(QString());
     click(accounts(), "Button4");
     ASSERT_EQ(fakePlatform().messages.size(), 1);
-    EXPECT_EQ(fakePlatform().messages[0].text, kDeleteQuestion);
+    EXPECT_EQ(fakePlatform().messages[0].text, kDeleteQuestion + "\n\nLazy (без группы)");
 }
 
 TEST_F(AdminWindowsTest, KeyFloppyWrittenThenUsedByTheLogin)
@@ -472,12 +573,50 @@ TEST_F(AdminWindowsTest, KeyFloppyRightAfterLoginIsTheUsersOwn)
               " Петрова Анна Сергеевна :: Преподаватель :: Кафедра информатики");
 }
 
-TEST_F(AdminWindowsTest, KeyFloppyFailureIsReported)
+TEST_F(AdminWindowsTest, KeyFloppyFailureIsReportedWithTheFolderTried)
 {
     logIn("1111");
     fakePlatform().m_floppyFolder = m_floppy.path() + "no-disk/";
     click(accounts(), "Button2");
-    expectLastMessage(kFloppyFailed, kAdminTitle, MessageIcon::Error);
+    ASSERT_NE(lastMessage(), nullptr);
+    EXPECT_TRUE(lastMessage()->text.startsWith(kFloppyFailed));
+    EXPECT_TRUE(lastMessage()->text.contains("no-disk"));
+    EXPECT_EQ(lastMessage()->icon, MessageIcon::Error);
+
+    // A volume where the file cannot be written is named.
+    fakePlatform().m_floppyFolder = m_floppy.path();
+    m_floppy.makeFolder("ABS.KEY/x");
+    click(accounts(), "Button2");
+    EXPECT_TRUE(lastMessage()->text.startsWith(kFloppyFailed));
+    EXPECT_TRUE(lastMessage()->text.contains(QDir::toNativeSeparators(m_floppy.path())));
+}
+
+TEST_F(AdminWindowsTest, SeveralVolumesAskWhichOneAndTheLoginFindsTheKey)
+{
+    TempFolder media;
+    const QString first = media.makeFolder("ivan/CARD") + "/";
+    const QString second = media.makeFolder("ivan/USB") + "/";
+    fakePlatform().m_keyDiskParents = {media.file("ivan/")};
+    fakePlatform().m_floppyFolder = media.file("no-floppy/");
+    logIn("1111");
+    clickRow("Иванов Иван");
+
+    fakePlatform().nextKeyDiskFolder.reset(); // cancelled: nothing written
+    click(accounts(), "Button2");
+    ASSERT_EQ(fakePlatform().keyDiskChoices.size(), 1);
+    EXPECT_EQ(fakePlatform().keyDiskChoices[0], QStringList({first, second}));
+    EXPECT_FALSE(QFile::exists(first + "ABS.KEY") || QFile::exists(second + "ABS.KEY"));
+
+    fakePlatform().nextKeyDiskFolder = second;
+    click(accounts(), "Button2");
+    expectLastMessage(kFloppyDone, kAdminTitle, MessageIcon::Warning);
+    EXPECT_FALSE(QFile::exists(first + "ABS.KEY"));
+    ASSERT_TRUE(QFile::exists(second + "ABS.KEY"));
+
+    startProgram();
+    QTest::mouseClick(find<QWidget>(login(), "KeyFloppy"), Qt::LeftButton);
+    ASSERT_TRUE(dialog()->isVisible()); // Иванов is a student
+    EXPECT_EQ(dialog()->record().userName, "Иванов Иван");
 }
 
 TEST_F(AdminWindowsTest, FloppyKeyWithoutDiskDoesNothing)
@@ -521,6 +660,48 @@ TEST_F(AdminWindowsTest, ExportWithoutTemplatesWarns)
     EXPECT_TRUE(fakePlatform().openedDocuments.isEmpty());
 }
 
+TEST_F(AdminWindowsTest, ClassListImportCreatesStudentsOfTheSelectedGroup)
+{
+    logIn("2222");
+    find<QTabBar>(accounts(), "TabSet1")->setCurrentIndex(tabTexts().indexOf("ЭК-21"));
+    const QString csv = m_persons.folder().write(
+        "class.csv",
+        QString("Новиков Никита\r\nОрлова Ольга,ЭК-22,7777\r\nДубль,,4444\r\n").toUtf8());
+    fakePlatform().openFiles.enqueue(csv);
+    QAction* import = accounts()->findChild<QAction*>("ImportAccounts");
+    ASSERT_NE(import, nullptr);
+    import->trigger();
+
+    ASSERT_NE(lastMessage(), nullptr);
+    EXPECT_EQ(lastMessage()->icon, MessageIcon::Warning);
+    EXPECT_TRUE(lastMessage()->text.startsWith("Создано записей: 2."));
+    EXPECT_TRUE(lastMessage()->text.contains("строка 3: пароль 4444"));
+    // The teacher owns them, so he sees them; the new group has its tab.
+    const QList<AccountRow> rows = grid()->accounts();
+    const AccountRow novikov = grid()->rowAt(rowOf("Новиков Никита"));
+    EXPECT_EQ(novikov.group, "ЭК-21");
+    EXPECT_EQ(novikov.role, "Студент");
+    EXPECT_EQ(novikov.password.size(), 10);
+    EXPECT_EQ(grid()->rowAt(rowOf("Орлова Ольга")).password, "7777");
+    EXPECT_TRUE(tabTexts().contains("ЭК-22"));
+    EXPECT_FALSE(namesOf(rows).contains("Дубль"));
+}
+
+TEST_F(AdminWindowsTest, RecordDialogLabelsAreNotClipped)
+{
+    logIn("1111");
+    doubleClickRow("Иванов Иван");
+    ASSERT_TRUE(dialog()->isVisible());
+    EXPECT_EQ(dialog()->size(), QSize(305, 165));
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4"}) {
+        SCOPED_TRACE(name);
+        const QLabel* label = find<QLabel>(dialog(), name);
+        EXPECT_LE(label->sizeHint().width(), label->width());
+        EXPECT_LE(label->geometry().right(), find<QWidget>(dialog(), "Edit1")->x());
+        EXPECT_LE(label->geometry().right(), dialog()->width());
+    }
+}
+
 TEST_F(AdminWindowsTest, ExitAsksAndNoKeepsTheWindow)
 {
     logIn("1111");
@@ -541,6 +722,9 @@ TEST_F(AdminWindowsTest, HelpAboutAndSettings)
     ASSERT_NE(lastMessage(), nullptr);
     EXPECT_EQ(lastMessage()->title, "Examora");
     EXPECT_EQ(lastMessage()->icon, MessageIcon::Information);
+    // No made-up address: the README's contact section is the one place for it.
+    EXPECT_FALSE(lastMessage()->text.contains("@"));
+    EXPECT_TRUE(lastMessage()->text.contains("README"));
     accounts()->showAbout();
     EXPECT_TRUE(m_program->aboutBox()->isVisible());
     EXPECT_EQ(m_program->aboutBox()->objectName(), "TAboutBox");

@@ -159,6 +159,19 @@ TEST_F(ExportTest, SecondExportReplacesTheFirst)
     EXPECT_EQ(document().count("\\row"), 2);
 }
 
+TEST_F(ExportTest, DocumentWithPasswordsIsReadableByItsOwnerOnly)
+{
+    const QFile::Permissions ownerOnly =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    const QString path = m_run.file(kUserListDocumentName);
+    for (int time = 0; time < 2; ++time) { // a new document, then one replacing an open one
+        SCOPED_TRACE(time);
+        ASSERT_TRUE(ExportUserList(m_run.path(), "ВCE", "x", m_rows).ok);
+        EXPECT_EQ(QFile::permissions(path), ownerOnly);
+        QFile::setPermissions(path, ownerOnly | QFile::ReadGroup | QFile::ReadOther);
+    }
+}
+
 TEST_F(ExportTest, MissingTemplateWritesNothing)
 {
     ASSERT_TRUE(ExportUserList(m_run.path(), "ВCE", "x", m_rows).ok);

@@ -1,3 +1,4 @@
+#include "admin/core/admin_texts.h"
 #include "admin/core/key_floppy.h"
 #include "common/core/accounts.h"
 #include "common/core/number_list_file.h"
@@ -36,6 +37,10 @@ TEST(KeyFloppyTest, MissingDriveFolderReportsFailure)
     QString error;
     EXPECT_FALSE(writeKeyFloppy(floppy.path() + "no-disk/", "3333", &error));
     EXPECT_FALSE(error.isEmpty());
+    const QString message = keyDiskWriteFailure(floppy.path() + "no-disk/", error);
+    EXPECT_TRUE(message.startsWith(kFloppyFailed));
+    EXPECT_TRUE(message.contains("no-disk"));
+    EXPECT_TRUE(noKeyDiskFailure(defaultKeyDiskRoots("ivan")).contains("/media/ivan/"));
 }
 
 } // namespace

@@ -33,7 +33,7 @@ TEST_F(ListingTest, AdministratorSeesEveryoneButOtherAdministrators)
 {
     const AdminSession admin = m_persons.sessionOf("10000001.KEY", kRoleAdministrator, "1111");
     const AccountListing listing = ListAccounts(admin, std::nullopt);
-    EXPECT_TRUE(listing.error.isEmpty());
+    EXPECT_TRUE(listing.skipped.isEmpty());
     EXPECT_EQ(namesOf(listing.rows),
               QStringList({"Администратор Демо", "Иванов Иван", "Кузнецов Пётр", "Орлов Олег",
                            "Петрова Анна Сергеевна", "Сидорова Мария"}));
@@ -93,16 +93,23 @@ TEST_F(ListingTest, GroupListSkipsAdministratorsAndForeignRecords)
     EXPECT_EQ(collectGroupList(teacher).groups, QStringList({"ИТ-11", "ЭК-21", ""}));
 }
 
-TEST_F(ListingTest, UnreadableKeyFileStopsTheListingWithAnError)
+TEST_F(ListingTest, UnreadableKeyFileIsLeftOutAndNamed)
 {
     m_persons.folder().write("PASSWORD/10000004.KEY", "x\r\n");
     const AdminSession admin = m_persons.sessionOf("10000001.KEY", kRoleAdministrator, "1111");
     const AccountListing listing = ListAccounts(admin, std::nullopt);
-    EXPECT_FALSE(listing.error.isEmpty());
-    // The rows read before the broken file stay.
     EXPECT_EQ(namesOf(listing.rows),
-              QStringList({"Администратор Демо", "Иванов Иван", "Петрова Анна Сергеевна"}));
-    EXPECT_FALSE(collectGroupList(admin).error.isEmpty());
+              QStringList({"Администратор Демо", "Иванов Иван", "Кузнецов Пётр", "Орлов Олег",
+                           "Петрова Анна Сергеевна"}));
+    ASSERT_EQ(listing.skipped.size(), 1);
+    EXPECT_EQ(listing.skipped[0].fileName, "10000004.KEY");
+    const GroupList groups = collectGroupList(admin);
+    EXPECT_EQ(groups.groups, QStringList({"Кафедра информатики", "ИТ-11", "ЭК-21"}));
+    EXPECT_EQ(groups.skipped, listing.skipped);
+
+    const QString warning = skippedKeyFilesWarning(groups.skipped);
+    EXPECT_TRUE(warning.contains("10000004.KEY — " + groups.skipped[0].reason));
+    EXPECT_TRUE(skippedKeyFilesWarning({}).isEmpty());
 }
 
 TEST(SortByUserNameTest, ComparesWindows1251Codes)

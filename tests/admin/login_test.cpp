@@ -36,20 +36,22 @@ TEST(AdminLoginTest, RoleDecidesHowFarTheUserGoes)
     }
 }
 
-TEST(AdminLoginTest, EmptyFolderRefusesEveryPassword)
+TEST(AdminLoginTest, EmptyFolderIsToldApartFromAWrongPassword)
 {
     PersonsFixture persons;
-    EXPECT_EQ(AdminLogin(persons.personsFolder(), "1111").outcome,
+    EXPECT_EQ(AdminLogin(persons.personsFolder(), "1111").outcome, AdminLoginOutcome::NoKeyFiles);
+    persons.add(demoKeyFiles()[0]);
+    EXPECT_EQ(AdminLogin(persons.personsFolder(), "0000").outcome,
               AdminLoginOutcome::WrongPassword);
 }
 
-TEST(AdminLoginTest, UnreadableKeyFileStopsTheAttempt)
+TEST(AdminLoginTest, UnreadableKeyFileIsSkipped)
 {
     PersonsFixture persons(demoKeyFiles());
     persons.folder().write("PASSWORD/00000000.KEY", "\r\n1 2 3 \r\n");
     const AdminLoginResult login = AdminLogin(persons.personsFolder(), "1111");
-    EXPECT_EQ(login.outcome, AdminLoginOutcome::ReadError);
-    EXPECT_FALSE(login.error.isEmpty());
+    EXPECT_EQ(login.outcome, AdminLoginOutcome::Administrator);
+    EXPECT_EQ(login.ownRecord.path, persons.keyPath("10000001.KEY"));
 }
 
 TEST(AdminLoginTest, SessionTakesOwnRecordAndOwnerPath)

@@ -6,20 +6,24 @@
 namespace examora::admin {
 namespace {
 
-TEST(RecordRulesTest, DeniedRecordKeepsItsStatus)
+TEST(RecordRulesTest, RoleListOffersTheStoredTextWhenItIsNoRole)
 {
-    EXPECT_EQ(dialogRoleItems(kStatusDenied).last(), kStatusDenied);
-    EXPECT_FALSE(dialogRoleItems(kRoleStudent).contains(kStatusDenied));
-    EXPECT_EQ(keptDialogRole(kStatusDenied, true), kStatusDenied);
-    EXPECT_EQ(keptDialogRole(kStatusDenied, false), kStatusDenied);
-}
-
-TEST(RecordRulesTest, UnknownRoleTextNeverGivesATeacherAdministrators)
-{
-    EXPECT_EQ(keptDialogRole("Гость", true), kRoleAdministrator);
-    EXPECT_EQ(keptDialogRole("Гость", false), kRoleStudent);
-    EXPECT_EQ(keptDialogRole("", false), kRoleStudent);
-    EXPECT_EQ(keptDialogRole(kRoleTeacher, false), kRoleTeacher);
+    const QStringList roles = {kRoleAdministrator, kRoleTeacher, kRoleStudent};
+    const struct
+    {
+        QString stored;
+        QStringList items;
+    } cases[] = {
+        {kRoleStudent, roles},
+        {kRoleAdministrator, roles},
+        {kStatusDenied, roles + QStringList{kStatusDenied}},
+        {"студент", roles + QStringList{"студент"}},
+        {"", roles + QStringList{""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        EXPECT_EQ(dialogRoleItems(c.stored), c.items);
+    }
 }
 
 TEST(RecordRulesTest, CutToWidthAppendsDots)

@@ -613,3 +613,39 @@ TEST(CliStats, AHugeFileOfNoDiskSpaceIsSkippedAndNamed)
     EXPECT_TRUE(run.out.contains("00000001.000,Close,"));
     EXPECT_TRUE(run.err.contains("00000001.001")) << run.err.toStdString();
 }
+
+TEST(CliAccounts, ImportAccountsPrintsTheAccountsMadeAndNamesTheRowsLeftOut)
+{
+    Installation installation;
+    const QString path = installation.folder.path();
+    TempFolder elsewhere;
+    const QString csv = elsewhere.write(
+        "class.csv",
+        QString("Новиков Никита\r\n\"Орлова, Ольга\",ИТ-12,ab7\r\nДубль,,11\r\n").toUtf8());
+    const CliRun run =
+        runCli({"import-accounts", csv, "--group", "ИТ-11", "--owner", "00000001.key"}, path);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("строка 3: пароль 11")) << run.err.toStdString();
+    const QStringList lines = QString::fromUtf8(run.out).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << run.out.toStdString();
+    EXPECT_EQ(lines[0], "name,group,password,role,key_file");
+    EXPECT_TRUE(lines[1].startsWith("Новиков Никита,ИТ-11,"));
+    EXPECT_TRUE(lines[2].startsWith("\"Орлова, Ольга\",ИТ-12,AB7,Студент,"));
+    EXPECT_EQ(enumerateAccountFiles(path + "PASSWORD/").size(), 4);
+
+    // The printed password logs in; the owner given is the teacher's key file.
+    const QString password = lines[1].split(u',')[2];
+    const CliRun login = runCli({"catalogue", "--password", password}, path);
+    EXPECT_EQ(login.exitCode, 0) << login.err.toStdString();
+    const QString keyFile = lines[1].split(u',')[4];
+    EXPECT_EQ(readAccount(path + "PASSWORD/" + keyFile).record.ownerPath,
+              path + "PASSWORD/00000001.KEY");
+
+    for (const QStringList& wrong : {QStringList{"import-accounts", csv, "--role", "Администратор"},
+                                     QStringList{"import-accounts"},
+                                     QStringList{"import-accounts", csv, "--owner", "X.KEY"}}) {
+        SCOPED_TRACE(wrong.join(' ').toStdString());
+        EXPECT_EQ(runCli(wrong, path).exitCode, 2);
+    }
+    EXPECT_EQ(enumerateAccountFiles(path + "PASSWORD/").size(), 4);
+}

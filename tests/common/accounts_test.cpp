@@ -19,7 +19,8 @@ TEST(Accounts, FindsFirstMatchingPasswordExactly)
     TempFolder persons;
     writeAccount(persons, "00000001.KEY", {"111", kRoleStudent, "/o", "Иванов", "ИТ-1"});
     writeAccount(persons, "00000002.KEY", {"abc", kRoleTeacher, "/o", "Петров", "Кафедра"});
-    writeAccount(persons, "00000003.KEY", {"222", kRoleAdministrator, "/o", "Admin"}); // no group line
+    writeAccount(persons, "00000003.KEY",
+                 {"222", kRoleAdministrator, "/o", "Admin"}); // no group line
 
     const AccountLookup found = FindAccountByPassword(persons.path(), "111");
     ASSERT_EQ(found.status, AccountLookup::Status::Found);
@@ -33,28 +34,52 @@ TEST(Accounts, FindsFirstMatchingPasswordExactly)
     EXPECT_EQ(noGroup.record.group, "");
 
     EXPECT_EQ(FindAccountByPassword(persons.path(), "ABC").status, AccountLookup::Status::NotFound);
-    EXPECT_EQ(FindAccountByPassword(persons.path(), "111 ").status, AccountLookup::Status::NotFound);
-    EXPECT_EQ(FindAccountByPassword(persons.path(), "").status, AccountLookup::Status::NotFound);
-}
-
-TEST(Accounts, EmptyFolderRefusesEveryPassword)
-{
-    TempFolder persons;
-    EXPECT_EQ(FindAccountByPassword(persons.path(), "").status, AccountLookup::Status::NotFound);
-    EXPECT_EQ(FindAccountByPassword(persons.file("missing/"), "1").status,
+    EXPECT_EQ(FindAccountByPassword(persons.path(), "111 ").status,
               AccountLookup::Status::NotFound);
+    EXPECT_EQ(FindAccountByPassword(persons.path(), "").status, AccountLookup::Status::NotFound);
 }
 
-TEST(Accounts, FileWithBlankFirstLineStopsTheLookup)
+TEST(Accounts, FolderWithoutKeyFilesIsToldApart)
 {
     TempFolder persons;
-    writeAccount(persons, "00000001.KEY", {"111", kRoleStudent, "", "A", ""});
-    persons.write("00000002.KEY", "\r\n50 \r\n");
-    writeAccount(persons, "00000003.KEY", {"333", kRoleStudent, "", "C", ""});
-    EXPECT_EQ(FindAccountByPassword(persons.path(), "111").status, AccountLookup::Status::Found);
-    const AccountLookup stopped = FindAccountByPassword(persons.path(), "333");
-    EXPECT_EQ(stopped.status, AccountLookup::Status::Error);
-    EXPECT_FALSE(stopped.error.isEmpty());
+    persons.write("README.TXT", "no key files here\r\n");
+    EXPECT_EQ(FindAccountByPassword(persons.path(), "").status, AccountLookup::Status::NoKeyFiles);
+    EXPECT_EQ(FindAccountByPassword(persons.file("missing/"), "1").status,
+              AccountLookup::Status::NoKeyFiles);
+}
+
+TEST(Accounts, BadKeyFileIsSkippedAndTheAccountsAfterItStillLogIn)
+{
+    const struct
+    {
+        const char* what;
+        QByteArray content;
+    } cases[] = {
+        {"blank first line", "\r\n50 \r\n"},
+        {"empty file", ""},
+        {"garbled first line", "x7\r\n1 2 3 \r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder persons;
+        writeAccount(persons, "00000001.KEY", {"111", kRoleStudent, "", "A", ""});
+        persons.write("00000002.KEY", c.content);
+        writeAccount(persons, "00000003.KEY", {"333", kRoleStudent, "", "C", ""});
+        const AccountLookup first = FindAccountByPassword(persons.path(), "111");
+        EXPECT_EQ(first.status, AccountLookup::Status::Found);
+        EXPECT_TRUE(first.skipped.isEmpty());
+
+        const AccountLookup after = FindAccountByPassword(persons.path(), "333");
+        ASSERT_EQ(after.status, AccountLookup::Status::Found);
+        EXPECT_EQ(after.record.userName, "C");
+        ASSERT_EQ(after.skipped.size(), 1);
+        EXPECT_EQ(after.skipped[0].fileName, "00000002.KEY");
+        EXPECT_FALSE(after.skipped[0].reason.isEmpty());
+
+        const AccountLookup none = FindAccountByPassword(persons.path(), "999");
+        EXPECT_EQ(none.status, AccountLookup::Status::NotFound);
+        EXPECT_EQ(none.skipped.size(), 1);
+    }
 }
 
 TEST(Accounts, DeniedAccountIsFoundLikeAnyOther)

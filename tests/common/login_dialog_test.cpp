@@ -7,6 +7,7 @@
 #include "tests/support/temp_folder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -243,15 +244,27 @@ TEST_F(LoginDialogTest, DeniedAccountIsToldAndNotAdmitted)
     EXPECT_FALSE(isRoleAdmitted(LoginProgram::Tester, loginSession().role));
 }
 
-TEST_F(LoginDialogTest, BrokenKeyFileIsReportedAndTheDialogStays)
+TEST_F(LoginDialogTest, BrokenKeyFileIsSkippedSoTheAccountsAfterItLogIn)
 {
     m_run.write("PASSWORD/10000000.KEY", "\r\n50 \r\n");
     showDialog();
     clickDigits("2222");
     click("LabelOk");
+    EXPECT_TRUE(fakePlatform().messages.isEmpty());
+    EXPECT_EQ(m_finished, 1);
+    EXPECT_EQ(loginSession().keyFileName, "10000002.KEY");
+}
+
+TEST_F(LoginDialogTest, EmptyPersonsFolderIsNamed)
+{
+    for (const QString& name : {"10000001.KEY", "10000002.KEY", "10000003.KEY", "10000006.KEY"})
+        QFile::remove(m_run.file("PASSWORD/" + name));
+    showDialog();
+    clickDigits("2222");
+    click("LabelOk");
     ASSERT_EQ(fakePlatform().messages.size(), 1);
-    EXPECT_EQ(fakePlatform().messages[0].icon, MessageIcon::Error);
-    EXPECT_TRUE(fakePlatform().messages[0].text.contains("10000000.KEY"));
+    EXPECT_EQ(fakePlatform().messages[0].title, kNoKeyFilesTitle);
+    EXPECT_TRUE(fakePlatform().messages[0].text.contains("PASSWORD"));
     EXPECT_TRUE(m_dialog->isVisible());
     EXPECT_EQ(m_finished, 0);
 }
@@ -357,7 +370,7 @@ TEST_F(LoginDialogTest, ClosingByTheProgramOnlyHides)
     EXPECT_EQ(m_endRequests, 0);
 }
 
-TEST_F(LoginDialogTest, FloppyLoginReportsABrokenKeyFileInsteadOfDoingNothing)
+TEST_F(LoginDialogTest, FloppyLoginPassesABrokenKeyFile)
 {
     TempFolder floppy;
     fakePlatform().m_floppyFolder = floppy.path();
@@ -365,8 +378,7 @@ TEST_F(LoginDialogTest, FloppyLoginReportsABrokenKeyFileInsteadOfDoingNothing)
     m_run.write("PASSWORD/10000000.KEY", "\r\n");
     showDialog();
     click("LabelFloppy");
-    ASSERT_EQ(fakePlatform().messages.size(), 1);
-    EXPECT_EQ(fakePlatform().messages[0].icon, MessageIcon::Error);
-    EXPECT_TRUE(m_dialog->isVisible());
-    EXPECT_EQ(m_finished, 0);
+    EXPECT_TRUE(fakePlatform().messages.isEmpty());
+    EXPECT_EQ(m_finished, 1);
+    EXPECT_EQ(loginSession().role, kRoleTeacher);
 }

@@ -2,6 +2,8 @@
 #include "common/core/login.h"
 #include "tests/support/temp_folder.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 using namespace examora;
@@ -101,31 +103,32 @@ TEST_F(LoginAttempt, EmptyPasswordFindsAnAccountWithAnEmptyPassword)
     EXPECT_EQ(session.keyFileName, "10000004.KEY");
 }
 
-TEST(Login, EmptyOrMissingFolderRefusesEveryPassword)
+TEST(Login, FolderWithoutKeyFilesIsNamedInsteadOfAWrongPassword)
 {
     TempFolder persons;
     for (const QString& folder : {persons.path(), persons.file("missing/")}) {
         SCOPED_TRACE(folder.toStdString());
         LoginSession session;
-        EXPECT_EQ(attemptLogin(folder, "", session).result, LoginOutcome::Result::WrongPassword);
+        const LoginOutcome outcome = attemptLogin(folder, "", session);
+        EXPECT_EQ(outcome.result, LoginOutcome::Result::NoKeyFiles);
+        EXPECT_FALSE(outcome.finished());
+        ASSERT_TRUE(outcome.message);
+        EXPECT_TRUE(outcome.message->text.contains(QDir::toNativeSeparators(folder.chopped(1))));
+        EXPECT_NE(outcome.message->text, kWrongPasswordText);
     }
 }
 
-TEST(Login, UnreadableKeyFileEndsTheAttemptWithAnError)
+TEST(Login, BadKeyFileIsSkipped)
 {
     TempFolder persons;
     persons.write("10000001.KEY", "\r\n50 \r\n");
     persons.writeEncoded("10000002.KEY", {"2222", kRoleStudent, "", "Б", ""});
     LoginSession session;
-    session.role = kRoleStudent;
-    const LoginOutcome outcome = attemptLogin(persons.path(), "2222", session);
-    EXPECT_EQ(outcome.result, LoginOutcome::Result::ReadError);
-    EXPECT_FALSE(outcome.finished());
-    EXPECT_FALSE(outcome.error.isEmpty());
-    EXPECT_FALSE(outcome.message);
-    EXPECT_EQ(session.enteredPassword, "2222");
-    EXPECT_EQ(session.keyFileName, "");
-    EXPECT_EQ(session.role, kRoleStudent);
+    EXPECT_EQ(attemptLogin(persons.path(), "2222", session).result,
+              LoginOutcome::Result::AccountFound);
+    EXPECT_EQ(session.keyFileName, "10000002.KEY");
+    EXPECT_EQ(attemptLogin(persons.path(), "3333", session).result,
+              LoginOutcome::Result::WrongPassword);
 }
 
 TEST(Login, AdmittedRolesPerProgram)
@@ -156,12 +159,48 @@ TEST(Login, AdmittedRolesPerProgram)
     }
 }
 
-TEST(Login, FloppyPassword)
+TEST(KeyDisk, PasswordComesFromTheFirstVolumeHoldingAKeyFile)
 {
-    TempFolder floppy;
-    EXPECT_FALSE(readFloppyPassword(floppy.path())); // no disk, no file
-    floppy.write("ABS.KEY", "ключ\r\n");
-    EXPECT_FALSE(readFloppyPassword(floppy.path())); // first line no number
-    floppy.writeEncoded("ABS.KEY", {"4444"});
-    EXPECT_EQ(readFloppyPassword(floppy.path()), QString("4444"));
+    TempFolder empty;
+    TempFolder bad;
+    TempFolder good;
+    TempFolder other;
+    EXPECT_FALSE(readFloppyPassword({}));             // no volume
+    EXPECT_FALSE(readFloppyPassword({empty.path()})); // no key file
+    good.writeEncoded("abs.key", {"4444"});           // letter case as a FAT volume may show it
+    other.writeEncoded("ABS.KEY", {"5555"});
+    EXPECT_EQ(readFloppyPassword({empty.path(), good.path(), other.path()}), QString("4444"));
+    // The first volume that holds one decides, even when its file is broken.
+    bad.write("ABS.KEY", "ключ\r\n");
+    EXPECT_FALSE(readFloppyPassword({bad.path(), good.path()}));
+}
+
+TEST(KeyDisk, VolumesAreTheMountedFoldersUnderEachParentThenTheFixedOnes)
+{
+    TempFolder media;
+    media.makeFolder("media/ivan/USB STICK");
+    media.makeFolder("media/ivan/ALPHA");
+    media.makeFolder("run/ivan/CARD");
+    media.makeFolder("floppy");
+    media.write("media/ivan/not-a-volume.txt", "x");
+    const KeyDiskRoots roots{
+        {media.file("media/ivan/"), media.file("run/ivan/"), media.file("missing/")},
+        {media.file("floppy/"), media.file("no-floppy/")}};
+    EXPECT_EQ(listKeyDiskVolumes(roots),
+              QStringList({media.file("media/ivan/ALPHA/"), media.file("media/ivan/USB STICK/"),
+                           media.file("run/ivan/CARD/"), media.file("floppy/")}));
+    EXPECT_TRUE(listKeyDiskVolumes({}).isEmpty());
+
+    const KeyDiskRoots standard = defaultKeyDiskRoots("ivan");
+    EXPECT_EQ(standard.parents, QStringList({"/media/ivan/", "/run/media/ivan/"}));
+    EXPECT_EQ(standard.fixed, QStringList({"/media/floppy/"}));
+    EXPECT_TRUE(describeKeyDiskRoots(standard).contains("/run/media/ivan/"));
+}
+
+TEST(KeyDisk, KeyFilePathKeepsTheLetterCaseOnTheVolume)
+{
+    TempFolder volume;
+    EXPECT_EQ(keyDiskFilePath(volume.path()), volume.file("ABS.KEY"));
+    volume.write("Abs.Key", "1\r\n");
+    EXPECT_EQ(keyDiskFilePath(volume.path()), volume.file("Abs.Key"));
 }

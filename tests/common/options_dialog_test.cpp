@@ -101,9 +101,11 @@ TEST_F(OptionsDialogTest, WithoutSystemFolderShowsBuiltInTextsAndWritesNothing)
     EXPECT_FALSE(m_dialog.isVisible());
     EXPECT_EQ(m_dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(QFileInfo::exists(m_run.file("SYSTEM")));
-    // Unlike a silent failure, the user learns that nothing was saved.
-    ASSERT_EQ(fakePlatform().messages.size(), 1);
-    EXPECT_EQ(fakePlatform().messages[0].icon, MessageIcon::Warning);
+    // The folders do not exist: asked (and answered Yes); then, unlike a
+    // silent failure, the user learns that nothing was saved.
+    ASSERT_EQ(fakePlatform().messages.size(), 2);
+    EXPECT_EQ(fakePlatform().messages[0].icon, MessageIcon::Question);
+    EXPECT_EQ(fakePlatform().messages[1].icon, MessageIcon::Warning);
 }
 
 TEST_F(OptionsDialogTest, ReadingStopsAtAMissingFileAndLaterFieldsKeepTheirTexts)
@@ -130,17 +132,56 @@ TEST_F(OptionsDialogTest, OkWritesTheLinesAndTheRunningProgramKeepsItsFolders)
     m_run.write("SYSTEM/PERSONS.PTH", "{PathOfRun}\\PASSWORD\\\r\n");
     m_run.write("SYSTEM/TESTS.PTH", "{PathOfRun}\\TESTS\\\r\n");
     m_run.write("SYSTEM/RES.PTH", "{PathOfRun}\\RESULT\\\r\n");
+    m_run.write("PASSWORD/10000001.KEY", "1\r\n");
+    m_run.makeFolder("RESULT");
     const DataFolders before = installationFolders();
     open();
     field(3)->setText("\\\\server\\tests\\");
     click("Button1");
     EXPECT_FALSE(m_dialog.isVisible());
-    EXPECT_TRUE(fakePlatform().messages.isEmpty());
+    // Only the folder that does not exist was asked about.
+    ASSERT_EQ(fakePlatform().messages.size(), 1);
+    EXPECT_TRUE(fakePlatform().messages[0].text.contains("Тесты: \\\\server\\tests\\"));
+    EXPECT_FALSE(fakePlatform().messages[0].text.contains("Пароли:"));
     EXPECT_EQ(m_run.read("SYSTEM/PERSONS.PTH"), "{PathOfRun}\\PASSWORD\\\r\n");
     EXPECT_EQ(m_run.read("SYSTEM/TESTS.PTH"), "\\\\server\\tests\\\r\n");
     EXPECT_EQ(m_run.read("SYSTEM/RES.PTH"), "{PathOfRun}\\RESULT\\\r\n");
     EXPECT_EQ(installationFolders().personsFolder, before.personsFolder);
     EXPECT_EQ(installationFolders().testsFolder, before.testsFolder);
+}
+
+TEST_F(OptionsDialogTest, FolderThatWouldLockEveryoneOutIsWrittenOnlyWhenConfirmed)
+{
+    m_run.write("SYSTEM/PERSONS.PTH", "{PathOfRun}\\PASSWORD\\\r\n");
+    m_run.write("PASSWORD/10000001.KEY", "1\r\n");
+    m_run.makeFolder("TESTS");
+    m_run.makeFolder("RESULT");
+    open();
+    field(2)->setText("{PathOfRun}\\PASWORD\\"); // a typo
+    field(3)->setText("{PathOfRun}\\TESTS\\");
+    field(4)->setText("{PathOfRun}\\RESULT\\");
+    fakePlatform().answers.enqueue(MessageAnswer::No);
+    click("Button1");
+    ASSERT_EQ(fakePlatform().messages.size(), 1);
+    EXPECT_EQ(fakePlatform().messages[0].title, "Examora: Настройки");
+    EXPECT_TRUE(fakePlatform().messages[0].text.contains("Пароли: {PathOfRun}\\PASWORD\\"));
+    // No: the dialog stays open with what was typed, and nothing is written.
+    EXPECT_TRUE(m_dialog.isVisible());
+    EXPECT_EQ(field(2)->text(), "{PathOfRun}\\PASWORD\\");
+    EXPECT_EQ(m_run.read("SYSTEM/PERSONS.PTH"), "{PathOfRun}\\PASSWORD\\\r\n");
+
+    fakePlatform().messages.clear();
+    click("Button1"); // Yes this time
+    EXPECT_FALSE(m_dialog.isVisible());
+    EXPECT_EQ(m_run.read("SYSTEM/PERSONS.PTH"), "{PathOfRun}\\PASWORD\\\r\n");
+
+    // Usable folders are written without a question.
+    fakePlatform().messages.clear();
+    open();
+    field(2)->setText("{PathOfRun}\\PASSWORD\\");
+    click("Button1");
+    EXPECT_TRUE(fakePlatform().messages.isEmpty());
+    EXPECT_EQ(m_run.read("SYSTEM/PERSONS.PTH"), "{PathOfRun}\\PASSWORD\\\r\n");
 }
 
 TEST_F(OptionsDialogTest, CancelWritesNothing)

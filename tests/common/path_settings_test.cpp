@@ -136,3 +136,46 @@ TEST(PathSettings, WritingStopsAtTheFirstFileThatCannotBeWritten)
         EXPECT_EQ(run.read("SYSTEM/RES.PTH"), "old\r\n");
     }
 }
+
+TEST(PathSettings, CheckNamesEveryFolderThatCannotServe)
+{
+    TempFolder run;
+    run.write("PASSWORD/10000001.KEY", "1\r\n");
+    run.makeFolder("EMPTY");
+    run.makeFolder("TESTS");
+    run.makeFolder("RESULT");
+    run.write("FILE", "x");
+    const struct
+    {
+        const char* what;
+        PathSettings settings;
+        QStringList failing; // the captions named, in order
+    } cases[] = {
+        {"all usable",
+         {{}, "{PathOfRun}\\PASSWORD\\", "{PathOfRun}\\TESTS\\", "{PathOfRun}/RESULT/"},
+         {}},
+        {"typo in the persons folder",
+         {{}, "{PathOfRun}\\PASWORD\\", "{PathOfRun}\\TESTS\\", "{PathOfRun}\\RESULT\\"},
+         {"Пароли:"}},
+        {"persons folder without key files",
+         {{}, "{PathOfRun}\\EMPTY\\", "{PathOfRun}\\TESTS\\", "{PathOfRun}\\RESULT\\"},
+         {"Пароли:"}},
+        {"no final separator",
+         {{}, "{PathOfRun}\\PASSWORD", "{PathOfRun}\\TESTS\\", "{PathOfRun}\\RESULT\\"},
+         {"Пароли:"}},
+        {"a file, not a folder, and a missing one",
+         {{}, "{PathOfRun}\\PASSWORD\\", "{PathOfRun}\\FILE\\", "D:\\RESULT\\"},
+         {"Тесты:", "Статистика:"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PathSettings settings = c.settings;
+        settings.runFolder = run.path();
+        const QStringList problems = checkPathSettings(settings);
+        ASSERT_EQ(problems.size(), c.failing.size());
+        for (int i = 0; i < problems.size(); ++i)
+            EXPECT_TRUE(problems[i].startsWith(c.failing[i] + " ")) << problems[i].toStdString();
+    }
+    EXPECT_TRUE(pathSettingsQuestion({"Пароли: X — папка не существует"})
+                    .contains("Пароли: X — папка не существует"));
+}

@@ -3,6 +3,7 @@
 #include "common/ui/platform_services.h"
 #include "common/ui/qt_platform_services.h"
 #include "tests/support/fake_platform_services.h"
+#include "tests/support/temp_folder.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -65,6 +66,21 @@ TEST(QtPlatformServices, EnterAnswersTheDefaultButtonOfAQuestion)
         }
     }
     setPlatformServices(std::move(previous));
+}
+
+TEST(PlatformServices, KeyDiskVolumesComeFromTheRootsInForce)
+{
+    QtPlatformServices services;
+    // By default the user's removable volumes and the floppy mount point.
+    EXPECT_EQ(services.keyDiskRoots().fixed, QStringList({"/media/floppy/"}));
+    ASSERT_EQ(services.keyDiskRoots().parents.size(), 2);
+    EXPECT_TRUE(services.keyDiskRoots().parents[0].startsWith("/media/"));
+    EXPECT_TRUE(services.keyDiskRoots().parents[1].startsWith("/run/media/"));
+
+    TempFolder media;
+    media.makeFolder("ivan/STICK");
+    services.setKeyDiskRoots({{media.file("ivan/")}, {media.file("floppy/")}});
+    EXPECT_EQ(services.keyDiskFolders(), QStringList({media.file("ivan/STICK/")}));
 }
 
 TEST(Colors, WindowsValuesAndSystemColours)

@@ -74,7 +74,8 @@ public:
     std::optional<QColor> chooseColor(const QColor&) override { return {}; }
     bool startCommandLine(const QString&, const QString&) override { return false; }
     bool openDocument(const QString&) override { return false; }
-    QString floppyFolder() const override { return QStringLiteral("/nonexistent-floppy/"); }
+    KeyDiskRoots keyDiskRoots() const override { return {}; }
+    std::optional<QString> chooseKeyDiskFolder(const QStringList&) override { return {}; }
 
     std::optional<QString> nextOpenFile;
     int messages = 0;

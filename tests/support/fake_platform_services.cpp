@@ -39,6 +39,12 @@ std::optional<QColor> FakePlatformServices::chooseColor(const QColor&)
     return nextColor;
 }
 
+std::optional<QString> FakePlatformServices::chooseKeyDiskFolder(const QStringList& folders)
+{
+    keyDiskChoices.append(folders);
+    return nextKeyDiskFolder;
+}
+
 bool FakePlatformServices::startCommandLine(const QString& commandLine, const QString&)
 {
     startedCommandLines.append(commandLine);

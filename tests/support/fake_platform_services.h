@@ -32,7 +32,9 @@ public:
     std::optional<QColor> chooseColor(const QColor& initial) override;
     bool startCommandLine(const QString& commandLine, const QString& workingFolder) override;
     bool openDocument(const QString& path) override;
-    QString floppyFolder() const override { return m_floppyFolder; }
+    // The fixed folder is m_floppyFolder; m_keyDiskParents add volumes.
+    KeyDiskRoots keyDiskRoots() const override { return {m_keyDiskParents, {m_floppyFolder}}; }
+    std::optional<QString> chooseKeyDiskFolder(const QStringList& folders) override;
 
     // Script: answers for Yes/No questions (default Yes), file names for the
     // next dialogs (nothing = cancelled), a font and a colour.
@@ -44,6 +46,7 @@ public:
     // Runs while a Yes/No question is open, before it is answered (what a
     // timer or another machine does meanwhile).
     std::function<void()> whileAsking;
+    std::optional<QString> nextKeyDiskFolder; // nothing = cancelled
 
     // Records.
     QList<RecordedMessage> messages;
@@ -51,8 +54,10 @@ public:
     QList<FontSpec> fontRequests; // the font each font dialog opened with
     QStringList startedCommandLines;
     QStringList openedDocuments;
+    QList<QStringList> keyDiskChoices; // the volumes offered each time
 
     QString m_floppyFolder = QStringLiteral("/nonexistent-floppy/");
+    QStringList m_keyDiskParents;
 
     void reset();
 };

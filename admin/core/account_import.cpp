@@ -1,0 +1,172 @@
+#include "account_import.h"
+
+#include "admin/core/account_writer.h"
+#include "admin/core/new_account.h"
+#include "common/core/accounts.h"
+#include "common/core/cp1251.h"
+#include "common/core/csv.h"
+#include "common/core/folder_listing.h"
+
+#include <QSet>
+#include <QStringDecoder>
+
+namespace examora::admin {
+namespace {
+
+constexpr int kMaxFields = 3;
+// Draws of a fresh automatic password before giving up on a crowded folder.
+constexpr int kMaxPasswordDraws = 1000;
+
+struct UsedPasswords
+{
+    QSet<QString> passwords;
+    QString error;
+};
+
+UsedPasswords readUsedPasswords(const QString& personsFolder)
+{
+    UsedPasswords used;
+    for (const QString& path : enumerateAccountFiles(personsFolder)) {
+        const AccountRead account = readAccount(path);
+        // Uniqueness cannot be vouched for past a key file that cannot be read.
+        if (!account.ok) {
+            used.error = QStringLiteral("Ключевой файл %1 не читается, поэтому нельзя проверить, "
+                                        "что пароли не повторяются: %2")
+                             .arg(fileNameOf(path), account.error);
+            return used;
+        }
+        used.passwords.insert(account.record.password);
+    }
+    return used;
+}
+
+std::optional<QString> freePassword(int digits, const QSet<QString>& used, QRandomGenerator& random)
+{
+    for (int draw = 0; draw < kMaxPasswordDraws; ++draw) {
+        const QString password = AutoPassword(digits, random);
+        if (!used.contains(password))
+            return password;
+    }
+    return std::nullopt;
+}
+
+// The row's account, or the reason it cannot be made.
+QString recordFromFields(const QStringList& fields, const ImportOptions& options,
+                         AccountRow& record)
+{
+    if (fields.size() > kMaxFields)
+        return QStringLiteral("больше трёх полей (имя, группа, пароль)");
+    for (const QString& field : fields) {
+        if (field.contains(u'\n'))
+            return QStringLiteral("поле занимает несколько строк");
+    }
+    record.userName = fields.value(0).trimmed();
+    record.group = fields.value(1).trimmed();
+    if (record.group.isEmpty())
+        record.group = options.group;
+    // The password fields of the programs turn letters into capitals.
+    record.password = fields.value(2).trimmed().toUpper();
+    record.role = options.role;
+    if (record.userName.isEmpty())
+        return QStringLiteral("нет имени");
+    return QString();
+}
+
+} // namespace
+
+bool isImportRole(const QString& role)
+{
+    return role == kRoleStudent || role == kRoleTeacher;
+}
+
+QString decodeCsvText(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text;
+    return decodeCp1251(bytes);
+}
+
+ImportResult ImportAccounts(const QString& personsFolder, const QString& csvText,
+                            const ImportOptions& options, QRandomGenerator& random)
+{
+    ImportResult result;
+    if (!isImportRole(options.role)) {
+        result.error = QStringLiteral("Роль \"%1\" нельзя дать при загрузке списка: только "
+                                      "\"%2\" или \"%3\".")
+                           .arg(options.role, kRoleStudent, kRoleTeacher);
+        return result;
+    }
+    UsedPasswords used = readUsedPasswords(personsFolder);
+    if (!used.error.isEmpty()) {
+        result.error = used.error;
+        return result;
+    }
+    for (const CsvRecord& row : parseCsv(csvText)) {
+        AccountRow record;
+        QString problem = recordFromFields(row.fields, options, record);
+        if (problem.isEmpty() && record.password.isEmpty()) {
+            const std::optional<QString> drawn =
+                freePassword(options.passwordDigits, used.passwords, random);
+            if (drawn)
+                record.password = *drawn;
+            else
+                problem = QStringLiteral("не удалось подобрать свободный пароль");
+        }
+        if (problem.isEmpty() && used.passwords.contains(record.password))
+            problem = QStringLiteral("пароль %1 уже используется").arg(record.password);
+        if (problem.isEmpty()) {
+            record.path = NewKeyFileName(personsFolder, random);
+            const SaveResult saved =
+                SaveOnePassword(personsFolder, record.path, record.role, record.userName,
+                                record.password, record.group, options.ownerStamp);
+            if (saved.outcome == SaveOutcome::PasswordInUse)
+                problem = QStringLiteral("пароль %1 уже используется").arg(record.password);
+            else if (saved.outcome == SaveOutcome::Failed)
+                problem = saved.error;
+        }
+        if (!problem.isEmpty()) {
+            result.problems.append({row.line, problem});
+            continue;
+        }
+        used.passwords.insert(record.password);
+        result.created.append({row.line, record});
+    }
+    return result;
+}
+
+QByteArray importedAccountsCsv(const QList<ImportedAccount>& created)
+{
+    QByteArray out;
+    appendCsvRecord(out,
+                    {QStringLiteral("name"), QStringLiteral("group"), QStringLiteral("password"),
+                     QStringLiteral("role"), QStringLiteral("key_file")});
+    for (const ImportedAccount& account : created) {
+        const AccountRow& record = account.record;
+        appendCsvRecord(out, {record.userName, record.group, record.password, record.role,
+                              fileNameOf(record.path)});
+    }
+    return out;
+}
+
+QStringList importProblemLines(const QList<ImportProblem>& problems)
+{
+    QStringList lines;
+    for (const ImportProblem& problem : problems)
+        lines.append(QStringLiteral("строка %1: %2").arg(problem.line).arg(problem.reason));
+    return lines;
+}
+
+QString importSummary(const ImportResult& result)
+{
+    if (!result.error.isEmpty())
+        return QStringLiteral("Список не загружен: %1").arg(result.error);
+    QString text = QStringLiteral("Создано записей: %1.").arg(result.created.size());
+    if (!result.problems.isEmpty())
+        text += QStringLiteral("\nНе созданы (ничего из этих строк не записано):\n") +
+                importProblemLines(result.problems).join(u'\n');
+    return text;
+}
+
+} // namespace examora::admin

@@ -1,0 +1,88 @@
+#include "csv.h"
+
+#include <algorithm>
+
+namespace examora {
+
+QString csvField(const QString& value)
+{
+    static const QString special = QStringLiteral(",\"\r\n");
+    const bool needsQuotes =
+        std::any_of(value.begin(), value.end(), [](QChar c) { return special.contains(c); });
+    if (!needsQuotes)
+        return value;
+    QString quoted = value;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+void appendCsvRecord(QByteArray& out, const QStringList& fields)
+{
+    QStringList quoted;
+    quoted.reserve(fields.size());
+    for (const QString& field : fields)
+        quoted.append(csvField(field));
+    out += quoted.join(u',').toUtf8();
+    out += "\r\n";
+}
+
+QList<CsvRecord> parseCsv(const QString& text)
+{
+    QList<CsvRecord> records;
+    CsvRecord record;
+    QString field;
+    bool quoted = false;
+    bool fieldStarted = false;
+    int line = 1;
+    record.line = 1;
+    const auto endRecord = [&] {
+        record.fields.append(field);
+        field.clear();
+        const bool blank = record.fields.size() == 1 && record.fields[0].isEmpty();
+        if (!blank)
+            records.append(record);
+        record = CsvRecord();
+        record.line = line;
+        fieldStarted = false;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const bool lineEnd = c == u'\n' || c == u'\r';
+        if (lineEnd && c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i; // CR LF is one line end
+        if (quoted) {
+            if (c == u'"') {
+                if (i + 1 < text.size() && text[i + 1] == u'"') {
+                    field += u'"';
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            } else {
+                field += lineEnd ? QChar(u'\n') : c;
+                if (lineEnd)
+                    ++line;
+            }
+            continue;
+        }
+        if (lineEnd) {
+            ++line;
+            endRecord();
+        } else if (c == u',') {
+            record.fields.append(field);
+            field.clear();
+            fieldStarted = false;
+        } else if (c == u'"' && !fieldStarted) {
+            quoted = true;
+            fieldStarted = true;
+        } else {
+            field += c;
+            fieldStarted = true;
+        }
+    }
+    if (!field.isEmpty() || !record.fields.isEmpty())
+        endRecord();
+    return records;
+}
+
+} // namespace examora
