@@ -50,7 +50,8 @@ public:
     std::optional<QColor> chooseColor(const QColor&) override { return {}; }
     bool startCommandLine(const QString&, const QString&) override { return true; }
     bool openDocument(const QString&) override { return true; }
-    QString floppyFolder() const override { return QStringLiteral("/nonexistent/"); }
+    KeyDiskRoots keyDiskRoots() const override { return {}; }
+    std::optional<QString> chooseKeyDiskFolder(const QStringList&) override { return {}; }
 };
 
 void ensureApplication()
