@@ -24,8 +24,10 @@ TEST(BoundedRead, HugeKeyFloppyAndPathFilesAreRefusedUnread)
     folder.writeEncoded("PASSWORD/00000001.KEY", {"111", kRoleStudent, "/o", "Иванов", ""});
     folder.writeSparse("PASSWORD/00000002.KEY", kHuge);
     const AccountLookup lookup = FindAccountByPassword(folder.file("PASSWORD/"), "222");
-    EXPECT_EQ(lookup.status, AccountLookup::Status::Error);
-    EXPECT_TRUE(lookup.error.contains("00000002.KEY")) << lookup.error.toStdString();
+    // A key file too large to be one is skipped and named, like any bad key file.
+    EXPECT_EQ(lookup.status, AccountLookup::Status::NotFound);
+    ASSERT_EQ(lookup.skipped.size(), 1);
+    EXPECT_EQ(lookup.skipped[0].fileName, "00000002.KEY");
 
     folder.writeSparse("A/ABS.KEY", kHuge);
     EXPECT_FALSE(readKeyFloppyFile(folder.file("A/ABS.KEY")).has_value());
