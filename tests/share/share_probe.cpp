@@ -69,7 +69,8 @@ int runAttempt(const QString& install, const QString& password)
     LoginSession session;
     const LoginOutcome login = attemptLogin(folders.personsFolder, password, session);
     if (session.keyFileName.isEmpty())
-        return fail(QStringLiteral("login refused: ") + login.error);
+        return fail(QStringLiteral("login refused: ") +
+                    (login.message ? login.message->text : QString()));
     const CatalogueBuild catalogue =
         RebuildCatalogue(folders.testsFolder, folders.resultsFolder, session);
     if (catalogue.rows.isEmpty())
