@@ -776,9 +776,11 @@ void ResultsWindow::ExportItemAnalysisClick()
     const QString caption = QStringLiteral("Анализ вопросов в CSV");
     refreshAnalysis(true);
     if (!m_analysisPage->hasAnalysis()) {
-        platformServices().showMessage(
-            QStringLiteral("Выберите тест в фильтре или запись этого теста в списке."), caption,
-            MessageIcon::Information);
+        whileModal([&] {
+            platformServices().showMessage(
+                QStringLiteral("Выберите тест в фильтре или запись этого теста в списке."), caption,
+                MessageIcon::Information);
+        });
         return;
     }
     saveExport(caption, QStringLiteral("Анализ вопросов.csv"), QStringLiteral("CSV (*.csv)"),
@@ -809,14 +811,16 @@ void ResultsWindow::PrintReportClick()
         askSavePath(caption, QStringLiteral("Отчёт.pdf"), QStringLiteral("PDF (*.pdf)"));
     if (!path)
         return;
-    if (const auto error = writeReportPdf(report, *path)) {
-        platformServices().showMessage(*error, caption, MessageIcon::Warning);
-        return;
-    }
-    if (!platformServices().openDocument(*path))
-        platformServices().showMessage(
-            QStringLiteral("Отчёт записан в файл %1, но открыть его не удалось.").arg(*path),
-            caption, MessageIcon::Information);
+    whileModal([&] {
+        if (const auto error = writeReportPdf(report, *path)) {
+            platformServices().showMessage(*error, caption, MessageIcon::Warning);
+            return;
+        }
+        if (!platformServices().openDocument(*path))
+            platformServices().showMessage(
+                QStringLiteral("Отчёт записан в файл %1, но открыть его не удалось.").arg(*path),
+                caption, MessageIcon::Information);
+    });
 }
 
 void ResultsWindow::StringGrid1DblClick()

@@ -591,6 +591,20 @@ TEST_F(ResultsWindowTest, ExportsAndTheReportAreWrittenWhereTheTeacherSays)
     EXPECT_EQ(fakePlatform().openedDocuments.size(), 1);
 }
 
+TEST_F(ResultsWindowTest, NoPassRunsWhileTheReportsMessageIsOpen)
+{
+    writeResult("1.000", ResultFixture());
+    logIn(kRoleTeacher);
+    fakePlatform().whileShowing = [&] {
+        writeResult("2.000", ResultFixture());
+        m_window->Timer1Timer();
+    };
+    fakePlatform().saveFiles.enqueue(m_folder.file("missing/report.pdf"));
+    m_window->PrintReportClick();
+    ASSERT_EQ(fakePlatform().messages.size(), 1);
+    EXPECT_EQ(listedFiles(), QStringList{"1.000"});
+}
+
 TEST_F(ResultsWindowTest, NothingButLoginAndExitWorksUntilATeacherLogsIn)
 {
     const QString file = writeResult("10000003.000", ResultFixture());

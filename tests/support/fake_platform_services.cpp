@@ -9,6 +9,8 @@ MessageAnswer FakePlatformServices::showMessage(const QString& text, const QStri
                                                 MessageIcon icon, MessageButtons buttons)
 {
     messages.append({text, title, icon, buttons});
+    if (whileShowing)
+        whileShowing();
     if (buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;
     if (whileAsking)

@@ -46,6 +46,8 @@ public:
     // Runs while a Yes/No question is open, before it is answered (what a
     // timer or another machine does meanwhile).
     std::function<void()> whileAsking;
+    // Runs while any message box is open, an Ok box included.
+    std::function<void()> whileShowing;
     std::optional<QString> nextKeyDiskFolder; // nothing = cancelled
 
     // Records.
