@@ -4,11 +4,11 @@
 
 namespace examora {
 
-QString csvField(const QString& value)
+QString csvField(const QString& value, QChar separator)
 {
-    static const QString special = QStringLiteral(",\"\r\n");
-    const bool needsQuotes =
-        std::any_of(value.begin(), value.end(), [](QChar c) { return special.contains(c); });
+    const bool needsQuotes = std::any_of(value.begin(), value.end(), [separator](QChar c) {
+        return c == separator || c == u'"' || c == u'\r' || c == u'\n';
+    });
     if (!needsQuotes)
         return value;
     QString quoted = value;

@@ -9,8 +9,9 @@
 
 namespace examora {
 
-// One field as it stands in the file.
-QString csvField(const QString& value);
+// One field as it stands in the file: in quotes (inner quotes doubled) when it
+// holds the separator, a quote or a line break.
+QString csvField(const QString& value, QChar separator = u',');
 
 // Appends one record (its fields quoted where needed, then CR LF) in UTF-8.
 void appendCsvRecord(QByteArray& out, const QStringList& fields);

@@ -1,6 +1,6 @@
 #include "result_csv.h"
 
-#include <algorithm>
+#include "common/core/csv.h"
 
 namespace examora::stats {
 namespace {
@@ -46,14 +46,7 @@ QString csvField(const CsvCell& cell, CsvForm form)
     if (form == CsvForm::Spreadsheet && !(cell.number && isPlainNumber(value)) &&
         looksLikeFormula(value))
         value.prepend(u'\'');
-    const QChar separator = separatorOf(form);
-    const bool needsQuotes = std::any_of(value.begin(), value.end(), [separator](QChar c) {
-        return c == separator || c == u'"' || c == u'\r' || c == u'\n';
-    });
-    if (!needsQuotes)
-        return value;
-    value.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + value + u'"';
+    return examora::csvField(value, separatorOf(form));
 }
 
 CsvTable::CsvTable(CsvForm form) : m_form(form)
