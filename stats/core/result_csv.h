@@ -8,6 +8,7 @@
 //   formula (starting with = + - @ TAB or CR) led by an apostrophe.
 // Both end every record with CR LF.
 
+#include "common/core/csv.h"
 #include "stats/core/result_list.h"
 
 #include <QByteArray>
@@ -51,10 +52,7 @@ private:
 
 // One field as it stands in a file of that form.
 QString csvField(const CsvCell& cell, CsvForm form);
-inline QString csvField(const QString& text)
-{
-    return csvField(CsvCell{text}, CsvForm::Standard);
-}
+using examora::csvField; // a plain text in the standard form
 
 // The header row's field names, in column order.
 QStringList resultCsvColumns();
