@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     examora::editor::EditorDocument current;
     current.currentTestsFolder = QStringLiteral("/nonexistent/");
-    const examora::editor::ParseOutcome parsed = examora::editor::ParseTestText(
-        file.lines, current, [](const QString&) { return false; });
+    const examora::editor::ParseOutcome parsed =
+        examora::editor::ParseTestText(file.lines, current, [](const QString&) { return false; });
     if (parsed.ok)
         examora::editor::generateTestText(parsed.document, file.lines);
     return 0;

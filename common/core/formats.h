@@ -26,8 +26,8 @@ std::optional<double> parseDecimal(QStringView text);
 // The number, or 0 when the text is no number.
 double SafeStrToFloat(QStringView text);
 
-QString formatShortDate(const QDate& date);   // dd.MM.yyyy
-QString formatLongTime(const QTime& time);    // H:mm:ss
+QString formatShortDate(const QDate& date);        // dd.MM.yyyy
+QString formatLongTime(const QTime& time);         // H:mm:ss
 QString formatDateTime(const QDateTime& dateTime); // date, blank, time
 std::optional<QDate> parseShortDate(QStringView text);
 std::optional<QTime> parseLongTime(QStringView text);

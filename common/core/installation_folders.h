@@ -33,7 +33,12 @@ QString normalizeFolderLine(const QString& line);
 // errors are told apart so that each program can react as it must.
 struct PathFileLine
 {
-    enum class Status { Ok, Missing, Unreadable } status = Status::Missing;
+    enum class Status
+    {
+        Ok,
+        Missing,
+        Unreadable
+    } status = Status::Missing;
     QString line;
     QString error;
 };

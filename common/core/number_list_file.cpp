@@ -35,7 +35,8 @@ NumberListFile decodeNumberListContent(const QByteArray& content, const QString&
         result.status = NumberListStatus::BadKey; // an empty file has a blank first line
     if (result.status == NumberListStatus::BadKey) {
         result.lines.clear();
-        result.error = QStringLiteral("Файл %1: первая строка не является целым числом.").arg(fileName);
+        result.error =
+            QStringLiteral("Файл %1: первая строка не является целым числом.").arg(fileName);
     }
     return result;
 }
@@ -80,7 +81,8 @@ bool writeNumberListFile(const QString& path, const QStringList& lines, QString*
     const NumberListEncoding encoding = encodeNumberListFile(lines, NewFileKey(), bounded);
     if (!encoding.ok()) {
         if (error)
-            *error = QStringLiteral("Строка %1 содержит символ, которого нет в кодировке Windows-1251: %2")
+            *error = QStringLiteral(
+                         "Строка %1 содержит символ, которого нет в кодировке Windows-1251: %2")
                          .arg(encoding.badLine + 1)
                          .arg(lines[encoding.badLine]);
         return false;

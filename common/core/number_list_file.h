@@ -43,7 +43,8 @@ struct NumberListEncoding
 
 // Encodes the key line and every text line, CR LF after each.
 // `bounded` keeps only the first 63 characters of every text line.
-NumberListEncoding encodeNumberListFile(const QStringList& lines, int fileKey, bool bounded = false);
+NumberListEncoding encodeNumberListFile(const QStringList& lines, int fileKey,
+                                        bool bounded = false);
 
 // Encodes under a fresh key and replaces the file atomically. Returns false
 // with the reason in `error` (also for a character the code page lacks).

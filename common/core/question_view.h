@@ -25,19 +25,24 @@ struct TitleLook
     int titleY = 25;
     bool shadowShown = true;
     int shadowColor = 0;
-    int shadowOffset = 1;    // also the offset of the question window's shadow
-    QString texturePath;     // full path, empty for no texture
+    int shadowOffset = 1; // also the offset of the question window's shadow
+    QString texturePath;  // full path, empty for no texture
     int mainColor = TestDefaults::kMainColor;
     int headerColor = TestDefaults::kHeaderColor;
 };
 
-enum class TextAlignment { Left, Center, Right };
+enum class TextAlignment
+{
+    Left,
+    Center,
+    Right
+};
 
 struct AnswerRow
 {
     QString text;
-    QString score;    // as written in the test
-    QString reaction; // the message shown after answering
+    QString score;              // as written in the test
+    QString reaction;           // the message shown after answering
     bool scoreIsNumber = false; // a round mark is drawn only for these rows
 };
 

@@ -103,16 +103,13 @@ FontLineRead readFontLine(QStringView line)
 
 QString writeFontLine(const FontSpec& font)
 {
-    const int styleCount = int(font.bold) + int(font.italic) + int(font.underline) +
-                           int(font.strikeOut);
-    const auto flag = [styleCount](bool style) {
-        return styleCount == 1 && style ? u'+' : u'-';
-    };
+    const int styleCount =
+        int(font.bold) + int(font.italic) + int(font.underline) + int(font.strikeOut);
+    const auto flag = [styleCount](bool style) { return styleCount == 1 && style ? u'+' : u'-'; };
     const QString& sep = TestLiterals::kSeparator;
     return TestLiterals::kFontPrefix + QString::number(font.color) + sep +
-           QString::number(font.height) + sep + font.face + sep + QString::number(font.size) +
-           sep + flag(font.bold) + flag(font.italic) + flag(font.underline) +
-           flag(font.strikeOut);
+           QString::number(font.height) + sep + font.face + sep + QString::number(font.size) + sep +
+           flag(font.bold) + flag(font.italic) + flag(font.underline) + flag(font.strikeOut);
 }
 
 QStringList splitMapRow(QStringView row)

@@ -98,7 +98,12 @@ FontSpec makeFont(const QString& face, int points, int color);
 
 struct FontLineRead
 {
-    enum class Status { Ok, NotAFont, Malformed } status = Status::NotAFont;
+    enum class Status
+    {
+        Ok,
+        NotAFont,
+        Malformed
+    } status = Status::NotAFont;
     FontSpec font; // the reader's default font unless Ok
 };
 // Reads a FontSpec line: the size decides the height; the last "+" flag gives

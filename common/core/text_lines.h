@@ -10,8 +10,7 @@ namespace examora {
 
 QList<QByteArray> splitLines(QByteArrayView content);
 // Calls `onLine` for each line without copying; stops early when it returns false.
-template <typename OnLine>
-void forEachLine(QByteArrayView content, OnLine&& onLine)
+template <typename OnLine> void forEachLine(QByteArrayView content, OnLine&& onLine)
 {
     qsizetype start = 0;
     const qsizetype size = content.size();

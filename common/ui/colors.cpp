@@ -11,25 +11,25 @@ QColor systemColor(int index)
 {
     const QPalette palette = QGuiApplication::palette();
     switch (index) {
-    case 1: // desktop
+    case 1:  // desktop
     case 12: // application workspace
         return palette.color(QPalette::Dark);
-    case 2: // active caption
+    case 2:  // active caption
     case 13: // highlight
         return palette.color(QPalette::Highlight);
-    case 3: // inactive caption
+    case 3:  // inactive caption
     case 16: // button shadow
     case 17: // grey text
         return palette.color(QPalette::Mid);
     case 5: // window
         return palette.color(QPalette::Base);
-    case 6: // window frame
+    case 6:  // window frame
     case 21: // 3D dark shadow
         return palette.color(QPalette::Shadow);
     case 7: // menu text
     case 8: // window text
         return palette.color(QPalette::WindowText);
-    case 9: // caption text
+    case 9:  // caption text
     case 14: // highlight text
         return palette.color(QPalette::HighlightedText);
     case 18: // button text
@@ -41,8 +41,8 @@ QColor systemColor(int index)
         return palette.color(QPalette::ToolTipText);
     case 24: // tooltip background
         return palette.color(QPalette::ToolTipBase);
-    case 0: // scroll bar
-    case 4: // menu
+    case 0:  // scroll bar
+    case 4:  // menu
     case 10: // active border
     case 11: // inactive border
     case 15: // button face

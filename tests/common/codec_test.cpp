@@ -35,7 +35,9 @@ TEST(NumberListCodec, DecodesMalformedInputWithoutFailing)
     const Case cases[] = {
         {"last token without blank is lost", "66 67", 1, "A"},
         {"not a number counts as 33", "x 66 ", 1, QByteArray("\x20") + "A"},
-        {"empty token between blanks counts as 33", "66  67 ", 1, "A\x20" "B"},
+        {"empty token between blanks counts as 33", "66  67 ", 1,
+         "A\x20"
+         "B"},
         {"value outside the range wraps", "322 ", 10, QByteArray(1, char(312 - 256))},
         {"negative token keeps low 8 bits", "-1 ", 0, "\xFF"},
         {"key taken modulo 65536", "66 ", 65537, "A"},

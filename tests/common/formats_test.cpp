@@ -8,8 +8,9 @@ using namespace examora;
 TEST(Formats, ScorePattern)
 {
     const std::pair<double, const char*> cases[] = {
-        {2.5, "2,5"}, {3, "3"}, {0, "0"}, {-1.25, "-1,25"}, {1.005, "1"},
-        {12345.678, "12345,68"}, {-0.001, "0"}, {100000, "100000"},
+        {2.5, "2,5"},     {3, "3"},           {0, "0"},
+        {-1.25, "-1,25"}, {1.005, "1"},       {12345.678, "12345,68"},
+        {-0.001, "0"},    {100000, "100000"},
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(formatScore(value), QString::fromUtf8(text)) << value;

@@ -64,8 +64,8 @@ TEST(TestFormat, ReadsFontLines)
     EXPECT_EQ(notFont.font.face, "MS Sans Serif");
     EXPECT_EQ(notFont.font.height, -11);
 
-    for (const char16_t* bad : {u"/\\ШРИФТ/\\", u"/\\ШРИФТ/\\x<,>-19<,>Arial<,>14<,>----",
-                                u"/\\ШРИФТ/\\0<,>-19<,>Arial"})
+    for (const char16_t* bad :
+         {u"/\\ШРИФТ/\\", u"/\\ШРИФТ/\\x<,>-19<,>Arial<,>14<,>----", u"/\\ШРИФТ/\\0<,>-19<,>Arial"})
         EXPECT_EQ(readFontLine(bad).status, FontLineRead::Status::Malformed);
     EXPECT_EQ(readFontLine(u"/\\ШРИФТ/\\0<,>-19<,>Arial<,>14").status, FontLineRead::Status::Ok);
 

@@ -33,8 +33,8 @@
 #include "common/ui/question_screen.h"
 #include "tests/e2e/teacher_writes_test.h"
 #include "tests/support/fake_platform_services.h"
-#include "tests/support/window_input.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/window_input.h"
 
 #include <QComboBox>
 #include <QDir>

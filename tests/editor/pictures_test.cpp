@@ -62,7 +62,8 @@ TEST_F(SavedPictures, SavingIntoAnotherFolderCopiesEveryPictureAndTheTexture)
         ASSERT_TRUE(saved.ok) << saved.error.toStdString();
         EXPECT_TRUE(saved.warning.isEmpty());
         for (const QString& name : {"first.bmp", "second.bmp", "wall.bmp"})
-            EXPECT_EQ(readWholeFile(folder + name, FileKind::Picture).bytes, name.left(name.size() - 4).toUtf8())
+            EXPECT_EQ(readWholeFile(folder + name, FileKind::Picture).bytes,
+                      name.left(name.size() - 4).toUtf8())
                 << name.toStdString();
         EXPECT_EQ(m_editor.document().currentTestsFolder, folder);
         EXPECT_FALSE(m_editor.hasUnsavedChanges());
@@ -102,7 +103,8 @@ TEST_F(SavedPictures, NameTakenInTheNewFolderAsksAndKeepsBothOrReplaces)
         EXPECT_EQ(QFileInfo::exists(target.file("t.tst")), c.written);
         EXPECT_EQ(target.read("second.bmp"), c.oldFile);
         if (c.written) {
-            const NumberListFile file = readNumberListFile(target.file("t.tst"), FileKind::TestFile);
+            const NumberListFile file =
+                readNumberListFile(target.file("t.tst"), FileKind::TestFile);
             EXPECT_TRUE(file.lines.contains(c.secondInText));
             EXPECT_EQ(target.read(c.secondInText), "second");
             EXPECT_TRUE(reopen(saved.path).opened());

@@ -282,7 +282,8 @@ TEST(ResultFileKeeper, AFailedWriteIsRetriedAtEveryEventUntilOneSucceeds)
     state.answered = 2;
     keeper->keep(state, current, kNow);
     EXPECT_TRUE(keeper->unsaved());
-    EXPECT_EQ(readNumberListFile(keeper->path(), FileKind::ResultFile).lines.value(5), "1"); // the old file is whole
+    EXPECT_EQ(readNumberListFile(keeper->path(), FileKind::ResultFile).lines.value(5),
+              "1"); // the old file is whole
     keeper->keep(std::nullopt, current, kNow);
     EXPECT_TRUE(keeper->unsaved());
     EXPECT_EQ(currentAsked, 1);

@@ -114,7 +114,10 @@ public:
 
     Attempt& attempt() { return *m_attempt; }
     QString resultPath() const { return m_resultPath; }
-    QStringList resultLines() const { return readNumberListFile(m_resultPath, FileKind::ResultFile).lines; }
+    QStringList resultLines() const
+    {
+        return readNumberListFile(m_resultPath, FileKind::ResultFile).lines;
+    }
     QByteArray resultBytes() const
     {
         QFile file(m_resultPath);
