@@ -53,7 +53,7 @@ protected:
     AdminWindowsTest() : m_persons(demoKeyFiles()), m_savedCurrent(QDir::currentPath())
     {
         m_persons.folder().write("SYSTEM/PERSONS.PTH", "{PathOfRun}\\PASSWORD\\\r\n");
-        for (const QString& name : {"USERLIST.1ST", "USERLIST.2ST", "USERLIST.3ST"})
+        for (const QString name : {"USERLIST.1ST", "USERLIST.2ST", "USERLIST.3ST"})
             QFile::copy(kTemplateSource + name, m_persons.runFolder() + "SYSTEM/" + name);
         fakePlatform().reset();
         fakePlatform().m_floppyFolder = m_floppy.path();

@@ -105,7 +105,7 @@ class ExportTest : public ::testing::Test
 protected:
     ExportTest()
     {
-        for (const QString& name : {"USERLIST.1ST", "USERLIST.2ST", "USERLIST.3ST"})
+        for (const QString name : {"USERLIST.1ST", "USERLIST.2ST", "USERLIST.3ST"})
             m_run.write("SYSTEM/" + name, demoPiece(name));
     }
     QByteArray document() const { return m_run.read(kUserListDocumentName); }

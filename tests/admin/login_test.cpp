@@ -31,8 +31,9 @@ TEST(AdminLoginTest, RoleDecidesHowFarTheUserGoes)
         SCOPED_TRACE(c.password);
         const AdminLoginResult login = AdminLogin(persons.personsFolder(), c.password);
         EXPECT_EQ(login.outcome, c.outcome);
-        if (*c.keyFile)
+        if (*c.keyFile) {
             EXPECT_EQ(login.ownRecord.path, persons.keyPath(c.keyFile));
+        }
     }
 }
 

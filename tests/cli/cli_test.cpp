@@ -301,8 +301,9 @@ TEST(CliConventions, HelpVersionUsageAndExitCodes)
         EXPECT_TRUE(QString::fromUtf8(run.out).contains(QString::fromUtf8(c.outPart)))
             << run.out.toStdString();
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.errPart))) << run.err.toStdString();
-        if (c.exitCode == 0)
+        if (c.exitCode == 0) {
             EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+        }
     }
 }
 

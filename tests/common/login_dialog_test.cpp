@@ -257,7 +257,7 @@ TEST_F(LoginDialogTest, BrokenKeyFileIsSkippedSoTheAccountsAfterItLogIn)
 
 TEST_F(LoginDialogTest, EmptyPersonsFolderIsNamed)
 {
-    for (const QString& name : {"10000001.KEY", "10000002.KEY", "10000003.KEY", "10000006.KEY"})
+    for (const QString name : {"10000001.KEY", "10000002.KEY", "10000003.KEY", "10000006.KEY"})
         QFile::remove(m_run.file("PASSWORD/" + name));
     showDialog();
     clickDigits("2222");

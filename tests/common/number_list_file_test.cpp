@@ -73,8 +73,9 @@ TEST(NumberListFile, MalformedFiles)
         const NumberListFile file = decodeNumberListContent(c.content, "f");
         EXPECT_EQ(file.status, c.status);
         EXPECT_EQ(file.lines, c.lines);
-        if (c.status == NumberListStatus::BadKey)
+        if (c.status == NumberListStatus::BadKey) {
             EXPECT_FALSE(file.error.isEmpty());
+        }
     }
 }
 

@@ -294,7 +294,7 @@ void expectSavedTest(const QString& path, const QString& admittedGroup, const QS
         linesAfter(text, QStringLiteral("=>СООБЩЕНИЯ"), 11),
         (QStringList{"+", "->" + kBestScoreMessage, "->4", "->4", "->" + kGoodScoreMessage, "->2,5",
                      "->3,99", "->" + kPoorScoreMessage, "->-10", "->2,49", "=>ВОПРОСЫ"}));
-    for (const QString& id : {"1", "2", "3"})
+    for (const QString id : {"1", "2", "3"})
         EXPECT_TRUE(text.contains("->Вопрос id: " + id)) << id.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("MultiVariant")), 1);
     EXPECT_TRUE(text.contains("?>" + kPictureQuestion));

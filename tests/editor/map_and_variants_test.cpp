@@ -204,7 +204,7 @@ TEST(Variants, ADeleteThatCannotShowTheNextVariantChangesNothing)
     // Variant 1's block now names a picture that is not there.
     QStringList text = editor.text();
     const int window = findMarker(text, u"%>Оформление:");
-    for (const QString& line : {"3", "4", "1", "1", "gone.bmp", "#>Картинка:"})
+    for (const QString line : {"3", "4", "1", "1", "gone.bmp", "#>Картинка:"})
         text.insert(window, line);
     editor.setText(text);
     const EditorDocument before = editor.document();

@@ -61,7 +61,7 @@ TEST_F(SavedPictures, SavingIntoAnotherFolderCopiesEveryPictureAndTheTexture)
         const SaveOutcome saved = m_editor.saveTestFile(m_folder.file(target));
         ASSERT_TRUE(saved.ok) << saved.error.toStdString();
         EXPECT_TRUE(saved.warning.isEmpty());
-        for (const QString& name : {"first.bmp", "second.bmp", "wall.bmp"})
+        for (const QString name : {"first.bmp", "second.bmp", "wall.bmp"})
             EXPECT_EQ(readWholeFile(folder + name, FileKind::Picture).bytes,
                       name.left(name.size() - 4).toUtf8())
                 << name.toStdString();
@@ -159,8 +159,9 @@ TEST(ChosenPicture, NameTakenInTheTestsFolderIsDecidedByTheAuthor)
             EXPECT_EQ(placement.path, folder.file(c.used));
             EXPECT_EQ(folder.read(c.used), "mine");
         }
-        if (!c.folderFile.isEmpty())
+        if (!c.folderFile.isEmpty()) {
             EXPECT_EQ(folder.read("TESTS/pic.bmp"), c.folderFile);
+        }
     }
 }
 

@@ -58,9 +58,10 @@ TEST(ResultDeletion, DeletesTheFileAsListedOrNothingAndSaysWhy)
         }
         const auto message = DeleteResultFile(target);
         EXPECT_EQ(!message.has_value(), c.deleted);
-        if (message)
+        if (message) {
             EXPECT_TRUE(message->contains(QString::fromUtf8(c.messagePart)))
                 << message->toStdString();
+        }
         EXPECT_EQ(QFile::exists(path), !c.deleted && !c.rewrite.isEmpty());
     }
 }

@@ -381,8 +381,9 @@ TEST_F(ResultsWindowTest, AutoRefreshChoicesSetTheTimer)
         SCOPED_TRACE(c.item);
         (m_window.get()->*c.handler)();
         EXPECT_EQ(m_window->timer()->isActive(), c.interval != 0);
-        if (c.interval)
+        if (c.interval) {
             EXPECT_EQ(m_window->timer()->interval(), c.interval);
+        }
         for (const char* item : {"N6", "N11", "N101", "N12", "N102"})
             EXPECT_EQ(action(item)->isChecked(), QByteArray(item) == c.item) << item;
     }

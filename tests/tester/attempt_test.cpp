@@ -46,8 +46,9 @@ public:
 
     AttemptOutcome apply(AttemptOutcome outcome)
     {
-        if (outcome.resultFile)
+        if (outcome.resultFile) {
             EXPECT_TRUE(WriteResultFile(m_resultPath, *outcome.resultFile, kNow));
+        }
         return outcome;
     }
 

@@ -96,8 +96,9 @@ public:
 
     AttemptOutcome apply(AttemptOutcome outcome)
     {
-        if (outcome.resultFile)
+        if (outcome.resultFile) {
             EXPECT_TRUE(WriteResultFile(m_resultPath, *outcome.resultFile, now));
+        }
         return outcome;
     }
 

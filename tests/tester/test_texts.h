@@ -19,7 +19,7 @@ struct VariantSpec
     QString id;
     QStringList textLines = {QStringLiteral("Вопрос")};
     bool multiple = false;
-    QList<AnswerSpec> answers;
+    QList<AnswerSpec> answers = {};
     QStringList tail = {QStringLiteral("%>Оформление:"), QStringLiteral("600"),
                         QStringLiteral("300"), QStringLiteral("16768991")};
 };
