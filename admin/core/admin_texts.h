@@ -1,6 +1,7 @@
 #pragma once
 // The administrator program's own texts: titles and messages.
 
+#include "common/core/exit_question.h"
 #include "common/core/login.h" // the login messages shared with the login dialog
 
 #include <QString>
@@ -31,9 +32,9 @@ inline const QString kExportFailed = QStringLiteral("Не могу пересл�
 inline const QString kAutoPasswordInvalid =
     QStringLiteral("В поле \"Символов в автопароле:\" должно стоять целое число от 3 до 30.");
 
-inline const QString kExitQuestion =
-    QStringLiteral("Уверены ли Вы, что хотите завершить работу с нашей программой?");
-inline const QString kExitTitle = QStringLiteral("Examora. Администрирование: Выход");
+// This program words the exit question its own way.
+inline const ExitQuestion kExitQuestion = exitQuestion(
+    kAdminTitle, QStringLiteral("Уверены ли Вы, что хотите завершить работу с нашей программой?"));
 
 inline const QString kHelpTitle = QStringLiteral("Examora");
 inline const QString kHelpText = QStringLiteral(

@@ -489,7 +489,7 @@ void AccountsWindow::showOptions()
 void AccountsWindow::closeEvent(QCloseEvent* event)
 {
     setEnabled(false);
-    const bool leave = platformServices().askYesNo(kExitQuestion, kExitTitle);
+    const bool leave = platformServices().askYesNo(kExitQuestion.text, kExitQuestion.title);
     setEnabled(true);
     if (!leave) {
         event->ignore();

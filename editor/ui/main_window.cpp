@@ -14,6 +14,7 @@
 #include "toolbar.h"
 #include "ui_helpers.h"
 
+#include "editor/core/editor_texts.h"
 #include "editor/core/line_change.h"
 #include "editor/core/preview_content.h"
 
@@ -617,10 +618,7 @@ void EditorMainWindow::closeEvent(QCloseEvent* event)
     // With unsaved changes the question about them is the only one.
     const bool yes = m_editor->hasUnsavedChanges()
                          ? askToSaveChanges()
-                         : platformServices().askYesNo(
-                               QStringLiteral("Уверены ли Вы, что хотите прекратить работу с "
-                                              "нашей программой?"),
-                               QStringLiteral("Examora: Выход"));
+                         : platformServices().askYesNo(kExitQuestion.text, kExitQuestion.title);
     setEnabled(true);
     if (!yes)
         return;

@@ -4,6 +4,7 @@
 #include "tester/core/result_file.h"
 
 #include "common/core/accounts.h"
+#include "common/core/exit_question.h"
 #include "common/core/file_io.h"
 #include "common/core/folder_listing.h"
 #include "common/core/formats.h"
@@ -223,8 +224,8 @@ std::optional<Notice> startRefusal(const CatalogueRow& row)
 
 Notice exitQuestion()
 {
-    return Notice{QStringLiteral("Уверены ли Вы, что хотите прекратить работу с нашей программой?"),
-                  QStringLiteral("Examora: Выход"), NoticeIcon::Question, true};
+    const ExitQuestion question = examora::exitQuestion(QStringLiteral("Examora"));
+    return Notice{question.text, question.title, NoticeIcon::Question, true};
 }
 
 } // namespace examora::tester

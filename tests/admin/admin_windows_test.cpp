@@ -707,7 +707,7 @@ TEST_F(AdminWindowsTest, ExitAsksAndNoKeepsTheWindow)
     logIn("1111");
     fakePlatform().answers.enqueue(MessageAnswer::No);
     accounts()->close();
-    expectLastMessage(kExitQuestion, kExitTitle, MessageIcon::Question);
+    expectLastMessage(kExitQuestion.text, kExitQuestion.title, MessageIcon::Question);
     EXPECT_TRUE(accounts()->isVisible());
     EXPECT_TRUE(accounts()->isEnabled());
     EXPECT_FALSE(m_program->endRequested());

@@ -1,4 +1,5 @@
 #include "admin/core/admin_login.h"
+#include "admin/core/admin_texts.h"
 #include "tests/admin/admin_fixture.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,13 @@ TEST(AdminLoginTest, StatusBarAndCaptionFollowTheRole)
     EXPECT_EQ(accountsWindowCaption("Преподаватель"), " Пароли и пользователи");
     EXPECT_TRUE(mayAssignRoles("Администратор"));
     EXPECT_FALSE(mayAssignRoles("Преподаватель"));
+}
+
+// The administrator's exit question is the shared one in its own words.
+TEST(AdminTextsTest, ExitQuestion)
+{
+    EXPECT_EQ(kExitQuestion.text, "Уверены ли Вы, что хотите завершить работу с нашей программой?");
+    EXPECT_EQ(kExitQuestion.title, "Examora. Администрирование: Выход");
 }
 
 } // namespace
