@@ -1,6 +1,7 @@
 #include "about_box.h"
 
 #include "admin/core/admin_texts.h"
+#include "common/ui/close_on_focus_loss.h"
 #include "common/ui/key_pad.h"
 
 #include <QEvent>
@@ -40,6 +41,7 @@ AboutBox::AboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       m_ok(new KeyPadKey(QStringLiteral("KeyOk"), QStringLiteral("LabelOk"), this))
 {
+    new CloseOnFocusLoss(this, [this] { accept(); });
     setObjectName(QStringLiteral("TAboutBox"));
     setWindowTitle(QStringLiteral("О программе"));
     setFixedSize(KeyPad::kWidth, KeyPad::kHeight);
@@ -74,14 +76,6 @@ void AboutBox::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), sky);
     painter.setPen(QColor(10, 24, 52));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
-}
-
-void AboutBox::changeEvent(QEvent* event)
-{
-    // Leaving the box closes it.
-    if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow())
-        accept();
-    QDialog::changeEvent(event);
 }
 
 void AboutBox::showEvent(QShowEvent* event)

@@ -1,6 +1,6 @@
 #include "about_box.h"
 
-#include "hide_on_focus_loss.h"
+#include "common/ui/close_on_focus_loss.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -14,7 +14,7 @@ namespace examora::editor {
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog)
 {
-    new HideOnFocusLoss(this);
+    new CloseOnFocusLoss(this);
     setObjectName(QStringLiteral("TAboutBox"));
     setWindowTitle(QStringLiteral("О программе"));
     setFixedSize(420, 300);

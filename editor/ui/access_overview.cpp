@@ -1,8 +1,7 @@
 #include "access_overview.h"
 
+#include "common/ui/close_on_focus_loss.h"
 #include "common/ui/colors.h"
-
-#include "hide_on_focus_loss.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -40,7 +39,7 @@ QPixmap lampPicture(const QColor& face, const QColor& background)
 
 AccessOverviewDialog::AccessOverviewDialog(QWidget* parent) : QDialog(parent)
 {
-    new HideOnFocusLoss(this);
+    new CloseOnFocusLoss(this);
     setObjectName(QStringLiteral("TForm4"));
     setWindowTitle(QStringLiteral(" Разделение доступа к тесту"));
     resize(640, 520);

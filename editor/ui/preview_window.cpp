@@ -1,8 +1,7 @@
 #include "preview_window.h"
 
+#include "common/ui/close_on_focus_loss.h"
 #include "common/ui/question_screen.h"
-
-#include "hide_on_focus_loss.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -14,7 +13,7 @@ namespace examora::editor {
 PreviewWindow::PreviewWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_screen(new QuestionScreen(this))
 {
-    new HideOnFocusLoss(this);
+    new CloseOnFocusLoss(this);
     setObjectName(QStringLiteral("TForm3"));
     setWindowTitle(QStringLiteral("Предварительный просмотр"));
     auto* layout = new QVBoxLayout(this);

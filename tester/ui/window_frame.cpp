@@ -1,6 +1,7 @@
 #include "window_frame.h"
 
 #include "common/core/test_format.h"
+#include "common/ui/close_on_focus_loss.h"
 #include "common/ui/colors.h"
 
 #include <QKeyEvent>
@@ -41,7 +42,10 @@ void paintWindowFrame(QWidget* window)
     painter.drawRect(window->rect().adjusted(0, 0, -1, -1));
 }
 
-PopupWindow::PopupWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {}
+PopupWindow::PopupWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    new CloseOnFocusLoss(this);
+}
 
 void PopupWindow::present(QWidget* focus)
 {
@@ -51,13 +55,6 @@ void PopupWindow::present(QWidget* focus)
     raise();
     activateWindow();
     focus->setFocus();
-}
-
-void PopupWindow::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow())
-        hide();
-    QWidget::changeEvent(event);
 }
 
 void PopupWindow::keyPressEvent(QKeyEvent* event)

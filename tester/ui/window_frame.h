@@ -29,7 +29,6 @@ protected:
     // Centres the window on its screen, shows and activates it, focuses `focus`.
     void present(QWidget* focus);
 
-    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };

@@ -1,16 +1,18 @@
-#include "hide_on_focus_loss.h"
+#include "close_on_focus_loss.h"
 
 #include <QEvent>
 #include <QWidget>
 
-namespace examora::editor {
+namespace examora {
 
-HideOnFocusLoss::HideOnFocusLoss(QWidget* window) : QObject(window), m_window(window)
+CloseOnFocusLoss::CloseOnFocusLoss(QWidget* window, std::function<void()> close)
+    : QObject(window), m_window(window),
+      m_close(close ? std::move(close) : [window] { window->hide(); })
 {
     window->installEventFilter(this);
 }
 
-bool HideOnFocusLoss::eventFilter(QObject* watched, QEvent* event)
+bool CloseOnFocusLoss::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_window) {
         if (event->type() == QEvent::Show) {
@@ -19,10 +21,10 @@ bool HideOnFocusLoss::eventFilter(QObject* watched, QEvent* event)
             if (m_window->isActiveWindow())
                 m_hadFocus = true;
             else if (m_hadFocus)
-                m_window->hide();
+                m_close();
         }
     }
     return QObject::eventFilter(watched, event);
 }
 
-} // namespace examora::editor
+} // namespace examora
