@@ -37,7 +37,6 @@ public:
     AccountsWindow* accountsWindow() const { return m_accounts.get(); }
     RecordDialog* recordDialog() const { return m_dialog; }
     AboutBox* aboutBox() const { return m_about; }
-    OptionsDialog* optionsDialog() const { return m_options; }
 
 private:
     ProgramEnd m_end;

@@ -178,12 +178,6 @@ QList<bool> AnswersGrid::marks() const
     return result;
 }
 
-bool AnswersGrid::rowHasMark(int row) const
-{
-    const QTableWidgetItem* score = item(row, kScoreColumn);
-    return score && score->data(kHasMarkRole).toBool();
-}
-
 void AnswersGrid::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {

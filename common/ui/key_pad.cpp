@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QRadialGradient>
 
 namespace examora {
@@ -271,15 +272,6 @@ void KeyPad::setPassword(const QString& password)
     m_edit->end(false);
 }
 
-KeyPadKey* KeyPad::highlightedKey() const
-{
-    for (KeyPadKey* key : m_keys) {
-        if (key->isHighlighted())
-            return key;
-    }
-    return nullptr;
-}
-
 void KeyPad::highlightKey(KeyPadKey* key)
 {
     for (KeyPadKey* each : m_keys)
@@ -289,12 +281,6 @@ void KeyPad::highlightKey(KeyPadKey* key)
 void KeyPad::clearHighlight()
 {
     highlightKey(nullptr);
-}
-
-void KeyPad::setBackgroundPicture(const QPixmap& picture)
-{
-    m_picture = picture;
-    update();
 }
 
 void KeyPad::NumberClick(int digit)
@@ -342,43 +328,38 @@ void KeyPad::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area = rect();
-    if (!m_picture.isNull()) {
-        painter.drawPixmap(rect(), m_picture);
-    } else {
-        QLinearGradient sky(area.topLeft(), area.bottomRight());
-        sky.setColorAt(0.0, QColor(18, 44, 94));
-        sky.setColorAt(0.55, QColor(32, 92, 140));
-        sky.setColorAt(1.0, QColor(20, 128, 128));
-        painter.fillRect(area, sky);
+    QLinearGradient sky(area.topLeft(), area.bottomRight());
+    sky.setColorAt(0.0, QColor(18, 44, 94));
+    sky.setColorAt(0.55, QColor(32, 92, 140));
+    sky.setColorAt(1.0, QColor(20, 128, 128));
+    painter.fillRect(area, sky);
 
-        auto glow = [&painter](QPointF centre, qreal radius, QColor colour) {
-            QRadialGradient light(centre, radius);
-            light.setColorAt(0.0, colour);
-            colour.setAlpha(0);
-            light.setColorAt(1.0, colour);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(light);
-            painter.drawEllipse(centre, radius, radius);
-        };
-        glow(QPointF(kWidth * 0.85, kHeight * 0.1), 150, QColor(255, 255, 255, 60));
-        glow(QPointF(kWidth * 0.1, kHeight * 0.95), 130, QColor(120, 220, 200, 70));
+    auto glow = [&painter](QPointF centre, qreal radius, QColor colour) {
+        QRadialGradient light(centre, radius);
+        light.setColorAt(0.0, colour);
+        colour.setAlpha(0);
+        light.setColorAt(1.0, colour);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(light);
+        painter.drawEllipse(centre, radius, radius);
+    };
+    glow(QPointF(kWidth * 0.85, kHeight * 0.1), 150, QColor(255, 255, 255, 60));
+    glow(QPointF(kWidth * 0.1, kHeight * 0.95), 130, QColor(120, 220, 200, 70));
 
-        painter.setPen(QPen(QColor(255, 255, 255, 40), 1.0));
-        for (int ring = 0; ring < 5; ++ring)
-            painter.drawEllipse(QPointF(-40, -40), 120.0 + ring * 22, 120.0 + ring * 22);
+    painter.setPen(QPen(QColor(255, 255, 255, 40), 1.0));
+    for (int ring = 0; ring < 5; ++ring)
+        painter.drawEllipse(QPointF(-40, -40), 120.0 + ring * 22, 120.0 + ring * 22);
 
-        QFont title = arialPixels(34, true, true);
-        painter.setFont(title);
-        const QRectF titleArea(0, 18, kWidth, 44);
-        painter.setPen(QColor(0, 0, 0, 110));
-        painter.drawText(titleArea.translated(2, 2), Qt::AlignCenter, QStringLiteral("Examora"));
-        painter.setPen(Qt::white);
-        painter.drawText(titleArea, Qt::AlignCenter, QStringLiteral("Examora"));
-        painter.setFont(arialPixels(13));
-        painter.setPen(QColor(220, 235, 255));
-        painter.drawText(QRectF(0, 62, kWidth, 22), Qt::AlignCenter,
-                         QStringLiteral("Введите пароль"));
-    }
+    QFont title = arialPixels(34, true, true);
+    painter.setFont(title);
+    const QRectF titleArea(0, 18, kWidth, 44);
+    painter.setPen(QColor(0, 0, 0, 110));
+    painter.drawText(titleArea.translated(2, 2), Qt::AlignCenter, QStringLiteral("Examora"));
+    painter.setPen(Qt::white);
+    painter.drawText(titleArea, Qt::AlignCenter, QStringLiteral("Examora"));
+    painter.setFont(arialPixels(13));
+    painter.setPen(QColor(220, 235, 255));
+    painter.drawText(QRectF(0, 62, kWidth, 22), Qt::AlignCenter, QStringLiteral("Введите пароль"));
 
     // The panel under the field and the keys.
     painter.setPen(QPen(QColor(255, 255, 255, 150), 1));

@@ -1,5 +1,5 @@
 #pragma once
-// The KeyPad: the whole face of a login window. A background picture, the
+// The KeyPad: the whole face of a login window. A painted background, the
 // password field `Edit1` in its white frame, digit keys `Key0`..`Key9`, the
 // function keys `KeyBackSpace`, `KeyReset`, `KeyFloppy` and the keys `KeyOk`
 // and `KeyCancel`. Every key is a rounded shape with a label on it; moving the
@@ -8,7 +8,6 @@
 // button colour. Editing the password happens here; what "Ok", the floppy key
 // and "Отмена" do is the login window's business (signals).
 
-#include <QPixmap>
 #include <QWidget>
 
 class QLabel;
@@ -58,13 +57,8 @@ public:
     QString password() const;
     void setPassword(const QString& password);
 
-    // The key painted white, or nullptr.
-    KeyPadKey* highlightedKey() const;
     void highlightKey(KeyPadKey* key);
     void clearHighlight();
-
-    // A picture in place of the painted background; a null pixmap restores it.
-    void setBackgroundPicture(const QPixmap& picture);
 
 public Q_SLOTS:
     void NumberClick(int digit); // appends the digit
@@ -91,7 +85,6 @@ private:
     QWidget* m_panel = nullptr;
     QLineEdit* m_edit = nullptr;
     QList<KeyPadKey*> m_keys;
-    QPixmap m_picture;
 };
 
 } // namespace examora

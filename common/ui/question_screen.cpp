@@ -429,11 +429,6 @@ void QuestionScreen::setMaximumText(const QString& maximum)
     m_maximumValue->setText(maximum);
 }
 
-QString QuestionScreen::helpHint() const
-{
-    return m_helpHint;
-}
-
 void QuestionScreen::setHintsShown(bool shown)
 {
     m_hintsShown = shown;

@@ -71,9 +71,6 @@ public:
     void setScoreText(const QString& score);
     void setMaximumText(const QString& maximum);
 
-    // The help button's hint: the command line, or "Справка" for help text.
-    QString helpHint() const;
-
     // The preview shows no hints; the tester does.
     void setHintsShown(bool shown);
     // Where a click on the question text sends the focus: the answers grid

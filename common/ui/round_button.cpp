@@ -37,12 +37,6 @@ void RoundButton::setPanelColor(const QColor& color)
     update();
 }
 
-void RoundButton::setCaptionColor(const QColor& color)
-{
-    m_captionColor = color;
-    update();
-}
-
 QRectF RoundButton::circleRect() const
 {
     return {(width() - kCircleDiameter) / 2.0, 1.0, double(kCircleDiameter),
@@ -69,7 +63,7 @@ void RoundButton::paintEvent(QPaintEvent*)
     font.setPixelSize(11);
     font.setBold(true);
     painter.setFont(font);
-    painter.setPen(m_captionColor);
+    painter.setPen(Qt::white);
     const QRectF captionRect(0, circle.bottom() + 1, width(), height() - circle.bottom() - 1);
     painter.drawText(captionRect, Qt::AlignHCenter | Qt::AlignTop, m_caption.trimmed());
 }

@@ -26,7 +26,6 @@ public:
     RoundButton(Glyph glyph, const QString& caption, QWidget* parent = nullptr);
 
     void setPanelColor(const QColor& color);
-    void setCaptionColor(const QColor& color);
     QString caption() const { return m_caption; }
 
     QSize sizeHint() const override;
@@ -43,7 +42,6 @@ private:
     Glyph m_glyph;
     QString m_caption;
     QColor m_panelColor;
-    QColor m_captionColor = Qt::white;
     bool m_pressed = false;
 };
 

@@ -56,7 +56,6 @@ class PictureFrame : public QWidget
 public:
     explicit PictureFrame(QWidget* parent = nullptr);
     void setFrameCode(int code);
-    int frameCode() const { return m_code; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -25,7 +25,6 @@ public:
     void store(EditorDocument& document) const override;
 
     QTableWidget* personsGrid() const { return m_persons; }
-    QTableWidget* groupsGrid() const { return m_groups; }
 
 public Q_SLOTS:
     void StringGrid3DblClick();

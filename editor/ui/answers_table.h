@@ -29,8 +29,6 @@ public:
     // SpinEdit13Change: every row takes the height, column 0 as wide as a row is high.
     void setAnswerRowHeight(int height);
 
-    QComboBox* reactionList() const { return m_reactions; }
-
     // Button7Click: a blank answer at the selected row; false when no answer row is selected.
     bool insertAnswerRow();
     // Button6Click: removes the selected answer row; the blank last row stays.

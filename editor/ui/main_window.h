@@ -76,7 +76,6 @@ public:
     Mark unsavedMark() const { return m_unsaved; }
     Mark unpreviewedMark() const { return m_unpreviewed; }
     QString rememberedFileName() const { return m_fileName; }
-    QuestionsPage* questionsPage() const { return m_questionsPage; }
 
 public Q_SLOTS:
     void FormActivate();

@@ -53,9 +53,6 @@ public:
     // Shows one of the five pages and puts the focus on its main control.
     void showPage(Page page);
 
-    QListWidget* variantList() const { return m_variants; }
-    AnswersTable* answersTable() const { return m_answers; }
-
 public Q_SLOTS:
     void ComboBox2Click();
     void Button8Click(bool copy); // "Новый" (Button8) and "Копировать" (Button16)

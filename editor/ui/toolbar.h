@@ -75,7 +75,6 @@ public:
 
     ToolFrame* previewButton() const { return m_preview; }
     ToolFrame* saveButton() const { return m_save; }
-    ToolFrame* aboutButton() const { return m_about; }
 
 public Q_SLOTS:
     // The hover handlers: one button highlighted, or none.

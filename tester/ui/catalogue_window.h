@@ -41,7 +41,6 @@ public:
 
     const QList<CatalogueRow>& rows() const { return m_rows; }
     QTableWidget* grid() const { return m_grid; }
-    const CatalogueGate& gate() const { return m_gate; }
     // An attempt started from this window: it hides until attemptEnded().
     void attemptStarted();
     void attemptEnded();

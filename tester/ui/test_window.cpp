@@ -80,11 +80,6 @@ bool TestWindow::timerRunning() const
     return m_timer->isActive();
 }
 
-bool TestWindow::unsavedMarkShown() const
-{
-    return !m_unsavedMark->isHidden();
-}
-
 bool TestWindow::startTest(const QString& testFilePath)
 {
     if (m_attempt && m_attempt->running())

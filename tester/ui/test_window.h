@@ -48,8 +48,6 @@ public:
     const std::optional<Attempt>& attempt() const { return m_attempt; }
     QString resultFilePath() const { return m_keeper ? m_keeper->path() : QString(); }
     bool timerRunning() const;
-    // The mark that tells the proctor the result file is not being saved.
-    bool unsavedMarkShown() const;
 
 public Q_SLOTS:
     // Loads the test and starts the attempt; false when it cannot start: it
