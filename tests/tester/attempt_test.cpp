@@ -1,13 +1,8 @@
 #include "tester/core/attempt.h"
 
-#include "test_texts.h"
-#include "tests/support/temp_folder.h"
-
-#include "common/core/number_list_file.h"
+#include "attempt_setup.h"
 
 #include <gtest/gtest.h>
-
-#include <QRandomGenerator>
 
 using namespace examora;
 using namespace examora::tester;
@@ -18,43 +13,14 @@ namespace {
 const QDateTime kNow(QDate(2024, 3, 5), QTime(9, 7, 3));
 const QString kNowText = QStringLiteral("05.03.2024 9:07:03");
 
-// An attempt at a test written into a temporary tests folder, with its
-// result file written after every outcome that asks for it, as the window does.
-class AttemptRun
+// The attempt setup with the test loaded and the clock standing still.
+class AttemptRun : public AttemptSetup
 {
 public:
-    explicit AttemptRun(const TestSpec& spec)
+    explicit AttemptRun(const TestSpec& spec) : AttemptSetup(spec, kNow)
     {
-        m_testPath = m_folder.writeEncoded("TESTS/T.TST", testText(spec));
-        m_folder.makeFolder("RESULT");
-        QRandomGenerator random(5);
-        LoadOutcome loaded = LoadTestRunFromFile(m_testPath, random);
-        if (!loaded.ok())
+        if (!load(5))
             qFatal("fixture test does not load");
-        LoginSession session;
-        session.keyFileName = "00012345.KEY";
-        session.userName = "Иванов И.И.";
-        session.group = "ИТ-11";
-        session.role = "Студент";
-        m_attempt.emplace(std::move(*loaded.run), session);
-        m_resultPath = ChooseResultFileName(m_folder.file("RESULT/"), session.keyFileName);
-    }
-
-    Attempt& attempt() { return *m_attempt; }
-    QString testPath() const { return m_testPath; }
-    QString resultPath() const { return m_resultPath; }
-
-    AttemptOutcome apply(AttemptOutcome outcome)
-    {
-        if (outcome.resultFile) {
-            EXPECT_TRUE(WriteResultFile(m_resultPath, *outcome.resultFile, kNow));
-        }
-        return outcome;
-    }
-
-    QStringList resultLines() const
-    {
-        return readNumberListFile(m_resultPath, FileKind::ResultFile).lines;
     }
 
     // The file's text: the 14 head lines then 5 per position.
@@ -79,12 +45,6 @@ public:
             lines << row;
         return lines;
     }
-
-private:
-    TempFolder m_folder;
-    QString m_testPath;
-    QString m_resultPath;
-    std::optional<Attempt> m_attempt;
 };
 
 TestSpec threeSingleChoiceQuestions()

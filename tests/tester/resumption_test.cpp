@@ -4,15 +4,11 @@
 
 #include "tester/core/resumption.h"
 
-#include "test_texts.h"
-#include "tests/support/temp_folder.h"
-
-#include "common/core/number_list_file.h"
+#include "attempt_setup.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QRandomGenerator>
 
 using namespace examora;
 using namespace examora::tester;
@@ -21,17 +17,6 @@ using namespace examora::testing;
 namespace {
 
 const QDateTime kStart(QDate(2024, 3, 5), QTime(9, 0, 0));
-const QString kKeyFile = QStringLiteral("00012345.KEY");
-
-LoginSession student()
-{
-    LoginSession session;
-    session.keyFileName = kKeyFile;
-    session.userName = "Иванов И.И.";
-    session.group = "ИТ-11";
-    session.role = "Студент";
-    return session;
-}
 
 // Random mode: three of five questions, so the drawn order is worth keeping.
 TestSpec fiveQuestionsThreeDrawn(const QStringList& timeControl = {"+>КОНТРОЛЬ ВРЕМЕНИ", "0", "10",
@@ -46,22 +31,16 @@ TestSpec fiveQuestionsThreeDrawn(const QStringList& timeControl = {"+>КОНТР
     return spec;
 }
 
-class Installation
+class Installation : public AttemptSetup
 {
 public:
-    explicit Installation(const TestSpec& spec)
-    {
-        m_testPath = m_folder.writeEncoded("TESTS/T.TST", testText(spec));
-        m_folder.makeFolder("RESULT");
-    }
+    explicit Installation(const TestSpec& spec) : AttemptSetup(spec, kStart) {}
 
-    QString testPath() const { return m_testPath; }
     // The catalogue row of the test, with the attempts the user has left.
     CatalogueRow row(int attemptsLeft = 1) const
     {
         return CatalogueRow{attemptsLeft, "Проверка", m_testPath};
     }
-    QString results() const { return m_folder.file("RESULT/"); }
     void rewriteTest(const TestSpec& spec) const
     {
         m_folder.writeEncoded("TESTS/T.TST", testText(spec));
@@ -70,18 +49,14 @@ public:
     // Starts a fresh attempt; the clock stands at `now` for every write.
     void begin(int seed = 3)
     {
-        QRandomGenerator random(seed);
-        LoadOutcome loaded = LoadTestRunFromFile(m_testPath, random);
-        ASSERT_TRUE(loaded.ok());
-        m_attempt.emplace(std::move(*loaded.run), student());
-        m_resultPath = ChooseResultFileName(results(), kKeyFile);
+        ASSERT_TRUE(load(seed));
         apply(m_attempt->start());
     }
 
     // Goes on with the interrupted attempt, as the windows would after Yes.
     Resumption resume(int attemptsLeft = 1)
     {
-        const ResumeSearch search = findResumableAttempt(results(), kKeyFile, row(), now);
+        const ResumeSearch search = findResumableAttempt(results(), kStudentKeyFile, row(), now);
         EXPECT_FALSE(search.busy);
         if (!search.offer) {
             ADD_FAILURE() << "nothing offered";
@@ -92,14 +67,6 @@ public:
         if (resumption.run)
             m_attempt.emplace(*resumption.run, student(), PictureCheck{}, resumption.point);
         return resumption;
-    }
-
-    AttemptOutcome apply(AttemptOutcome outcome)
-    {
-        if (outcome.resultFile) {
-            EXPECT_TRUE(WriteResultFile(m_resultPath, *outcome.resultFile, now));
-        }
-        return outcome;
     }
 
     // Ticks the attempt and moves the clock on with it.
@@ -113,25 +80,11 @@ public:
 
     void crash() { m_attempt.reset(); }
 
-    Attempt& attempt() { return *m_attempt; }
-    QString resultPath() const { return m_resultPath; }
-    QStringList resultLines() const
-    {
-        return readNumberListFile(m_resultPath, FileKind::ResultFile).lines;
-    }
     QByteArray resultBytes() const
     {
         QFile file(m_resultPath);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-
-    QDateTime now = kStart;
-
-private:
-    TempFolder m_folder;
-    QString m_testPath;
-    QString m_resultPath;
-    std::optional<Attempt> m_attempt;
 };
 
 TEST(Resumption, GoesOnAfterAnswersWithTheTimeThatPassedMeanwhile)
@@ -286,7 +239,7 @@ TEST(Resumption, AnAttemptWrittenLessThanTwoMinutesAgoIsNotOffered)
         SCOPED_TRACE(c.secondsLater);
         const QDateTime now = kStart.addSecs(10 + c.secondsLater);
         const ResumeSearch search =
-            findResumableAttempt(install.results(), kKeyFile, install.row(), now);
+            findResumableAttempt(install.results(), kStudentKeyFile, install.row(), now);
         EXPECT_EQ(search.offer.has_value(), c.offered);
         EXPECT_EQ(search.busy.has_value(), !c.offered);
         const Resumption resumption = prepareResumption(install.resultPath(), install.row(), now);
@@ -325,14 +278,14 @@ TEST(Resumption, OnlyTheNewestOpenAttemptOfThisUserAtThisTestIsOffered)
     broken.write("77\r\n");
     broken.close();
 
-    const ResumeSearch search = findResumableAttempt(results, kKeyFile, install.row(), now);
+    const ResumeSearch search = findResumableAttempt(results, kStudentKeyFile, install.row(), now);
     ASSERT_TRUE(search.offer);
     EXPECT_EQ(search.offer->resultFilePath, results + "00012345.001");
     EXPECT_FALSE(search.busy);
     // The path is compared as the attempt count compares it: letter case ignored.
     CatalogueRow lowerCase = install.row();
     lowerCase.path = lowerCase.path.toLower();
-    EXPECT_TRUE(findResumableAttempt(results, kKeyFile, lowerCase, now).offer);
+    EXPECT_TRUE(findResumableAttempt(results, kStudentKeyFile, lowerCase, now).offer);
     EXPECT_FALSE(findResumableAttempt(results, "00077777.KEY", install.row(), now).offer);
     EXPECT_EQ(resumeQuestion(),
               (Notice{"Продолжить прерванную попытку?", "Examora: Прерванная попытка",
