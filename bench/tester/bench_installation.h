@@ -1,6 +1,7 @@
 #pragma once
-// What the tester's benchmarks share: test texts of any size and an
-// installation of 1,000 tests with a student's 300 result files.
+// What the tester's benchmarks share: test texts of any size, the folders of
+// an installation, an installation of 1,000 tests with a student's 300 result
+// files, and the report of a time against its floor.
 
 #include "tester/core/catalogue.h"
 #include "tester/core/result_file.h"
@@ -10,8 +11,11 @@
 #include "common/core/number_list_file.h"
 #include "common/core/test_format.h"
 
+#include <benchmark/benchmark.h>
+
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -75,20 +79,28 @@ inline QStringList testLines(const QString& title, int questions, int textLines)
     return lines;
 }
 
-struct Installation
+// A temporary installation's tests and results folders, both made.
+struct InstallationFolders
 {
     QTemporaryDir dir;
-    QString tests;
-    QString results;
+    QString root = dir.path() + u'/';
+    QString tests = root + QStringLiteral("TESTS/");
+    QString results = root + QStringLiteral("RESULT/");
+
+    InstallationFolders()
+    {
+        QDir().mkpath(tests);
+        QDir().mkpath(results);
+    }
+};
+
+struct Installation : InstallationFolders
+{
     QStringList allFiles; // every test and result file, for the floor
     qint64 bytes = 0;
 
     Installation()
     {
-        const QString root = dir.path() + u'/';
-        tests = root + QStringLiteral("TESTS/");
-        results = root + QStringLiteral("RESULT/");
-        QDir().mkpath(results);
         QStringList testPaths;
         for (int t = 0; t < kTests; ++t) {
             const QString folder = tests + QStringLiteral("Раздел %1/").arg(t % kSubfolders);
@@ -140,6 +152,25 @@ inline LoginSession student()
     session.group = kGroup;
     session.keyFileName = QStringLiteral("00000003.KEY");
     return session;
+}
+
+// The nanoseconds `work` takes.
+template <typename Work> qint64 elapsedNs(Work&& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed();
+}
+
+// Reports the floor's time per iteration in `floorUnit` ("ms" or "us") and
+// the ratio of the measured time to the floor's.
+inline void reportRatioToFloor(benchmark::State& state, qint64 measuredNs, qint64 floorNs,
+                               const std::string& floorUnit)
+{
+    const double perUnit = floorUnit == "ms" ? 1e6 : 1e3;
+    state.counters["floor_" + floorUnit] = double(floorNs) / perUnit / double(state.iterations());
+    state.counters["ratio_to_floor"] = double(measuredNs) / double(floorNs);
 }
 
 } // namespace examora::tester::bench

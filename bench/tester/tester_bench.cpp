@@ -16,7 +16,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -52,20 +51,14 @@ void BM_RebuildCatalogue(benchmark::State& state)
     qint64 floorNs = 0;
     int rows = 0;
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        const CatalogueBuild build = RebuildCatalogue(inst.tests, inst.results, session);
-        rebuildNs += timer.nsecsElapsed();
-        rows = int(build.rows.size());
+        rebuildNs += elapsedNs(
+            [&] { rows = int(RebuildCatalogue(inst.tests, inst.results, session).rows.size()); });
         state.PauseTiming();
-        timer.restart();
-        benchmark::DoNotOptimize(readFloor(inst));
-        floorNs += timer.nsecsElapsed();
+        floorNs += elapsedNs([&] { benchmark::DoNotOptimize(readFloor(inst)); });
         state.ResumeTiming();
     }
     state.counters["rows"] = rows;
-    state.counters["floor_ms"] = double(floorNs) / 1e6 / double(state.iterations());
-    state.counters["ratio_to_floor"] = double(rebuildNs) / double(floorNs);
+    reportRatioToFloor(state, rebuildNs, floorNs, "ms");
 }
 
 void BM_LoadTestRun1000Positions(benchmark::State& state)
@@ -96,21 +89,20 @@ void BM_ChooseResultFileName(benchmark::State& state)
     qint64 chooseNs = 0;
     qint64 floorNs = 0;
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        const QString chosen = ChooseResultFileName(folder, QStringLiteral("00000003.KEY"));
-        QFile::remove(chosen);
-        chooseNs += timer.nsecsElapsed();
+        QString chosen;
+        chooseNs += elapsedNs([&] {
+            chosen = ChooseResultFileName(folder, QStringLiteral("00000003.KEY"));
+            QFile::remove(chosen);
+        });
         if (chosen != expected)
             qFatal("unexpected name %s", qPrintable(chosen));
-        timer.restart();
-        benchmark::DoNotOptimize(listMatchingFiles(folder + QStringLiteral("00000003.*")));
-        createFileExclusively(expected);
-        QFile::remove(expected);
-        floorNs += timer.nsecsElapsed();
+        floorNs += elapsedNs([&] {
+            benchmark::DoNotOptimize(listMatchingFiles(folder + QStringLiteral("00000003.*")));
+            createFileExclusively(expected);
+            QFile::remove(expected);
+        });
     }
-    state.counters["floor_us"] = double(floorNs) / 1e3 / double(state.iterations());
-    state.counters["ratio_to_floor"] = double(chooseNs) / double(floorNs);
+    reportRatioToFloor(state, chooseNs, floorNs, "us");
 }
 
 } // namespace

@@ -21,7 +21,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTableWidget>
 #include <QTest>
@@ -69,21 +68,12 @@ void ensureApplication()
 }
 
 // An installation with one test of 1,000 positions and an empty results folder.
-struct BigTest
+struct BigTest : InstallationFolders
 {
-    QTemporaryDir dir;
-    QString tests;
-    QString results;
-    QString path;
+    QString path = tests + QStringLiteral("BIG.TST");
 
     BigTest()
     {
-        const QString root = dir.path() + u'/';
-        tests = root + QStringLiteral("TESTS/");
-        results = root + QStringLiteral("RESULT/");
-        QDir().mkpath(tests);
-        QDir().mkpath(results);
-        path = tests + QStringLiteral("BIG.TST");
         writeLines(path, testLines(QStringLiteral("Большой тест"), kPositions, 1));
         setInstallationFolders(DataFolders{root, root, tests, results});
         loginSession() = student();
@@ -137,22 +127,18 @@ void BM_AttemptOf1000AnswersThroughTheWindow(benchmark::State& state)
     qint64 floorNs = 0;
     int answered = 0;
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        answered = answeredThroughTheWindow(test, window);
-        windowNs += timer.nsecsElapsed();
+        windowNs += elapsedNs([&] { answered = answeredThroughTheWindow(test, window); });
         state.PauseTiming();
         test.emptyResults();
-        timer.restart();
-        if (answeredThroughTheCore(test) != answered)
-            qFatal("the two attempts differ");
-        floorNs += timer.nsecsElapsed();
+        floorNs += elapsedNs([&] {
+            if (answeredThroughTheCore(test) != answered)
+                qFatal("the two attempts differ");
+        });
         test.emptyResults();
         state.ResumeTiming();
     }
     state.counters["answers"] = answered;
-    state.counters["floor_ms"] = double(floorNs) / 1e6 / double(state.iterations());
-    state.counters["ratio_to_floor"] = double(windowNs) / double(floorNs);
+    reportRatioToFloor(state, windowNs, floorNs, "ms");
 }
 
 // Counts the paint events of one widget.
