@@ -23,6 +23,12 @@
 
 #include <memory>
 
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#endif
+
 using namespace examora;
 
 namespace {
@@ -122,6 +128,17 @@ void BM_ListWithSizesAndTimes(benchmark::State& state)
         files = 0;
         qint64 sum = 0;
         // One look at each entry: the least a listing with sizes and times can do.
+#ifdef Q_OS_UNIX
+        DIR* dir = opendir(QFile::encodeName(folder).constData());
+        while (const dirent* entry = readdir(dir)) {
+            struct stat status;
+            if (entry->d_name[0] == '.' || fstatat(dirfd(dir), entry->d_name, &status, 0) != 0)
+                continue;
+            sum += status.st_size + status.st_mtim.tv_sec;
+            ++files;
+        }
+        closedir(dir);
+#else
         QDirIterator it(folder,
                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         while (it.hasNext()) {
@@ -130,6 +147,7 @@ void BM_ListWithSizesAndTimes(benchmark::State& state)
             sum += info.size() + info.lastModified().toMSecsSinceEpoch();
             ++files;
         }
+#endif
         benchmark::DoNotOptimize(sum);
     }
     if (files != kFileCount)

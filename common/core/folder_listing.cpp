@@ -4,9 +4,18 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#endif
 
 namespace examora {
 namespace {
@@ -16,17 +25,44 @@ QDir dirOf(const QString& folder)
     return QDir(folder.isEmpty() ? QStringLiteral(".") : folder);
 }
 
-QDir matchingFilesDir(const QString& pathPattern)
+// The name part of a path pattern as QDir takes it.
+QString namePattern(const QString& pathPattern)
 {
     QString pattern = fileNameOf(pathPattern);
     if (pattern == u"*.*")
         pattern = QStringLiteral("*"); // on Windows "*.*" also matches names without a dot
+    return pattern;
+}
+
+QDir matchingFilesDir(const QString& pathPattern)
+{
     QDir dir = dirOf(folderOf(pathPattern));
-    dir.setNameFilters({pattern});
+    dir.setNameFilters({namePattern(pathPattern)});
     dir.setFilter(QDir::Files | QDir::NoDotAndDotDot);
     dir.setSorting(QDir::Name | QDir::IgnoreCase);
     return dir;
 }
+
+#ifdef Q_OS_UNIX
+// A name pattern matched as QDir matches it: wildcards, letter case ignored.
+class NamePattern
+{
+public:
+    explicit NamePattern(const QString& pathPattern) : m_pattern(namePattern(pathPattern))
+    {
+        if (m_pattern != u"*")
+            m_expression = QRegularExpression::fromWildcard(m_pattern, Qt::CaseInsensitive);
+    }
+    bool matches(const QString& name) const
+    {
+        return m_pattern == u"*" || m_expression.match(name).hasMatch();
+    }
+
+private:
+    QString m_pattern;
+    QRegularExpression m_expression;
+};
+#endif
 
 } // namespace
 
@@ -56,13 +92,35 @@ QList<ListedFile> listMatchingFilesWithTimes(const QString& pathPattern)
 
 QList<ListedFile> listMatchingFilesUnsorted(const QString& pathPattern)
 {
+    QList<ListedFile> files;
+#ifdef Q_OS_UNIX
+    // One stat per entry, relative to the open folder: no walk down the folder's
+    // path for each file, and the time taken as it is stored, with no time zone
+    // (on a network share every call is a round trip).
+    const QString folder = folderOf(pathPattern);
+    DIR* dir = opendir(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder));
+    if (!dir)
+        return files;
+    const auto closeDir = qScopeGuard([dir] { closedir(dir); });
+    const NamePattern pattern(pathPattern);
+    while (const dirent* entry = readdir(dir)) {
+        if (entry->d_name[0] == '.' || entry->d_type == DT_DIR)
+            continue;
+        const QString name = QFile::decodeName(entry->d_name);
+        if (!pattern.matches(name) || isWriteTemporaryName(name))
+            continue;
+        struct stat status;
+        if (fstatat(dirfd(dir), entry->d_name, &status, 0) != 0 || !S_ISREG(status.st_mode))
+            continue;
+        files.append({name, static_cast<qint64>(status.st_size),
+                      qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000});
+    }
+#else
     // The iterator is not asked to tell files from folders: that would cost a second
-    // look at every entry (a round trip each on a network share) besides the one that
-    // gives the size and time.
+    // look at every entry besides the one that gives the size and time.
     const QDir dir = matchingFilesDir(pathPattern);
     QDirIterator it(dir.path(), dir.nameFilters(),
                     QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    QList<ListedFile> files;
     while (it.hasNext()) {
         it.next();
         const QString name = it.fileName();
@@ -73,26 +131,14 @@ QList<ListedFile> listMatchingFilesUnsorted(const QString& pathPattern)
             continue;
         files.append({name, info.size(), info.lastModified().toMSecsSinceEpoch()});
     }
+#endif
     return files;
 }
 
 void sortByNameIgnoringCase(QList<ListedFile>& files)
 {
-    // QDir's order: names in lower case, equal ones by their exact text.
-    QList<std::pair<QString, qsizetype>> keys;
-    keys.reserve(files.size());
-    for (qsizetype i = 0; i < files.size(); ++i)
-        keys.append({files[i].name.toLower(), i});
-    std::sort(keys.begin(), keys.end(), [&files](const auto& a, const auto& b) {
-        if (const int order = a.first.compare(b.first))
-            return order < 0;
-        return files[a.second].name < files[b.second].name;
-    });
-    QList<ListedFile> sorted;
-    sorted.reserve(files.size());
-    for (const auto& key : keys)
-        sorted.append(std::move(files[key.second]));
-    files = std::move(sorted);
+    sortByNameIgnoringCase(files,
+                           [](const ListedFile& file) -> const QString& { return file.name; });
 }
 
 QStringList listSubfolders(const QString& folder)

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <utility>
+
 namespace examora {
 
 // Names (without folder) of the plain files matching a path pattern such as
@@ -31,6 +34,25 @@ QList<ListedFile> listMatchingFilesWithTimes(const QString& pathPattern);
 QList<ListedFile> listMatchingFilesUnsorted(const QString& pathPattern);
 // The order of listMatchingFiles: by name ignoring case.
 void sortByNameIgnoringCase(QList<ListedFile>& files);
+// The same order for anything that has a name: `nameOf(item)` gives it.
+template <typename T, typename NameOf> void sortByNameIgnoringCase(QList<T>& items, NameOf nameOf)
+{
+    // QDir's order: names in lower case, equal ones by their exact text.
+    QList<std::pair<QString, qsizetype>> keys;
+    keys.reserve(items.size());
+    for (qsizetype i = 0; i < items.size(); ++i)
+        keys.append({nameOf(items[i]).toLower(), i});
+    std::sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
+        if (const int order = a.first.compare(b.first))
+            return order < 0;
+        return nameOf(items[a.second]) < nameOf(items[b.second]);
+    });
+    QList<T> sorted;
+    sorted.reserve(items.size());
+    for (const auto& key : keys)
+        sorted.append(std::move(items[key.second]));
+    items = std::move(sorted);
+}
 
 // Immediate subfolders of a folder, as full paths ending in "/", sorted by name ignoring case.
 QStringList listSubfolders(const QString& folder);

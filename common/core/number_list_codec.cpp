@@ -107,11 +107,24 @@ void DecodeNumberList(QByteArrayView encoded, int fileKey, QByteArray& out)
     const char* p = encoded.data();
     const char* const end = p + encoded.size();
     while (p != end) {
-        const char* blank = static_cast<const char*>(memchr(p, ' ', end - p));
-        if (!blank)
-            break; // a last token without its blank is lost
-        const int value = tokenValue(p, blank);
-        *written++ = static_cast<char>((static_cast<unsigned>(value) - key) & 0xFFu);
+        // The usual token: a few digits and its blank.
+        const char* digitsEnd = p;
+        unsigned value = 0;
+        while (digitsEnd != end && digitsEnd - p < 4) {
+            const unsigned digit = static_cast<unsigned char>(*digitsEnd) - '0';
+            if (digit > 9)
+                break;
+            value = value * 10 + digit;
+            ++digitsEnd;
+        }
+        const char* blank = digitsEnd;
+        if (digitsEnd == p || digitsEnd == end || *digitsEnd != ' ') {
+            blank = static_cast<const char*>(memchr(p, ' ', end - p));
+            if (!blank)
+                break; // a last token without its blank is lost
+            value = static_cast<unsigned>(tokenValue(p, blank));
+        }
+        *written++ = static_cast<char>((value - key) & 0xFFu);
         p = blank + 1;
     }
     out.truncate(written - out.constData());

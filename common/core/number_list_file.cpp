@@ -14,6 +14,8 @@ NumberListFile decodeNumberListContent(const QByteArray& content, const QString&
     NumberListFile result;
     bool keyRead = false;
     QByteArray decoded;
+    if (maxLines > 0)
+        result.lines.reserve(maxLines);
     forEachLine(content, [&](QByteArrayView line) {
         if (!keyRead) {
             keyRead = true;
@@ -26,7 +28,7 @@ NumberListFile decodeNumberListContent(const QByteArray& content, const QString&
             result.status = NumberListStatus::Ok;
             return maxLines != 0;
         }
-        decoded.clear();
+        decoded.resize(0); // keeps the buffer for the next line
         DecodeNumberList(line, result.fileKey, decoded);
         result.lines.append(decodeCp1251(decoded));
         return maxLines < 0 || result.lines.size() < maxLines;

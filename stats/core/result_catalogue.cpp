@@ -23,7 +23,7 @@ ResultListing ResultCatalogue::refresh(const QString& resultsFolder, const Resul
     const qint64 passStartMs = QDateTime::currentMSecsSinceEpoch();
     const QString pattern = resultFilesPattern(resultsFolder);
     const QString folder = folderOf(pattern);
-    QList<ListedFile> files = listMatchingFilesUnsorted(pattern);
+    const QList<ListedFile> files = listMatchingFilesUnsorted(pattern);
     ++m_lastPass.listings;
     m_lastPass.listed = static_cast<int>(files.size());
 
@@ -54,12 +54,13 @@ ResultListing ResultCatalogue::refresh(const QString& resultsFolder, const Resul
         }
     }
     if (!sameFiles) {
-        std::erase_if(m_entries, [this](const auto& entry) { return entry.second.pass != m_pass; });
-        sortByNameIgnoringCase(files);
-        m_order.clear();
-        m_order.reserve(files.size());
-        for (const ListedFile& file : files)
-            m_order.append(&m_entries.find(file.name)->second);
+        // Every listed file has its entry: any more are files gone since.
+        if (m_entries.size() > static_cast<size_t>(listingOrder.size()))
+            std::erase_if(m_entries,
+                          [this](const auto& entry) { return entry.second.pass != m_pass; });
+        m_order = QList<const Entry*>(listingOrder.cbegin(), listingOrder.cend());
+        sortByNameIgnoringCase(
+            m_order, [](const Entry* entry) -> const QString& { return entry->file.name; });
     }
     m_listingOrder = std::move(listingOrder);
 
