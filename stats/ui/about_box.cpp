@@ -1,5 +1,7 @@
 #include "about_box.h"
 
+#include "stats/core/stats_texts.h"
+
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -31,17 +33,12 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
     layout->addWidget(picture);
     auto* module = new QLabel(QStringLiteral("Модуль:"), frame);
     layout->addWidget(module);
-    auto* name = new QLabel(QStringLiteral("Статистика тестирования"), frame);
+    auto* name = new QLabel(kStatsTitle, frame);
     QFont bold = name->font();
     bold.setBold(true);
     name->setFont(bold);
     layout->addWidget(name);
-    auto* text = new QLabel(
-        QStringLiteral("В модуле реализованы базовые возможности по анализу результатов и контролю "
-                       "за ходом тестирования. Реализация полномасштабного статистического "
-                       "инструментария отложена до появления у автора какого-либо материального "
-                       "стимула к развитию проекта."),
-        frame);
+    auto* text = new QLabel(kAboutModule, frame);
     text->setObjectName(QStringLiteral("Comments"));
     text->setWordWrap(true);
     layout->addWidget(text);

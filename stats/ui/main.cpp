@@ -1,11 +1,8 @@
-// The statistics program: the results browser with its login dialog, about
-// box and path settings dialog, created once at start in this order.
+// The statistics program: a teacher or an administrator logs in and browses the results.
 
-#include "stats/ui/about_box.h"
-#include "stats/ui/results_window.h"
+#include "stats/core/stats_texts.h"
+#include "stats/ui/stats_program.h"
 
-#include "common/ui/login_dialog.h"
-#include "common/ui/options_dialog.h"
 #include "common/ui/program_start.h"
 
 #include <QApplication>
@@ -14,14 +11,9 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     examora::prepareProgramStart(application, QStringLiteral("TPassInP"));
-    application.setApplicationName(QStringLiteral("Статистика тестирования"));
-    application.setApplicationDisplayName(QStringLiteral("Статистика тестирования"));
-
-    examora::stats::ResultsWindow window;
-    examora::LoginDialog login;
-    examora::stats::AboutBox about;
-    examora::OptionsDialog options;
-    window.setDialogs(&login, &about, &options);
-    window.showMaximized();
+    application.setApplicationName(examora::stats::kStatsTitle);
+    application.setApplicationDisplayName(examora::stats::kStatsTitle);
+    examora::stats::StatsProgram program;
+    program.start();
     return application.exec();
 }

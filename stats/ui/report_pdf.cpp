@@ -1,5 +1,7 @@
 #include "report_pdf.h"
 
+#include "stats/core/stats_texts.h"
+
 #include "common/core/file_io.h"
 
 #include <QBuffer>
@@ -23,7 +25,7 @@ QByteArray reportPdf(const ResultsReport& report)
     {
         QPdfWriter writer(&buffer);
         writer.setTitle(report.title);
-        writer.setCreator(QStringLiteral("Статистика тестирования"));
+        writer.setCreator(kStatsTitle);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageOrientation(QPageLayout::Landscape);
         writer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);

@@ -13,6 +13,7 @@
 #include "stats/core/result_list.h"
 #include "stats/core/result_sort.h"
 #include "stats/core/results_report.h"
+#include "stats/core/stats_texts.h"
 
 #include "common/core/file_io.h"
 #include "common/core/installation_folders.h"
@@ -82,8 +83,6 @@ private:
 
 namespace {
 
-const QString kWindowTitle = QStringLiteral("Статистика тестирования");
-const QString kCountBeforeLogin = QStringLiteral("  Всего записей: ??");
 const QColor kHoverColour(255, 255, 0);
 const QColor kRestColour = colorFromWindowsValue(13822182);
 constexpr int kRowHeight = 18;
@@ -183,7 +182,7 @@ ResultsWindow::ResultsWindow(QWidget* parent)
       m_endProgram([] { QCoreApplication::quit(); })
 {
     setObjectName(QStringLiteral("TForm1"));
-    setWindowTitle(kWindowTitle);
+    setWindowTitle(kStatsTitle);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(11);
     setFont(font);
@@ -351,7 +350,7 @@ QWidget* ResultsWindow::buildTopStrip(QWidget* parent)
     m_shape = new LoginPicture(loginBox);
     m_shape->setObjectName(QStringLiteral("Shape1"));
     m_shape->setFixedSize(38, 38);
-    m_shape->setToolTip(QStringLiteral("Ввести пароль"));
+    m_shape->setToolTip(kLoginHint);
     m_picture = new QLabel(m_shape);
     m_picture->setObjectName(QStringLiteral("Image1"));
     m_picture->setGeometry(7, 7, 22, 22);
@@ -359,7 +358,7 @@ QWidget* ResultsWindow::buildTopStrip(QWidget* parent)
     m_picture->setPixmap(keyPicture());
     m_picture->setCursor(Qt::PointingHandCursor);
     m_picture->setMouseTracking(true);
-    m_picture->setToolTip(QStringLiteral("Ввести пароль"));
+    m_picture->setToolTip(kLoginHint);
     m_picture->installEventFilter(this);
     loginLayout->addWidget(m_shape, 0, Qt::AlignHCenter);
     loginLayout->addWidget(new QLabel(QStringLiteral(" пароль"), loginBox), 0, Qt::AlignHCenter);
@@ -604,13 +603,18 @@ template <typename Show> auto ResultsWindow::whileModal(Show show)
     return show();
 }
 
-ResultFilter ResultsWindow::currentFilter() const
+TimeWindow ResultsWindow::shownTimeWindow() const
 {
-    ResultFilter filter;
     TimeWindow window;
     for (int i = 0; i < 5; ++i)
         window.setValue(static_cast<TimeWindowField>(i), m_spans[i]->value());
-    filter.window = window;
+    return window;
+}
+
+ResultFilter ResultsWindow::currentFilter() const
+{
+    ResultFilter filter;
+    filter.window = shownTimeWindow();
     filter.testChoice = m_testBox->currentText();
     filter.groupChoice = m_groupBox->currentText();
     return filter;
@@ -726,8 +730,7 @@ void ResultsWindow::refreshAnalysis(bool evenIfHidden)
     const QString shownTitle = row >= 0 && row < m_rows.size() ? m_rows[row].testTitle : QString();
     const QString title = analysedTestTitle(m_listedFilter.testChoice, shownTitle);
     if (title.isEmpty()) {
-        m_analysisPage->showNothing(
-            QStringLiteral("Выберите тест в фильтре или запись этого теста в списке."));
+        m_analysisPage->showNothing(kChooseTestForAnalysis);
         return;
     }
     const AttemptItemsLoad load = m_attemptItems.attemptsOf(installationFolders().resultsFolder,
@@ -765,25 +768,23 @@ void ResultsWindow::ExportCsvClick()
     if (!admitted())
         return;
     LoadResultList(); // the rows that pass the filter as it stands now
-    saveExport(QStringLiteral("Экспорт в CSV"), QStringLiteral("Результаты.csv"),
-               QStringLiteral("CSV (*.csv)"), resultsCsv(m_rows, CsvForm::Spreadsheet));
+    saveExport(kResultsExportCaption, kResultsExportFile, kCsvFilesFilter,
+               resultsCsv(m_rows, CsvForm::Spreadsheet));
 }
 
 void ResultsWindow::ExportItemAnalysisClick()
 {
     if (!admitted())
         return;
-    const QString caption = QStringLiteral("Анализ вопросов в CSV");
     refreshAnalysis(true);
     if (!m_analysisPage->hasAnalysis()) {
         whileModal([&] {
-            platformServices().showMessage(
-                QStringLiteral("Выберите тест в фильтре или запись этого теста в списке."), caption,
-                MessageIcon::Information);
+            platformServices().showMessage(kChooseTestForAnalysis, kAnalysisExportCaption,
+                                           MessageIcon::Information);
         });
         return;
     }
-    saveExport(caption, QStringLiteral("Анализ вопросов.csv"), QStringLiteral("CSV (*.csv)"),
+    saveExport(kAnalysisExportCaption, kAnalysisExportFile, kCsvFilesFilter,
                tablesCsv(itemAnalysisTables(m_analysisPage->analysis()), CsvForm::Spreadsheet));
 }
 
@@ -792,8 +793,7 @@ void ResultsWindow::ExportQuestionRowsClick()
     if (!admitted())
         return;
     const RowBlocksLoad load = readRowBlocks(installationFolders().resultsFolder, m_rows);
-    saveExport(QStringLiteral("Ответы по вопросам в CSV"), QStringLiteral("Ответы по вопросам.csv"),
-               QStringLiteral("CSV (*.csv)"),
+    saveExport(kQuestionRowsExportCaption, kQuestionRowsExportFile, kCsvFilesFilter,
                tablesCsv({questionRowsTable(load.rows)}, CsvForm::Spreadsheet));
 }
 
@@ -801,25 +801,22 @@ void ResultsWindow::PrintReportClick()
 {
     if (!admitted())
         return;
-    const QString caption = QStringLiteral("Печать отчёта");
     refreshAnalysis(true);
     const bool withAnalysis = m_analysisPage->hasAnalysis();
     const ResultsReport report = buildResultsReport(
         m_rows, m_listedFilter, m_clock(), withAnalysis ? &m_analysisPage->analysis() : nullptr,
         m_analysisPage->testTitle());
-    const std::optional<QString> path =
-        askSavePath(caption, QStringLiteral("Отчёт.pdf"), QStringLiteral("PDF (*.pdf)"));
+    const std::optional<QString> path = askSavePath(kReportCaption, kReportFile, kPdfFilesFilter);
     if (!path)
         return;
     whileModal([&] {
         if (const auto error = writeReportPdf(report, *path)) {
-            platformServices().showMessage(*error, caption, MessageIcon::Warning);
+            platformServices().showMessage(*error, kReportCaption, MessageIcon::Warning);
             return;
         }
         if (!platformServices().openDocument(*path))
-            platformServices().showMessage(
-                QStringLiteral("Отчёт записан в файл %1, но открыть его не удалось.").arg(*path),
-                caption, MessageIcon::Information);
+            platformServices().showMessage(kReportNotOpened.arg(*path), kReportCaption,
+                                           MessageIcon::Information);
     });
 }
 
@@ -968,14 +965,8 @@ void ResultsWindow::Examora1Click()
 {
     if (!m_admitted)
         return;
-    whileModal([] {
-        platformServices().showMessage(
-            QStringLiteral(
-                "Система Examora распространяется без справочных материалов: у проекта нет "
-                "спонсора, который оплатил бы их подготовку.\nВопросы по работе программ "
-                "можно направить разработчику: examora@users.noreply.example"),
-            QStringLiteral("Examora"), MessageIcon::Information);
-    });
+    whileModal(
+        [] { platformServices().showMessage(kHelpText, kHelpTitle, MessageIcon::Information); });
 }
 
 void ResultsWindow::N3Click()
@@ -986,11 +977,8 @@ void ResultsWindow::N3Click()
 void ResultsWindow::closeEvent(QCloseEvent* event)
 {
     setEnabled(false);
-    const bool leave = whileModal([] {
-        return platformServices().askYesNo(
-            QStringLiteral("Уверены ли Вы, что хотите прекратить работу с нашей программой?"),
-            kWindowTitle + QStringLiteral(": Выход"));
-    });
+    const bool leave = whileModal(
+        [] { return platformServices().askYesNo(kExitQuestion.text, kExitQuestion.title); });
     setEnabled(true);
     if (!leave) {
         event->ignore();
@@ -1015,8 +1003,10 @@ void ResultsWindow::cascadeFrom(TimeWindowField field)
     if (m_spanCascading)
         return;
     m_spanCascading = true;
-    for (int i = static_cast<int>(field) + 1; i < 5; ++i)
-        m_spans[i]->setValue(0);
+    TimeWindow window = shownTimeWindow();
+    window.cascadeFrom(field);
+    for (int i = 0; i < 5; ++i)
+        m_spans[i]->setValue(window.value(static_cast<TimeWindowField>(i)));
     m_spanCascading = false;
 }
 

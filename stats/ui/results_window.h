@@ -112,6 +112,7 @@ private:
     void chooseAutoRefresh(AutoRefreshChoice choice);
     void startTimerUnlessOff();
     void cascadeFrom(TimeWindowField field);
+    TimeWindow shownTimeWindow() const;
     ResultFilter currentFilter() const;
     void showDetail(bool fromClick);
     void fitFilterBoxes();

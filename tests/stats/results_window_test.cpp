@@ -3,7 +3,9 @@
 
 #include "stats/core/item_analysis_table.h"
 #include "stats/core/result_list.h"
+#include "stats/ui/about_box.h"
 #include "stats/ui/results_window.h"
+#include "stats/ui/stats_program.h"
 #include "tests/stats/result_fixture.h"
 #include "tests/support/fake_platform_services.h"
 #include "tests/support/temp_folder.h"
@@ -815,4 +817,22 @@ TEST_F(ResultsWindowTest, ExportWritesTheFilteredRowsForSpreadsheets)
     m_window->ExportCsvClick();
     ASSERT_EQ(fakePlatform().messages.size(), 1);
     EXPECT_EQ(fakePlatform().messages[0].icon, MessageIcon::Warning);
+}
+
+TEST(StatsProgram, ShowsTheBrowserThatAsksForALoginFirst)
+{
+    fakePlatform().reset();
+    loginSession() = LoginSession();
+    StatsProgram program;
+    int endRequests = 0;
+    program.setEndProgramHandler([&] { ++endRequests; });
+    EXPECT_EQ(program.login()->windowModality(), Qt::ApplicationModal);
+    program.start();
+    EXPECT_TRUE(program.resultsWindow()->isVisible());
+    program.resultsWindow()->FormActivate();
+    EXPECT_TRUE(program.login()->isVisible());
+    program.resultsWindow()->N8Click(); // the About box waits for a login too
+    EXPECT_FALSE(program.aboutBox()->isVisible());
+    program.resultsWindow()->N3Click(); // Yes: the program ends
+    EXPECT_EQ(endRequests, 1);
 }
