@@ -1,10 +1,13 @@
 // The results list as CSV, in the standard and the spreadsheet form.
 
 #include "stats/core/result_csv.h"
+#include "tests/stats/result_fixture.h"
 
 #include <gtest/gtest.h>
 
 using namespace examora::stats;
+using examora::stats::fixtures::ResultFixture;
+using examora::stats::fixtures::storedRow;
 
 TEST(ResultCsv, QuotesOnlyFieldsThatNeedIt)
 {
@@ -29,19 +32,16 @@ TEST(ResultCsv, QuotesOnlyFieldsThatNeedIt)
 
 TEST(ResultCsv, HeaderRowThenOneRecordPerRowInUtf8)
 {
-    ResultRow row;
-    row.fileName = "10000003.000";
-    row.open = true;
-    row.userName = "Сидоров, Пётр \"Петя\"";
-    row.group = "ИТ-11";
-    row.testTitle = "Физика";
-    row.answered = "3";
-    row.questions = "4";
-    row.points = "2,5";
-    row.maxPoints = "4";
-    row.timeSpent = "0:15:00";
-    row.timeLimit = "0:30:00";
-    row.writtenAt = "05.03.2024 10:00:00";
+    ResultFixture record;
+    record.state = kStateOpen;
+    record.name = "Сидоров, Пётр \"Петя\"";
+    record.title = "Физика";
+    record.answered = "3";
+    record.questions = "4";
+    record.points = "2,5";
+    record.maxPoints = "4";
+    record.spent = "0:15:00";
+    ResultRow row = storedRow(record, "10000003.000");
     row.answeredRatio = "0,75";
     row.timeRatio = "0,5";
     const QByteArray csv = resultsCsv({row});
@@ -90,17 +90,17 @@ TEST(ResultCsv, SpreadsheetFieldsDefuseFormulasButKeepNumbers)
 
 TEST(ResultCsv, SpreadsheetFormHasByteOrderMarkAndSemicolons)
 {
-    ResultRow row;
-    row.fileName = "10000003.000";
-    row.userName = "=HYPERLINK(\"http://x.example\")";
-    row.testTitle = "-Физика";
-    row.answered = "3";
-    row.questions = "4";
-    row.points = "-2,5";
-    row.maxPoints = "4";
-    row.timeSpent = "НЕ КОНТРОЛИРУЕТСЯ";
-    row.timeLimit = "НЕТ";
-    row.writtenAt = "05.03.2024 10:00:00";
+    ResultFixture record;
+    record.name = "=HYPERLINK(\"http://x.example\")";
+    record.group = "";
+    record.title = "-Физика";
+    record.answered = "3";
+    record.questions = "4";
+    record.points = "-2,5";
+    record.maxPoints = "4";
+    record.spent = "НЕ КОНТРОЛИРУЕТСЯ";
+    record.limit = "НЕТ";
+    ResultRow row = storedRow(record, "10000003.000");
     row.answeredRatio = "0,75";
     row.timeRatio = "0";
     EXPECT_EQ(resultsCsv({row}, CsvForm::Spreadsheet),

@@ -46,13 +46,18 @@ protected:
     TempFolder m_folder;
 };
 
+template <int N> QString pick(QRandomGenerator& random, const char* const (&choices)[N])
+{
+    return QString::fromUtf8(choices[random.bounded(N)]);
+}
+
 ResultFixture randomFixture(QRandomGenerator& random)
 {
-    static const char* titles[] = {"Физика", "физика", "Химия"};
-    static const char* groups[] = {"ИТ-11", "ит-11", ""};
+    static const char* const titles[] = {"Физика", "физика", "Химия"};
+    static const char* const groups[] = {"ИТ-11", "ит-11", ""};
     ResultFixture fixture;
-    fixture.title = QString::fromUtf8(titles[random.bounded(3)]);
-    fixture.group = QString::fromUtf8(groups[random.bounded(3)]);
+    fixture.title = pick(random, titles);
+    fixture.group = pick(random, groups);
     fixture.state = random.bounded(2) ? QStringLiteral("ОТКРЫТ") : QStringLiteral("ЗАКРЫТ");
     fixture.answered = QString::number(random.bounded(11));
     fixture.spent = random.bounded(4) == 0 ? QStringLiteral("НЕТ")
@@ -67,11 +72,11 @@ ResultFixture randomFixture(QRandomGenerator& random)
 
 ResultFilter randomFilter(QRandomGenerator& random)
 {
-    static const char* tests[] = {"Все тесты", "Физика", "физика"};
-    static const char* groups[] = {"Все подразделения/группы", "ИТ-11", ""};
+    static const char* const tests[] = {"Все тесты", "Физика", "физика"};
+    static const char* const groups[] = {"Все подразделения/группы", "ИТ-11", ""};
     ResultFilter filter;
-    filter.testChoice = QString::fromUtf8(tests[random.bounded(3)]);
-    filter.groupChoice = QString::fromUtf8(groups[random.bounded(3)]);
+    filter.testChoice = pick(random, tests);
+    filter.groupChoice = pick(random, groups);
     if (random.bounded(3) == 0)
         filter.window.reset();
     return filter;

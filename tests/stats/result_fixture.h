@@ -1,6 +1,8 @@
 #pragma once
 // Result files for the statistics tests, laid out as the tester writes them.
 
+#include "stats/core/result_list.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -48,6 +50,27 @@ struct ResultFixture
         return lines;
     }
 };
+
+// The list row of a file holding `fixture`, its fields as stored; the ratio
+// cells are left to the test.
+inline ResultRow storedRow(const ResultFixture& fixture,
+                           const QString& fileName = QStringLiteral("10000001.000"))
+{
+    ResultRow row;
+    row.fileName = fileName;
+    row.open = fixture.state == kStateOpen;
+    row.userName = fixture.name;
+    row.group = fixture.group;
+    row.testTitle = fixture.title;
+    row.answered = fixture.answered;
+    row.questions = fixture.questions;
+    row.points = fixture.points;
+    row.maxPoints = fixture.maxPoints;
+    row.timeSpent = fixture.spent;
+    row.timeLimit = fixture.limit;
+    row.writtenAt = fixture.writtenAt;
+    return row;
+}
 
 // A block of one answered question.
 inline QStringList questionBlock(const QString& text, const QString& points = QStringLiteral("1"),

@@ -1,6 +1,7 @@
 // The printable report: what it says, and its HTML with every text escaped.
 
 #include "stats/core/results_report.h"
+#include "tests/stats/result_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,18 +11,13 @@ namespace {
 
 ResultRow row(const QString& name, const QString& group, bool open)
 {
-    ResultRow r;
-    r.fileName = "10000001.000";
-    r.userName = name;
-    r.group = group;
-    r.testTitle = "Физика";
-    r.open = open;
-    r.answered = "7";
-    r.questions = "10";
-    r.points = "12,5";
-    r.maxPoints = "20";
+    fixtures::ResultFixture record;
+    record.title = "Физика";
+    record.name = name;
+    record.group = group;
+    record.state = open ? kStateOpen : QStringLiteral("ЗАКРЫТ");
+    ResultRow r = fixtures::storedRow(record);
     r.timeSpent = open ? "0:12:00" : kTimeNotControlledCell;
-    r.writtenAt = "05.03.2024 10:00:00";
     return r;
 }
 
