@@ -831,8 +831,10 @@ TEST(StatsProgram, ShowsTheBrowserThatAsksForALoginFirst)
     EXPECT_TRUE(program.resultsWindow()->isVisible());
     program.resultsWindow()->FormActivate();
     EXPECT_TRUE(program.login()->isVisible());
-    program.resultsWindow()->N8Click(); // the About box waits for a login too
+    program.resultsWindow()->N8Click(); // the About box and the settings wait for a login too
+    program.resultsWindow()->N9Click();
     EXPECT_FALSE(program.aboutBox()->isVisible());
+    EXPECT_FALSE(program.optionsDialog()->isVisible());
     program.resultsWindow()->N3Click(); // Yes: the program ends
     EXPECT_EQ(endRequests, 1);
 }
