@@ -1,5 +1,7 @@
 #include "confirmation_strip.h"
 
+#include "common/core/common_texts.h"
+
 #include "colors.h"
 #include "common/core/formats.h"
 #include "screen_parts.h"
@@ -66,7 +68,7 @@ ConfirmationStrip::ConfirmationStrip(QWidget* parent)
     font.setPixelSize(13);
     font.setBold(true);
     m_caption->setFont(font);
-    m_caption->setText(QStringLiteral("Если Вы уверены, то подтвердите свой выбор здесь"));
+    m_caption->setText(kConfirmationCaption);
     m_caption->adjustSize();
 
     const int innerWidth = kPadding + m_glyph->width() + 6 + m_caption->width() + kPadding;

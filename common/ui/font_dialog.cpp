@@ -1,5 +1,7 @@
 #include "font_dialog.h"
 
+#include "common/core/common_texts.h"
+
 #include "colors.h"
 #include "fonts.h"
 
@@ -54,7 +56,7 @@ void paintSwatch(QPushButton* button, int windowsColor)
 FontDialog::FontDialog(const FontSpec& initial, QWidget* parent)
     : QDialog(parent), m_initial(initial), m_color(initial.color), m_family(new QComboBox(this)),
       m_size(new QSpinBox(this)), m_style(new QComboBox(this)),
-      m_colorButton(new QPushButton(QStringLiteral("Цвет…"), this)), m_sample(new QLabel(this)),
+      m_colorButton(new QPushButton(kColorButtonCaption, this)), m_sample(new QLabel(this)),
       m_chooseColor([](const QColor& color) -> std::optional<QColor> {
           const QColor chosen = QColorDialog::getColor(color);
           if (!chosen.isValid())
@@ -63,7 +65,7 @@ FontDialog::FontDialog(const FontSpec& initial, QWidget* parent)
       })
 {
     setObjectName(QStringLiteral("FontDialog"));
-    setWindowTitle(QStringLiteral("Шрифт"));
+    setWindowTitle(kFontTitle);
     m_family->setObjectName(QStringLiteral("FontFamily"));
     m_size->setObjectName(QStringLiteral("FontSize"));
     m_style->setObjectName(QStringLiteral("FontStyle"));
@@ -78,25 +80,23 @@ FontDialog::FontDialog(const FontSpec& initial, QWidget* parent)
     m_family->setCurrentIndex(m_family->findText(initial.face, Qt::MatchFixedString));
     m_size->setRange(1, kLargestPoints);
     m_size->setValue(std::clamp(initial.size, 1, kLargestPoints));
-    m_size->setSuffix(QStringLiteral(" пт"));
-    m_style->addItems({QStringLiteral("обычный"), QStringLiteral("жирный"),
-                       QStringLiteral("курсив"), QStringLiteral("подчёркнутый"),
-                       QStringLiteral("зачёркнутый")});
+    m_size->setSuffix(kPointsSuffix);
+    m_style->addItems(kFontStyles);
     m_style->setCurrentIndex(styleOf(initial));
     paintSwatch(m_colorButton, m_color);
-    m_sample->setText(QStringLiteral("АаБбВв AaBbCc 123"));
+    m_sample->setText(kFontSample);
     m_sample->setMinimumSize(320, 80);
     m_sample->setAlignment(Qt::AlignCenter);
     m_sample->setAutoFillBackground(true);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("ОК"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+    buttons->button(QDialogButtonBox::Ok)->setText(kOkCaption);
+    buttons->button(QDialogButtonBox::Cancel)->setText(kCancelCaption);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Шрифт:"), m_family);
-    form->addRow(QStringLiteral("Размер:"), m_size);
-    form->addRow(QStringLiteral("Начертание:"), m_style);
-    form->addRow(QStringLiteral("Цвет:"), m_colorButton);
+    form->addRow(kFontFamilyCaption, m_family);
+    form->addRow(kFontSizeCaption, m_size);
+    form->addRow(kFontStyleCaption, m_style);
+    form->addRow(kFontColorCaption, m_colorButton);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(m_sample, 1);

@@ -1,5 +1,7 @@
 #include "key_pad.h"
 
+#include "common/core/common_texts.h"
+
 #include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -213,21 +215,20 @@ void KeyPad::buildFunctionKeys()
         return key;
     };
 
-    KeyPadKey* backSpace =
-        functionKey(0, QStringLiteral("KeyBackSpace"), QStringLiteral("LabelBackSpace"),
-                    QStringLiteral("Удалить последний символ пароля"));
+    KeyPadKey* backSpace = functionKey(0, QStringLiteral("KeyBackSpace"),
+                                       QStringLiteral("LabelBackSpace"), kBackSpaceHint);
     backSpace->label()->setText(QStringLiteral("\u2190"));
     backSpace->label()->setFont(arialPixels(20, true));
     connect(backSpace, &KeyPadKey::clicked, this, &KeyPad::LabelBackSpaceClick);
 
-    KeyPadKey* reset = functionKey(1, QStringLiteral("KeyReset"), QStringLiteral("LabelReset"),
-                                   QStringLiteral("Очистить пароль"));
+    KeyPadKey* reset =
+        functionKey(1, QStringLiteral("KeyReset"), QStringLiteral("LabelReset"), kResetHint);
     reset->label()->setText(QStringLiteral("C"));
     reset->label()->setFont(arialPixels(19, true));
     connect(reset, &KeyPadKey::clicked, this, &KeyPad::LabelResetClick);
 
-    KeyPadKey* floppy = functionKey(2, QStringLiteral("KeyFloppy"), QStringLiteral("LabelFloppy"),
-                                    QStringLiteral("Использовать ключевую дискету"));
+    KeyPadKey* floppy =
+        functionKey(2, QStringLiteral("KeyFloppy"), QStringLiteral("LabelFloppy"), kFloppyHint);
     floppy->label()->setPixmap(floppyPicture(QColor(32, 32, 32)));
     connect(floppy, &KeyPadKey::clicked, this, &KeyPad::floppyRequested);
 }
@@ -246,7 +247,7 @@ void KeyPad::buildDialogKeys()
     KeyPadKey* cancel = addKey(
         this, QStringLiteral("KeyCancel"), QStringLiteral("LabelCancel"),
         QRect(left + kDialogKeyWidth + kDialogKeyGap, top, kDialogKeyWidth, kDialogKeyHeight));
-    cancel->label()->setText(QStringLiteral("Отмена"));
+    cancel->label()->setText(kCancelCaption);
     cancel->label()->setFont(arialPixels(14, true));
     connect(cancel, &KeyPadKey::clicked, this, &KeyPad::cancelRequested);
 }
@@ -359,7 +360,7 @@ void KeyPad::paintEvent(QPaintEvent*)
     painter.drawText(titleArea, Qt::AlignCenter, QStringLiteral("Examora"));
     painter.setFont(arialPixels(13));
     painter.setPen(QColor(220, 235, 255));
-    painter.drawText(QRectF(0, 62, kWidth, 22), Qt::AlignCenter, QStringLiteral("Введите пароль"));
+    painter.drawText(QRectF(0, 62, kWidth, 22), Qt::AlignCenter, kLoginTitle);
 
     // The panel under the field and the keys.
     painter.setPen(QPen(QColor(255, 255, 255, 150), 1));

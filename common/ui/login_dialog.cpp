@@ -1,5 +1,7 @@
 #include "login_dialog.h"
 
+#include "common/core/common_texts.h"
+
 #include "key_pad.h"
 #include "platform_services.h"
 
@@ -18,7 +20,7 @@ LoginDialog::LoginDialog(QWidget* parent)
       m_endProgram([] { QCoreApplication::exit(0); })
 {
     setObjectName(QStringLiteral("TPassInP"));
-    setWindowTitle(QStringLiteral("Введите пароль"));
+    setWindowTitle(kLoginTitle);
     setFixedSize(KeyPad::kWidth, KeyPad::kHeight);
     m_keyPad->move(0, 0);
     connect(m_keyPad, &KeyPad::okRequested, this, &LoginDialog::LabelOkClick);

@@ -1,5 +1,7 @@
 #include "options_dialog.h"
 
+#include "common/core/common_texts.h"
+
 #include "platform_services.h"
 
 #include "common/core/installation_folders.h"
@@ -14,26 +16,17 @@
 namespace examora {
 namespace {
 
-const QString kSettingsTitle = QStringLiteral("Examora: Настройки");
 constexpr int kFieldLeft = 91;
 constexpr int kFieldWidth = 285;
 constexpr int kFirstFieldTop = 116;
 constexpr int kRowHeight = 26;
-
-const QStringList kExplanation = {
-    QString(),
-    QStringLiteral("  В этом окне Вам предоставлена возможность редактировать "),
-    QStringLiteral("  ссылки на папки содержащие ресурсы Examora."),
-    QStringLiteral("  Данные папки могут быть расположены как локально на "),
-    QStringLiteral("  Вашем компьютере, так и в любом доступном месте сети."),
-};
 
 } // namespace
 
 OptionsDialog::OptionsDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TOptionWindow"));
-    setWindowTitle(QStringLiteral(" Настройки"));
+    setWindowTitle(kSettingsWindowTitle);
     setFixedSize(388, 263);
     QFont dialogFont(QStringLiteral("Arial"));
     dialogFont.setPixelSize(12);
@@ -48,7 +41,7 @@ OptionsDialog::OptionsDialog(QWidget* parent) : QDialog(parent)
     m_memo->setGeometry(2, 4, 376, 88);
     m_memo->setMargin(0);
     m_memo->setIndent(0);
-    m_memo->setText(kExplanation.join(u'\n'));
+    m_memo->setText(kSettingsExplanation.join(u'\n'));
     m_memo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont memoFont(QStringLiteral("Arial"));
     memoFont.setPixelSize(12);
@@ -58,14 +51,14 @@ OptionsDialog::OptionsDialog(QWidget* parent) : QDialog(parent)
         "QLabel { color: white; background: #c00000; border: none; padding: 0px; }"));
     m_memo->installEventFilter(this);
 
-    m_runFolder = addField(0, QStringLiteral("Edit1"), QStringLiteral("Компоненты:"));
+    m_runFolder = addField(0, QStringLiteral("Edit1"), kRunFolderCaption);
     m_runFolder->setEnabled(false);
-    m_persons = addField(1, QStringLiteral("Edit2"), QStringLiteral("Пароли:"));
-    m_tests = addField(2, QStringLiteral("Edit3"), QStringLiteral("Тесты:"));
-    m_results = addField(3, QStringLiteral("Edit4"), QStringLiteral("Статистика:"));
+    m_persons = addField(1, QStringLiteral("Edit2"), kPersonsFolderCaption);
+    m_tests = addField(2, QStringLiteral("Edit3"), kTestsFolderCaption);
+    m_results = addField(3, QStringLiteral("Edit4"), kResultsFolderCaption);
     showSettings(defaultPathSettings());
 
-    m_ok = new QPushButton(QStringLiteral("Ок"), this);
+    m_ok = new QPushButton(kSettingsOkCaption, this);
     m_ok->setObjectName(QStringLiteral("Button1"));
     QFont okFont = m_ok->font();
     okFont.setBold(true);
@@ -75,7 +68,7 @@ OptionsDialog::OptionsDialog(QWidget* parent) : QDialog(parent)
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &OptionsDialog::Button1Click);
 
-    m_cancel = new QPushButton(QStringLiteral("Отмена"), this);
+    m_cancel = new QPushButton(kCancelCaption, this);
     m_cancel->setObjectName(QStringLiteral("Button2"));
     m_cancel->setGeometry(296, 226, 80, 27);
     connect(m_cancel, &QPushButton::clicked, this, &OptionsDialog::Button2Click);

@@ -1,5 +1,7 @@
 #include "program_start.h"
 
+#include "common/core/common_texts.h"
+
 #include "common/core/installation_folders.h"
 #include "common/core/installation_home.h"
 
@@ -36,10 +38,8 @@ protected:
         if (event->type() == QEvent::Show && watched->objectName() == m_loginObjectName &&
             watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow() && !m_seen) {
             m_seen = true;
-            writeErrorLine(QStringLiteral("Окно входа показано. Папка установки: %1; папка "
-                                          "пользователей: %2")
-                               .arg(QDir::currentPath(),
-                                    ResolveDataFolders(currentRunFolder()).folders.personsFolder));
+            writeErrorLine(kLoginShownLine.arg(
+                QDir::currentPath(), ResolveDataFolders(currentRunFolder()).folders.personsFolder));
             // Queued: the login may be shown before the event loop runs.
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(), [] { QCoreApplication::exit(0); },
@@ -94,9 +94,7 @@ void exitAtLoginWhenAsked(QApplication& application, const QString& loginObjectN
 void prepareProgramStart(QApplication& application, const QString& loginObjectName)
 {
     if (!loadQtTranslations(application, QLocale::system()))
-        writeErrorLine(QStringLiteral("Перевод Qt на русский язык не найден (пакет "
-                                      "qt6-translations-l10n): стандартные кнопки останутся на "
-                                      "английском."));
+        writeErrorLine(kNoQtTranslationLine);
     enterInstallationFolderAtStart();
     exitAtLoginWhenAsked(application, loginObjectName);
 }

@@ -1,5 +1,7 @@
 #include "qt_platform_services.h"
 
+#include "common/core/common_texts.h"
+
 #include "font_dialog.h"
 
 #include <QAbstractButton>
@@ -64,8 +66,8 @@ MessageAnswer QtPlatformServices::showMessage(const QString& text, const QString
         const bool cancel = buttons == MessageButtons::YesNoCancel;
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No |
                                (cancel ? QMessageBox::Cancel : QMessageBox::NoButton));
-        box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
-        box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+        box.button(QMessageBox::Yes)->setText(kYesCaption);
+        box.button(QMessageBox::No)->setText(kNoCaption);
         if (buttons == MessageButtons::YesNoDefaultNo) {
             box.setDefaultButton(QMessageBox::No);
             box.setEscapeButton(QMessageBox::No);
@@ -73,7 +75,7 @@ MessageAnswer QtPlatformServices::showMessage(const QString& text, const QString
             box.setDefaultButton(QMessageBox::Yes);
         }
         if (cancel) {
-            box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+            box.button(QMessageBox::Cancel)->setText(kCancelCaption);
             box.setEscapeButton(QMessageBox::Cancel);
         }
         switch (box.exec()) {
@@ -141,9 +143,8 @@ bool QtPlatformServices::openDocument(const QString& path)
 std::optional<QString> QtPlatformServices::chooseKeyDiskFolder(const QStringList& folders)
 {
     bool ok = false;
-    const QString folder = QInputDialog::getItem(
-        nullptr, QStringLiteral("Ключевой диск"),
-        QStringLiteral("На какой диск записать ключевой файл?"), folders, 0, false, &ok);
+    const QString folder =
+        QInputDialog::getItem(nullptr, kKeyDiskTitle, kKeyDiskQuestion, folders, 0, false, &ok);
     if (!ok || folder.isEmpty())
         return std::nullopt;
     return folder;

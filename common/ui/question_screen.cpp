@@ -1,5 +1,7 @@
 #include "question_screen.h"
 
+#include "common/core/common_texts.h"
+
 #include "answers_grid.h"
 #include "colors.h"
 #include "common/core/formats.h"
@@ -30,13 +32,6 @@ constexpr int kScoreIndicatorWidth = 250;
 constexpr int kPictureMargin = 8;
 constexpr int kPictureOffset = 5;
 constexpr int kTimeColor = 14875897;
-
-const QString kGridHint = QStringLiteral(
-    "Выбор варианта ответа осуществляется ДВОЙНЫМ щелчком мыши или клавишей <ENTER>");
-const QString kTabsHint = QStringLiteral("Можно отвечать на вопросы в любом порядке, но нельзя "
-                                         "вернуться к уже отвеченному вопросу...");
-const QString kExitHint = QStringLiteral("Хотите завершить тест прямо сейчас?");
-const QString kHelpTextHint = QStringLiteral("Справка");
 
 void fillWith(QWidget* widget, const QColor& color)
 {
@@ -101,8 +96,8 @@ QuestionScreen::QuestionScreen(QWidget* parent)
       m_header(namedPanel(QStringLiteral("Panel8"), this)), m_headerBand(new RoundedBand(m_header)),
       m_title(namedLabel(QStringLiteral("Label2"), {}, nullptr)),
       m_titleShadow(namedLabel(QStringLiteral("Label1"), {}, nullptr)),
-      m_helpButton(new RoundButton(RoundButton::Glyph::Help, QStringLiteral(" справка"), m_header)),
-      m_exitButton(new RoundButton(RoundButton::Glyph::Exit, QStringLiteral(" выход"), m_header)),
+      m_helpButton(new RoundButton(RoundButton::Glyph::Help, kHelpCaption, m_header)),
+      m_exitButton(new RoundButton(RoundButton::Glyph::Exit, kExitCaption, m_header)),
       m_footer(namedPanel(QStringLiteral("Panel5"), this)), m_footerBand(new RoundedBand(m_footer)),
       m_timePanel(namedPanel(QStringLiteral("Panel6"), m_footer)),
       m_timeValue(namedLabel(QStringLiteral("Label3"), QStringLiteral("00:00:00"), m_timePanel)),
@@ -158,11 +153,9 @@ void QuestionScreen::buildFooter()
     m_footerBand->setRadius(22);
 
     const QColor captionColor = Qt::white;
-    auto* timeCaption = namedLabel(QStringLiteral("Label6"), QStringLiteral("Время:"), m_timePanel);
-    auto* scoreCaption =
-        namedLabel(QStringLiteral("Label7"), QStringLiteral("Баллов:"), m_scorePanel);
-    auto* maximumCaption =
-        namedLabel(QStringLiteral("Label8"), QStringLiteral("Всего баллов:"), m_scorePanel);
+    auto* timeCaption = namedLabel(QStringLiteral("Label6"), kTimeCaption, m_timePanel);
+    auto* scoreCaption = namedLabel(QStringLiteral("Label7"), kScoreCaption, m_scorePanel);
+    auto* maximumCaption = namedLabel(QStringLiteral("Label8"), kMaximumCaption, m_scorePanel);
     for (QLabel* caption : {timeCaption, scoreCaption, maximumCaption}) {
         caption->setFont(arial(12, false));
         setTextColor(caption, captionColor);

@@ -1,5 +1,7 @@
 #include "attempt.h"
 
+#include "tester/core/tester_texts.h"
+
 #include "common/core/formats.h"
 #include "common/core/test_format.h"
 
@@ -165,8 +167,7 @@ AttemptOutcome Attempt::confirm()
     }
     if (!anyNumber) {
         AttemptOutcome outcome = base();
-        outcome.warning = Notice{QStringLiteral("Необходимо отметить хотя бы один вариант ответа!"),
-                                 QStringLiteral("Ответ не получен:"), NoticeIcon::Warning};
+        outcome.warning = Notice{kNoAnswerMarkedText, kNoAnswerMarkedTitle, NoticeIcon::Warning};
         return outcome;
     }
     return leavePosition(recordAnswer(formatGeneral(sum), sum));
@@ -228,11 +229,7 @@ AttemptOutcome Attempt::tick()
 
 Notice Attempt::breakOffQuestion() const
 {
-    return Notice{
-        QStringLiteral("Уверены ли Вы, что хотите прекратить попытку сдачи этого теста.\n"
-                       "Дело в том что эта попытка уже засчитана и в случае если Ваш доступ\n"
-                       "к тесту ограничен, то лучше сдавать его до конца."),
-        m_run.title(), NoticeIcon::Question, true, true};
+    return Notice{kBreakOffQuestion, m_run.title(), NoticeIcon::Question, true, true};
 }
 
 AttemptOutcome Attempt::breakOff()
@@ -257,11 +254,8 @@ AttemptOutcome Attempt::finish(AttemptOutcome outcome)
     outcome.finalMessage = scoreMessage();
     if (!outcome.finalMessage) {
         const bool timeUp = m_run.timed && m_remainingSeconds < 1;
-        outcome.finalMessage = Notice{
-            timeUp
-                ? QStringLiteral("Ваше время вышло. Вы завершили свою работу с этим тестом.")
-                : QStringLiteral("Все вопросы исчерпаны. Вы завершили свою работу с этим тестом."),
-            m_run.title(), NoticeIcon::Warning};
+        outcome.finalMessage =
+            Notice{timeUp ? kTimeUpText : kAllAnsweredText, m_run.title(), NoticeIcon::Warning};
     }
     outcome.report = report();
     outcome.showResultsWindow = showReportAtEnd();
@@ -316,23 +310,18 @@ ResultsReport Attempt::report() const
     report.rows = m_run.resultsTable;
     const int total = int(m_run.positions.size());
     const int answered = answeredCount();
-    report.answeredLine = total > 0
-                              ? QStringLiteral("Получены ответы на ") + QString::number(answered) +
-                                    QStringLiteral(" вопросов из ") + QString::number(total) +
-                                    QStringLiteral(" (") + percentText(answered, total)
-                              : QStringLiteral("ОШИБКА: В тесте нет вопросов?!...");
+    report.answeredLine =
+        total > 0 ? answeredLine(answered, total) + percentText(answered, total) : kNoQuestionsLine;
     report.scoreLine = m_run.maxScore != 0
-                           ? QStringLiteral("Заработано ") + formatScore(m_score) +
-                                 QStringLiteral(" баллов из ") + formatScore(m_run.maxScore) +
-                                 QStringLiteral(" (") + percentText(m_score, m_run.maxScore)
-                           : QStringLiteral("...");
+                           ? scoreLine(formatScore(m_score), formatScore(m_run.maxScore)) +
+                                 percentText(m_score, m_run.maxScore)
+                           : kNoMaximumLine;
     const int limit = m_run.timeLimitSeconds;
     const int spent = limit - m_remainingSeconds;
-    report.timeLine = m_run.timed && limit > 0
-                          ? QStringLiteral("Затрачено времени: ") + formatSeconds(spent) +
-                                QStringLiteral(" из ") + formatSeconds(limit) +
-                                QStringLiteral(" (") + percentText(spent, limit)
-                          : QStringLiteral("Время не контролировалось");
+    report.timeLine =
+        m_run.timed && limit > 0
+            ? timeLine(formatSeconds(spent), formatSeconds(limit)) + percentText(spent, limit)
+            : kUntimedLine;
     return report;
 }
 

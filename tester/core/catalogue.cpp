@@ -2,9 +2,9 @@
 
 #include "tester/core/lazy_test_text.h"
 #include "tester/core/result_file.h"
+#include "tester/core/tester_texts.h"
 
 #include "common/core/accounts.h"
-#include "common/core/exit_question.h"
 #include "common/core/file_io.h"
 #include "common/core/folder_listing.h"
 #include "common/core/formats.h"
@@ -209,8 +209,7 @@ CatalogueBuild RebuildCatalogue(const QString& testsFolder, const QString& resul
         }
     }
     if (build.rows.isEmpty())
-        build.noTests = Notice{QStringLiteral("Нет ни одного теста доступного для Вас!"),
-                               QStringLiteral("Examora: Нет работы"), NoticeIcon::None};
+        build.noTests = Notice{kNoTestsText, kNoTestsTitle, NoticeIcon::None};
     return build;
 }
 
@@ -218,14 +217,12 @@ std::optional<Notice> startRefusal(const CatalogueRow& row)
 {
     if (row.attemptsLeft > 0)
         return std::nullopt;
-    return Notice{QStringLiteral("Исчерпан Ваш лимит попыток сдачи этого теста!"),
-                  QStringLiteral("Examora: Отказ в доступе"), NoticeIcon::Error};
+    return Notice{kNoAttemptsLeftText, kNoAttemptsLeftTitle, NoticeIcon::Error};
 }
 
 Notice exitQuestion()
 {
-    const ExitQuestion question = examora::exitQuestion(QStringLiteral("Examora"));
-    return Notice{question.text, question.title, NoticeIcon::Question, true};
+    return Notice{kExitQuestion.text, kExitQuestion.title, NoticeIcon::Question, true};
 }
 
 } // namespace examora::tester

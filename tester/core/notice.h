@@ -3,6 +3,8 @@
 // a message box (text, title, icon) and the content of the information window.
 // The windows pass a Notice to platformServices() unchanged.
 
+#include "tester/core/tester_texts.h" // the captions of the information window
+
 #include <QString>
 #include <QStringList>
 
@@ -30,13 +32,6 @@ struct Notice
 
     bool operator==(const Notice&) const = default;
 };
-
-// Captions of the information window.
-namespace InfoCaptions {
-inline const QString kHelp = QStringLiteral("СПРАВКА");
-inline const QString kIntroduction = QStringLiteral("ВВЕДЕНИЕ");
-inline const QString kTestError = QStringLiteral("ОШИБКА В ТЕСТЕ");
-} // namespace InfoCaptions
 
 // The information window: both captions show `caption`; `lines` is its list.
 struct InfoWindowContent

@@ -1,5 +1,7 @@
 #include "result_file_keeper.h"
 
+#include "tester/core/tester_texts.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -49,13 +51,8 @@ KeptStart startKeptAttempt(Attempt& attempt, const QString& resultsFolder,
 
 Notice resultNotSavedNotice(const QString& folder, bool started)
 {
-    const QString text = started
-                             ? QStringLiteral("Результат теста не удалось сохранить в папке\n%1\n"
-                                              "Обратитесь к преподавателю.")
-                             : QStringLiteral("Результат теста не может быть сохранён в папке\n%1\n"
-                                              "Тест не начат. Обратитесь к преподавателю.");
-    return Notice{text.arg(folder), QStringLiteral("Examora: Результат не сохранён"),
-                  NoticeIcon::Error};
+    const QString& text = started ? kResultNotSavedText : kResultNotStartedText;
+    return Notice{text.arg(folder), kResultNotSavedTitle, NoticeIcon::Error};
 }
 
 } // namespace examora::tester

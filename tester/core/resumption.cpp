@@ -1,12 +1,12 @@
 #include "resumption.h"
 
+#include "tester/core/tester_texts.h"
+
 #include "common/core/folder_listing.h"
 #include "common/core/formats.h"
 
 namespace examora::tester {
 namespace {
-
-const QString kResumeTitle = QStringLiteral("Examora: Прерванная попытка");
 
 bool isOpenAttemptAt(const StoredResult& stored, const CatalogueRow& row)
 {
@@ -29,19 +29,15 @@ std::optional<Notice> busyNotice(const StoredResult& stored, const QDateTime& no
     if (stored.writtenAt.secsTo(now) >= kResumeQuietSeconds)
         return std::nullopt;
     const QDateTime free = stored.writtenAt.addSecs(kResumeQuietSeconds);
-    return Notice{QStringLiteral("Прерванная попытка этого теста записана менее двух минут назад: "
-                                 "возможно, она ещё идёт на другом компьютере.\n"
-                                 "Продолжить её можно будет после %1.")
-                      .arg(formatLongTime(free.time())),
-                  kResumeTitle, NoticeIcon::Information};
+    return Notice{kResumeBusyText.arg(formatLongTime(free.time())), kResumeTitle,
+                  NoticeIcon::Information};
 }
 
 Notice refusal(const QString& reason, int attemptsLeft)
 {
-    const QString text = reason + QStringLiteral("\nПродолжить эту попытку нельзя.");
+    const QString text = reason + kResumeRefused;
     if (attemptsLeft > 0)
-        return Notice{text + QStringLiteral("\n\nНачать новую попытку?"), kResumeTitle,
-                      NoticeIcon::Question, true};
+        return Notice{text + kStartAnewQuestion, kResumeTitle, NoticeIcon::Question, true};
     return Notice{text, kResumeTitle, NoticeIcon::Error};
 }
 
@@ -101,8 +97,7 @@ ResumeSearch findResumableAttempt(const QString& resultsFolder, const QString& k
 
 Notice resumeQuestion()
 {
-    return Notice{QStringLiteral("Продолжить прерванную попытку?"), kResumeTitle,
-                  NoticeIcon::Question, true};
+    return Notice{kResumeQuestion, kResumeTitle, NoticeIcon::Question, true};
 }
 
 Resumption prepareResumption(const QString& resultFilePath, const CatalogueRow& row,
@@ -111,9 +106,7 @@ Resumption prepareResumption(const QString& resultFilePath, const CatalogueRow& 
     Resumption resumption;
     const std::optional<StoredResult> stored = readResultFile(resultFilePath);
     if (!stored || !isOpenAttemptAt(*stored, row)) {
-        resumption.refusal = refusal(
-            QStringLiteral("Прерванная попытка уже завершена, или её файл результата не читается."),
-            row.attemptsLeft);
+        resumption.refusal = refusal(kAttemptGoneReason, row.attemptsLeft);
         return resumption;
     }
     if (const std::optional<Notice> busy = busyNotice(*stored, now)) {
@@ -122,8 +115,7 @@ Resumption prepareResumption(const QString& resultFilePath, const CatalogueRow& 
     }
     const TestTextRead text = readTestText(row.path);
     if (!text.ok) {
-        resumption.refusal = refusal(
-            QStringLiteral("Не удаётся прочитать файл теста:\n") + row.path, row.attemptsLeft);
+        resumption.refusal = refusal(kTestUnreadableReason + row.path, row.attemptsLeft);
         return resumption;
     }
     return rebuildAttempt(*stored, row, text.lines, now);
@@ -141,13 +133,11 @@ Resumption rebuildAttempt(const StoredResult& stored, const CatalogueRow& row,
     if (!loaded.ok()) {
         QString reason;
         if (!missingId.isNull())
-            reason = QStringLiteral("Тест изменён после начала этой попытки: вопроса \"%1\", "
-                                    "который в ней был, в тесте больше нет.")
-                         .arg(missingId);
+            reason = kQuestionGoneReason.arg(missingId);
         else if (loaded.error)
-            reason = QStringLiteral("В тесте ошибка: ") + loaded.error->text;
+            reason = kTestErrorReason + loaded.error->text;
         else
-            reason = QStringLiteral("В тесте нет ни одного вопроса.");
+            reason = kNoQuestionsReason;
         resumption.refusal = refusal(reason, row.attemptsLeft);
         return resumption;
     }

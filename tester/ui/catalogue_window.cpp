@@ -5,6 +5,7 @@
 #include "window_frame.h"
 
 #include "tester/core/resumption.h"
+#include "tester/core/tester_texts.h"
 
 #include "common/core/installation_folders.h"
 #include "common/core/login.h"
@@ -60,16 +61,15 @@ CatalogueWindow::CatalogueWindow(QWidget* parent)
       m_clock([] { return QDateTime::currentDateTime(); }), m_heading(new QLabel(this)),
       m_grid(new CatalogueGrid(this)), m_progressFrame(new QWidget(this)),
       m_progressStrip(new QWidget(m_progressFrame)), m_progressCaption(new QLabel(m_progressFrame)),
-      m_passwordButton(
-          new RoundButton(RoundButton::Glyph::Password, QStringLiteral(" пароль"), this)),
-      m_exitButton(new RoundButton(RoundButton::Glyph::Exit, QStringLiteral(" выход"), this))
+      m_passwordButton(new RoundButton(RoundButton::Glyph::Password, kPasswordCaption, this)),
+      m_exitButton(new RoundButton(RoundButton::Glyph::Exit, kExitCaption, this))
 {
     setObjectName(QStringLiteral("TForm1"));
-    setWindowTitle(QStringLiteral("Examora"));
+    setWindowTitle(kTesterTitle);
     resize(kWidth, kHeight);
 
     m_heading->setObjectName(QStringLiteral("Label1"));
-    styleHeading(m_heading, QStringLiteral("Examora"), 28);
+    styleHeading(m_heading, kTesterTitle, 28);
     m_heading->setGeometry(20, 14, 300, 36);
 
     m_grid->setObjectName(QStringLiteral("StringGrid1"));

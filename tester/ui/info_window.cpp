@@ -1,5 +1,7 @@
 #include "info_window.h"
 
+#include "tester/core/tester_texts.h"
+
 #include "common/core/test_format.h"
 #include "common/ui/colors.h"
 #include "common/ui/round_button.h"
@@ -21,7 +23,7 @@ InfoWindow::InfoWindow(QWidget* parent)
       m_closeButton(new RoundButton(RoundButton::Glyph::Close, QString(), this))
 {
     setObjectName(QStringLiteral("TForm2"));
-    setWindowTitle(QStringLiteral("Справка"));
+    setWindowTitle(kInfoWindowTitle);
     setFixedSize(kWidth, kHeight);
 
     m_captionShadow->setObjectName(QStringLiteral("Label1"));

@@ -1,5 +1,7 @@
 #include "results_window.h"
 
+#include "tester/core/tester_texts.h"
+
 #include "common/core/test_format.h"
 #include "common/ui/colors.h"
 #include "common/ui/round_button.h"
@@ -89,14 +91,14 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     : PopupWindow(parent), m_heading(new QLabel(this)), m_title(new QLabel(this)),
       m_grid(new QTableWidget(this)), m_answeredLine(new QLabel(this)),
       m_scoreLine(new QLabel(this)), m_timeLine(new QLabel(this)),
-      m_exitButton(new RoundButton(RoundButton::Glyph::Exit, QStringLiteral(" выход"), this))
+      m_exitButton(new RoundButton(RoundButton::Glyph::Exit, kExitCaption, this))
 {
     setObjectName(QStringLiteral("TForm4"));
-    setWindowTitle(QStringLiteral("Результаты теста"));
+    setWindowTitle(kResultsWindowTitle);
     resize(kWidth, kHeight);
 
     m_heading->setObjectName(QStringLiteral("Label1"));
-    styleHeading(m_heading, QStringLiteral("СТАТИСТИКА ТЕСТА"), 24);
+    styleHeading(m_heading, kResultsHeading, 24);
     m_title->setObjectName(QStringLiteral("Label2"));
     m_title->setFont(arialFont(16, true));
     m_answeredLine->setObjectName(QStringLiteral("Label3"));
@@ -141,10 +143,8 @@ void ResultsWindow::setReport(const ResultsReport& report)
 
 void ResultsWindow::FormActivate()
 {
-    const QStringList captions = {QString(), QStringLiteral(" Вопрос"), QStringLiteral(" Баллов"),
-                                  QStringLiteral(" Из"), QStringLiteral(" Время")};
     for (int column = 0; column < kColumnCount; ++column)
-        m_grid->setItem(0, column, new QTableWidgetItem(captions[column]));
+        m_grid->setItem(0, column, new QTableWidgetItem(kResultsColumns[column]));
     // The row numbers replace the VariantIds held in the first column.
     for (int row = 1; row < m_grid->rowCount(); ++row)
         m_grid->setItem(row, kNumber, new QTableWidgetItem(QString::number(row)));

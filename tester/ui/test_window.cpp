@@ -5,6 +5,7 @@
 #include "results_window.h"
 
 #include "tester/core/resumption.h"
+#include "tester/core/tester_texts.h"
 
 #include "common/core/installation_folders.h"
 #include "common/core/login_session.h"
@@ -35,11 +36,11 @@ bool pictureUsable(const QString& path)
 TestWindow::TestWindow(InfoWindow* info, ResultsWindow* results, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_info(info), m_results(results),
       m_screen(new QuestionScreen(this)), m_timer(new QTimer(this)),
-      m_unsavedMark(new QLabel(QStringLiteral(" Результат теста не сохраняется! "), this)),
+      m_unsavedMark(new QLabel(kUnsavedMarkText, this)),
       m_clock([] { return QDateTime::currentDateTime(); })
 {
     setObjectName(QStringLiteral("TForm3"));
-    setWindowTitle(QStringLiteral("Тест"));
+    setWindowTitle(kTestWindowTitle);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_screen);

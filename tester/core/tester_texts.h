@@ -1,0 +1,98 @@
+#pragma once
+// The tester's own texts: captions, titles and messages.
+
+#include "common/core/common_texts.h" // kExitCaption
+#include "common/core/exit_question.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace examora::tester {
+
+inline const QString kTesterTitle = QStringLiteral("Examora");
+inline const ExitQuestion kExitQuestion = exitQuestion(kTesterTitle);
+
+// Captions of the information window.
+namespace InfoCaptions {
+inline const QString kHelp = QStringLiteral("СПРАВКА");
+inline const QString kIntroduction = QStringLiteral("ВВЕДЕНИЕ");
+inline const QString kTestError = QStringLiteral("ОШИБКА В ТЕСТЕ");
+} // namespace InfoCaptions
+
+// The catalogue.
+inline const QString kNoTestsText = QStringLiteral("Нет ни одного теста доступного для Вас!");
+inline const QString kNoTestsTitle = QStringLiteral("Examora: Нет работы");
+inline const QString kNoAttemptsLeftText =
+    QStringLiteral("Исчерпан Ваш лимит попыток сдачи этого теста!");
+inline const QString kNoAttemptsLeftTitle = QStringLiteral("Examora: Отказ в доступе");
+inline const QString kPasswordCaption = QStringLiteral(" пароль");
+
+// An attempt.
+inline const QString kTestWindowTitle = QStringLiteral("Тест");
+inline const QString kNoAnswerMarkedText =
+    QStringLiteral("Необходимо отметить хотя бы один вариант ответа!");
+inline const QString kNoAnswerMarkedTitle = QStringLiteral("Ответ не получен:");
+inline const QString kBreakOffQuestion =
+    QStringLiteral("Уверены ли Вы, что хотите прекратить попытку сдачи этого теста.\n"
+                   "Дело в том что эта попытка уже засчитана и в случае если Ваш доступ\n"
+                   "к тесту ограничен, то лучше сдавать его до конца.");
+inline const QString kTimeUpText =
+    QStringLiteral("Ваше время вышло. Вы завершили свою работу с этим тестом.");
+inline const QString kAllAnsweredText =
+    QStringLiteral("Все вопросы исчерпаны. Вы завершили свою работу с этим тестом.");
+inline const QString kUnsavedMarkText = QStringLiteral(" Результат теста не сохраняется! ");
+
+// The result file: "started" when the attempt runs (its end could not be
+// saved), otherwise it did not start; %1 is the results folder.
+inline const QString kResultNotSavedText =
+    QStringLiteral("Результат теста не удалось сохранить в папке\n%1\nОбратитесь к преподавателю.");
+inline const QString kResultNotStartedText =
+    QStringLiteral("Результат теста не может быть сохранён в папке\n%1\n"
+                   "Тест не начат. Обратитесь к преподавателю.");
+inline const QString kResultNotSavedTitle = QStringLiteral("Examora: Результат не сохранён");
+
+// The results of an attempt: each line goes on with a percentage.
+inline QString answeredLine(int answered, int total)
+{
+    return QStringLiteral("Получены ответы на %1 вопросов из %2 (")
+        .arg(QString::number(answered), QString::number(total));
+}
+inline const QString kNoQuestionsLine = QStringLiteral("ОШИБКА: В тесте нет вопросов?!...");
+inline QString scoreLine(const QString& score, const QString& maximum)
+{
+    return QStringLiteral("Заработано %1 баллов из %2 (").arg(score, maximum);
+}
+inline const QString kNoMaximumLine = QStringLiteral("...");
+inline QString timeLine(const QString& spent, const QString& limit)
+{
+    return QStringLiteral("Затрачено времени: %1 из %2 (").arg(spent, limit);
+}
+inline const QString kUntimedLine = QStringLiteral("Время не контролировалось");
+inline const QString kResultsWindowTitle = QStringLiteral("Результаты теста");
+inline const QString kResultsHeading = QStringLiteral("СТАТИСТИКА ТЕСТА");
+inline const QStringList kResultsColumns = {QString(), QStringLiteral(" Вопрос"),
+                                            QStringLiteral(" Баллов"), QStringLiteral(" Из"),
+                                            QStringLiteral(" Время")};
+inline const QString kInfoWindowTitle = QStringLiteral("Справка");
+
+// Going on with an interrupted attempt.
+inline const QString kResumeTitle = QStringLiteral("Examora: Прерванная попытка");
+inline const QString kResumeQuestion = QStringLiteral("Продолжить прерванную попытку?");
+// %1: the time from which it may be taken up.
+inline const QString kResumeBusyText =
+    QStringLiteral("Прерванная попытка этого теста записана менее двух минут назад: "
+                   "возможно, она ещё идёт на другом компьютере.\n"
+                   "Продолжить её можно будет после %1.");
+inline const QString kResumeRefused = QStringLiteral("\nПродолжить эту попытку нельзя.");
+inline const QString kStartAnewQuestion = QStringLiteral("\n\nНачать новую попытку?");
+inline const QString kAttemptGoneReason =
+    QStringLiteral("Прерванная попытка уже завершена, или её файл результата не читается.");
+inline const QString kTestUnreadableReason = QStringLiteral("Не удаётся прочитать файл теста:\n");
+// %1: the id of the question.
+inline const QString kQuestionGoneReason =
+    QStringLiteral("Тест изменён после начала этой попытки: вопроса \"%1\", "
+                   "который в ней был, в тесте больше нет.");
+inline const QString kTestErrorReason = QStringLiteral("В тесте ошибка: ");
+inline const QString kNoQuestionsReason = QStringLiteral("В тесте нет ни одного вопроса.");
+
+} // namespace examora::tester
