@@ -2,6 +2,8 @@
 
 #include "stats/core/stats_texts.h"
 
+#include "common/ui/close_on_focus_loss.h"
+
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -12,6 +14,7 @@ namespace examora::stats {
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
+    new CloseOnFocusLoss(this, [this] { close(); });
     setObjectName(QStringLiteral("TAboutBox"));
     setWindowTitle(QStringLiteral("О программе"));
     setFixedSize(360, 260);
@@ -60,13 +63,6 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
 void AboutBox::OkClick()
 {
     close();
-}
-
-void AboutBox::changeEvent(QEvent* event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow())
-        close();
 }
 
 bool AboutBox::eventFilter(QObject* watched, QEvent* event)

@@ -16,7 +16,6 @@ public Q_SLOTS:
     void OkClick();
 
 protected:
-    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
