@@ -31,21 +31,6 @@ struct TitleLook
     int headerColor = TestDefaults::kHeaderColor;
 };
 
-enum class TextAlignment
-{
-    Left,
-    Center,
-    Right
-};
-
-struct AnswerRow
-{
-    QString text;
-    QString score;              // as written in the test
-    QString reaction;           // the message shown after answering
-    bool scoreIsNumber = false; // a round mark is drawn only for these rows
-};
-
 // Placement 1 left, 2 right, 3 above, 4 below; frame 1 line, 2 raised, 3 sunken, 4 none.
 struct PictureView
 {

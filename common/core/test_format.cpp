@@ -55,11 +55,6 @@ int fontHeightForPoints(int points)
     return -static_cast<int>(roundHalfEven(pixels));
 }
 
-FontSpec defaultReaderFont()
-{
-    return FontSpec();
-}
-
 FontSpec makeFont(const QString& face, int points, int color)
 {
     FontSpec font;
@@ -110,6 +105,30 @@ QString writeFontLine(const FontSpec& font)
     return TestLiterals::kFontPrefix + QString::number(font.color) + sep +
            QString::number(font.height) + sep + font.face + sep + QString::number(font.size) + sep +
            flag(font.bold) + flag(font.italic) + flag(font.underline) + flag(font.strikeOut);
+}
+
+QString alignmentText(TextAlignment alignment)
+{
+    switch (alignment) {
+    case TextAlignment::Center:
+        return TestLiterals::kAlignCenter;
+    case TextAlignment::Right:
+        return TestLiterals::kAlignRight;
+    case TextAlignment::Left:
+        break;
+    }
+    return TestLiterals::kAlignLeft;
+}
+
+std::optional<TextAlignment> alignmentFromText(QStringView text)
+{
+    if (text == TestLiterals::kAlignLeft)
+        return TextAlignment::Left;
+    if (text == TestLiterals::kAlignCenter)
+        return TextAlignment::Center;
+    if (text == TestLiterals::kAlignRight)
+        return TextAlignment::Right;
+    return std::nullopt;
 }
 
 QStringList splitMapRow(QStringView row)

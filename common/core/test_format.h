@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <optional>
+
 namespace examora {
 
 namespace TestLiterals {
@@ -91,8 +93,6 @@ struct FontSpec
 
 // Pixel height of a font of `points` at the fixed 96 pixels per inch (negative).
 int fontHeightForPoints(int points);
-// The font a reader uses for a line that is no FontSpec.
-FontSpec defaultReaderFont();
 // A font of a face, size and colour with no style.
 FontSpec makeFont(const QString& face, int points, int color);
 
@@ -111,6 +111,28 @@ struct FontLineRead
 FontLineRead readFontLine(QStringView line);
 // Writes a FontSpec line: a "+" only for the one style of a font that has exactly one.
 QString writeFontLine(const FontSpec& font);
+
+// How the question text is aligned ("Left", "Center", "Right").
+enum class TextAlignment
+{
+    Left,
+    Center,
+    Right
+};
+QString alignmentText(TextAlignment alignment);
+// Exactly "Left", "Center" or "Right"; any other text is none.
+std::optional<TextAlignment> alignmentFromText(QStringView text);
+
+// An answer of a question variant: its three lines without their "!>".
+struct AnswerRow
+{
+    QString text;
+    QString score;              // as written
+    QString reaction;           // the message shown after answering
+    bool scoreIsNumber = false; // set where the row is shown: a round mark only for these
+
+    bool operator==(const AnswerRow&) const = default;
+};
 
 // The ids of a MapRow: the pieces before each "<,>", in order.
 QStringList splitMapRow(QStringView row);

@@ -42,4 +42,17 @@ FontSpec specFromFont(const QFont& font, const QColor& color)
     return spec;
 }
 
+Qt::Alignment qtAlignment(TextAlignment alignment)
+{
+    switch (alignment) {
+    case TextAlignment::Center:
+        return Qt::AlignHCenter;
+    case TextAlignment::Right:
+        return Qt::AlignRight;
+    case TextAlignment::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
 } // namespace examora

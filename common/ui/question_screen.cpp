@@ -70,19 +70,6 @@ void setTextColor(QLabel* label, const QColor& color)
     label->setPalette(colors);
 }
 
-Qt::Alignment qtAlignment(TextAlignment alignment)
-{
-    switch (alignment) {
-    case TextAlignment::Center:
-        return Qt::AlignHCenter;
-    case TextAlignment::Right:
-        return Qt::AlignRight;
-    case TextAlignment::Left:
-        break;
-    }
-    return Qt::AlignLeft;
-}
-
 int halfOf(int value)
 {
     return int(roundHalfEven(value * 0.5));

@@ -32,28 +32,4 @@ bool ScoreMessageRow::isComplete() const
            parseDecimal(lower).has_value() && parseDecimal(upper).has_value();
 }
 
-QString alignmentText(Alignment alignment)
-{
-    switch (alignment) {
-    case Alignment::Center:
-        return TestLiterals::kAlignCenter;
-    case Alignment::Right:
-        return TestLiterals::kAlignRight;
-    case Alignment::Left:
-        break;
-    }
-    return TestLiterals::kAlignLeft;
-}
-
-std::optional<Alignment> alignmentFromText(QStringView text)
-{
-    if (text == TestLiterals::kAlignLeft)
-        return Alignment::Left;
-    if (text == TestLiterals::kAlignCenter)
-        return Alignment::Center;
-    if (text == TestLiterals::kAlignRight)
-        return Alignment::Right;
-    return std::nullopt;
-}
-
 } // namespace examora::editor

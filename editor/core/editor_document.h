@@ -87,37 +87,19 @@ struct ScoreMessages
     bool operator==(const ScoreMessages&) const = default;
 };
 
-enum class Alignment
-{
-    Left,   // SpeedButton4
-    Center, // SpeedButton5
-    Right,  // SpeedButton6
-};
-QString alignmentText(Alignment alignment);
-// Exactly "Left", "Center" or "Right"; any other text is none.
-std::optional<Alignment> alignmentFromText(QStringView text);
-
-// An answer row of StringGrid4 (the table's blank last row is not held here).
-struct AnswerRow
-{
-    QString text;     // column 1 " Текст"
-    QString score;    // column 2 " Баллов", as typed
-    QString reaction; // column 3 " Сообщение"
-    bool operator==(const AnswerRow&) const = default;
-};
-
 // Tab "Вопросы": the current variant.
 struct QuestionVariantFields
 {
-    QString id = QStringLiteral("1");             // selected item of ComboBox2
-    FontSpec questionFont = defaultVariantFont(); // font of Panel46
-    Alignment alignment = Alignment::Left;        // SpeedButton4..SpeedButton6
-    int textHeight = 100;                         // SpinEdit12
-    QStringList questionText;                     // lines of Memo3
-    bool multiVariant = false;                    // MultiVariant
-    FontSpec answerFont = defaultVariantFont();   // font of Panel51
-    int rowHeight = 28;                           // SpinEdit13
-    QList<AnswerRow> answers;                     // rows of StringGrid4 but the blank last one
+    QString id = QStringLiteral("1");              // selected item of ComboBox2
+    FontSpec questionFont = defaultVariantFont();  // font of Panel46
+    TextAlignment alignment = TextAlignment::Left; // SpeedButton4..SpeedButton6
+    int textHeight = 100;                          // SpinEdit12
+    QStringList questionText;                      // lines of Memo3
+    bool multiVariant = false;                     // MultiVariant
+    FontSpec answerFont = defaultVariantFont();    // font of Panel51
+    int rowHeight = 28;                            // SpinEdit13
+    QList<AnswerRow>
+        answers; // rows of StringGrid4 (" Текст", " Баллов", " Сообщение") but the blank last one
     QString picturePath; // caption of Panel38 (full path); empty: "нет", Image2 not shown
     int pictureWidth = TestDefaults::kPictureWidth;   // SpinEdit8
     int pictureHeight = TestDefaults::kPictureHeight; // SpinEdit9

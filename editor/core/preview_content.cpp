@@ -23,44 +23,22 @@ TitleLook titleLookOf(const GeneralDesign& design)
     return look;
 }
 
-namespace {
-
-TextAlignment textAlignmentOf(Alignment alignment)
-{
-    switch (alignment) {
-    case Alignment::Center:
-        return TextAlignment::Center;
-    case Alignment::Right:
-        return TextAlignment::Right;
-    case Alignment::Left:
-        break;
-    }
-    return TextAlignment::Left;
-}
-
-} // namespace
-
 QuestionView questionViewOf(const QuestionVariantFields& variant)
 {
     QuestionView view;
     view.variantId = variant.id;
     view.questionFont = variant.questionFont;
-    view.alignment = textAlignmentOf(variant.alignment);
+    view.alignment = variant.alignment;
     view.textHeight = variant.textHeight;
     view.textLines = variant.questionText;
     view.multipleChoice = variant.multiVariant;
     view.answerFont = variant.answerFont;
     view.rowHeight = variant.rowHeight;
-    for (const editor::AnswerRow& answer : variant.answers) {
-        examora::AnswerRow row;
-        row.text = answer.text;
-        row.score = answer.score;
-        row.reaction = answer.reaction;
-        row.scoreIsNumber = parseDecimal(answer.score).has_value();
-        view.answers.append(row);
-    }
+    view.answers = variant.answers;
+    for (AnswerRow& row : view.answers)
+        row.scoreIsNumber = parseDecimal(row.score).has_value();
     // The editor's blank last row, then trailing rows without text go.
-    view.answers.append(examora::AnswerRow{});
+    view.answers.append(AnswerRow{});
     while (view.answers.size() > 1 && view.answers.last().text.isEmpty())
         view.answers.removeLast();
     if (!variant.picturePath.isEmpty()) {

@@ -37,19 +37,6 @@ namespace examora::editor {
 
 namespace {
 
-Qt::Alignment qtAlignment(Alignment alignment)
-{
-    switch (alignment) {
-    case Alignment::Center:
-        return Qt::AlignHCenter;
-    case Alignment::Right:
-        return Qt::AlignRight;
-    case Alignment::Left:
-        break;
-    }
-    return Qt::AlignLeft;
-}
-
 QToolButton* makeSpeedButton(const QString& name, const QString& caption, const QString& hint,
                              QWidget* parent)
 {
@@ -405,10 +392,10 @@ void QuestionsPage::showPage(Page page)
     }
 }
 
-Alignment QuestionsPage::checkedAlignment() const
+TextAlignment QuestionsPage::checkedAlignment() const
 {
     const int id = m_alignGroup->checkedId();
-    return id == 1 ? Alignment::Center : id == 2 ? Alignment::Right : Alignment::Left;
+    return id == 1 ? TextAlignment::Center : id == 2 ? TextAlignment::Right : TextAlignment::Left;
 }
 
 void QuestionsPage::applyQuestionFont()

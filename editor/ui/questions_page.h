@@ -76,7 +76,7 @@ private:
     QWidget* buildHelpPage();
     void applyQuestionFont();
     void applyAlignment();
-    Alignment checkedAlignment() const;
+    TextAlignment checkedAlignment() const;
     void showPicture(const QString& path);
     void enableHelp();
 

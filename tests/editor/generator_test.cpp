@@ -133,7 +133,7 @@ TEST(Generator, CurrentVariantBlock)
     EditorDocument document;
     QuestionVariantFields& variant = document.variant;
     variant.id = "7";
-    variant.alignment = Alignment::Right;
+    variant.alignment = TextAlignment::Right;
     variant.questionText = {"Вопрос?"};
     variant.multiVariant = true;
     variant.answers = {{"да", "1", "Ответ верный!"}, {"", "", ""}};

@@ -142,7 +142,7 @@ TEST(Variants, NewCopyAndDelete)
     variant.answers = {{"да", "1", "Ответ верный!"}};
     variant.helpOn = true;
     variant.helpCommand = "help.exe";
-    variant.alignment = Alignment::Center;
+    variant.alignment = TextAlignment::Center;
     editor.generate();
 
     QuestionMap::Placement placement;
@@ -156,7 +156,7 @@ TEST(Variants, NewCopyAndDelete)
     EXPECT_TRUE(fresh.questionText.isEmpty());
     EXPECT_TRUE(fresh.answers.isEmpty());
     EXPECT_FALSE(fresh.helpOn);
-    EXPECT_EQ(fresh.alignment, Alignment::Center); // the look stays
+    EXPECT_EQ(fresh.alignment, TextAlignment::Center); // the look stays
     EXPECT_EQ(mapLines(editor.text()), (QStringList{"1", "3", "1<,>", "2<,>", "3<,>"}));
 
     // Selecting another variant loads it from the text.

@@ -366,7 +366,7 @@ TEST_F(OpenTest, MissingPictureNamesTheFile)
 TEST(LoadQuestionVariant, KeepsWhatTheBlockDoesNotSet)
 {
     QuestionVariantFields shown;
-    shown.alignment = Alignment::Center;
+    shown.alignment = TextAlignment::Center;
     shown.windowWidth = 700;
     shown.windowColor = 5;
     shown.placement = 4;
@@ -380,7 +380,7 @@ TEST(LoadQuestionVariant, KeepsWhatTheBlockDoesNotSet)
     ASSERT_EQ(load.status, VariantLoad::Status::Loaded);
     const QuestionVariantFields& fields = load.fields;
     EXPECT_EQ(fields.id, "9");
-    EXPECT_EQ(fields.alignment, Alignment::Center);
+    EXPECT_EQ(fields.alignment, TextAlignment::Center);
     EXPECT_EQ(fields.windowWidth, 700);
     EXPECT_EQ(fields.windowColor, 5);
     EXPECT_EQ(fields.placement, 1); // no picture block: the defaults
