@@ -3,12 +3,10 @@
 #include "tester/core/tester_texts.h"
 
 #include "common/core/formats.h"
-#include "common/core/test_format.h"
+#include "common/core/test_text_reader.h"
 
 namespace examora::tester {
 namespace {
-
-namespace L = TestLiterals;
 
 constexpr int kTimeWarningSeconds = 20;
 
@@ -264,22 +262,20 @@ AttemptOutcome Attempt::finish(AttemptOutcome outcome)
 
 bool Attempt::showReportAtEnd() const
 {
-    const int marker = findMarker(m_run.testText, L::kMessages);
-    return marker >= 0 && isFlagYes(lineAt(m_run.testText, marker + 1));
+    const auto messages = TestTextReader(m_run.testText).messages();
+    return messages && messages->report;
 }
 
 std::optional<Notice> Attempt::scoreMessage() const
 {
-    const QStringList& text = m_run.testText;
-    const int marker = findMarker(text, L::kMessages);
-    if (marker < 0)
+    const auto messages = TestTextReader(m_run.testText).messages();
+    if (!messages)
         return std::nullopt;
-    for (int i = marker + 2; i < text.size() && hasPrefix(text[i], L::kEntryPrefix); i += 3) {
-        const QString message = withoutPrefix(text[i], L::kEntryPrefix);
-        const double from = parseDecimal(QStringView(lineAt(text, i + 1)).mid(2)).value_or(-1000);
-        const double to = parseDecimal(QStringView(lineAt(text, i + 2)).mid(2)).value_or(-1001);
+    for (const MessageEntry& entry : messages->entries) {
+        const double from = parseDecimal(entry.lower).value_or(-1000);
+        const double to = parseDecimal(entry.upper).value_or(-1001);
         if (from <= m_score && m_score <= to)
-            return Notice{message, m_run.title(), NoticeIcon::None};
+            return Notice{entry.text, m_run.title(), NoticeIcon::None};
     }
     return std::nullopt;
 }

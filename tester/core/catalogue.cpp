@@ -11,7 +11,7 @@
 #include "common/core/number_list_codec.h"
 #include "common/core/number_list_file.h"
 #include "common/core/strict_int.h"
-#include "common/core/test_format.h"
+#include "common/core/test_text_reader.h"
 
 #include <QSet>
 
@@ -21,18 +21,6 @@ namespace {
 namespace L = TestLiterals;
 
 const QString kTestPattern = QStringLiteral("*.TST");
-
-// The lines of a fully decoded text, in the shape AllowedAttempts reads.
-class ListSource
-{
-public:
-    explicit ListSource(const QStringList& lines) : m_lines(lines) {}
-    QString at(int index) { return lineAt(m_lines, index); }
-    int find(QStringView marker) { return findMarker(m_lines, marker); }
-
-private:
-    const QStringList& m_lines;
-};
 
 // The attempts an access level text grants, or nothing when it decides nothing.
 std::optional<int> attemptsOfLevel(const QString& level)
@@ -48,31 +36,29 @@ std::optional<int> attemptsOfLevel(const QString& level)
     return parseLenientInt(rest.left(blank));
 }
 
-// Walks the "->" pairs after a list header; `matches` tests the first line of a pair.
+// Walks the "->" pairs after a list header; `matches` tests the name of a pair.
+// Unlike the editor, a pair whose level line lacks its "->" ends the list.
 template <typename Source, typename Matches>
 std::optional<int> decideFromList(Source& text, QStringView header, Matches matches)
 {
-    const int start = text.find(header);
-    if (start < 0)
-        return std::nullopt;
-    for (int i = start + 1;; i += 2) {
-        const QString name = text.at(i);
-        const QString level = text.at(i + 1);
-        if (!hasPrefix(name, L::kEntryPrefix) || !hasPrefix(level, L::kEntryPrefix))
-            return std::nullopt;
-        if (!matches(withoutPrefix(name, L::kEntryPrefix)))
-            continue;
-        if (const auto attempts = attemptsOfLevel(withoutPrefix(level, L::kEntryPrefix)))
-            return attempts;
-    }
+    std::optional<int> decided;
+    forEachAccessEntry(text, header, [&](const AccessEntry& entry) {
+        if (!entry.levelMarked)
+            return true;
+        if (!matches(entry.name))
+            return false;
+        decided = attemptsOfLevel(entry.level);
+        return decided.has_value();
+    });
+    return decided;
 }
 
 template <typename Source> int allowedAttemptsIn(Source& text, const LoginSession& session)
 {
     if (session.role == kRoleAdministrator)
         return kUnlimitedAttempts;
-    const int access = text.find(L::kAccess);
-    if (access >= 0 && (isFlagYes(text.at(access + 1)) || isFlagYes(text.at(access + 2))))
+    const auto access = readAccessSwitches(text);
+    if (access && (access->anyoneMayEdit || access->anyoneMayTake))
         return kUnlimitedAttempts;
     if (!session.group.isEmpty()) {
         const auto byGroup = decideFromList(
@@ -102,8 +88,8 @@ bool pathTellsTestApart(const QString& testFilePath)
 
 int AllowedAttempts(const QStringList& testText, const LoginSession& session)
 {
-    ListSource source(testText);
-    return allowedAttemptsIn(source, session);
+    const TestTextReader reader(testText);
+    return allowedAttemptsIn(reader, session);
 }
 
 EarlierResults EarlierResults::read(const QString& resultsFolder, const QString& keyFileName)

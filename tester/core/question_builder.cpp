@@ -2,81 +2,90 @@
 
 #include "common/core/folder_listing.h"
 #include "common/core/formats.h"
-#include "common/core/strict_int.h"
-#include "common/core/test_format.h"
+#include "common/core/test_text_reader.h"
 
 #include <QFileInfo>
 
 namespace examora::tester {
 namespace {
 
-namespace L = TestLiterals;
-
 constexpr int kMaxQuestionCell = 255;
 
-// A line of the block that does not convert: building stops there.
-struct BadLine
+// The answers as shown: trailing rows without text go, but one row stays.
+QList<AnswerRow> shownAnswers(QList<AnswerRow> answers)
 {
-    int index = -1;
-};
-
-class BlockReader
-{
-public:
-    BlockReader(const QStringList& text, int start) : m_text(text), m_index(start) {}
-
-    int index() const { return m_index; }
-    bool atEnd() const { return m_index >= m_text.size(); }
-    QString current() const { return lineAt(m_text, m_index); }
-    QString take() { return lineAt(m_text, m_index++); }
-    int takeInt()
-    {
-        const auto value = parseStrictInt(current());
-        if (!value)
-            throw BadLine{m_index};
-        ++m_index;
-        return *value;
-    }
-    FontSpec takeFont()
-    {
-        const FontLineRead read = readFontLine(current());
-        if (read.status == FontLineRead::Status::Malformed)
-            throw BadLine{m_index};
-        ++m_index;
-        return read.font;
-    }
-
-private:
-    const QStringList& m_text;
-    int m_index;
-};
-
-std::optional<TextAlignment> alignmentOf(const QString& line)
-{
-    if (line == L::kAlignLeft)
-        return TextAlignment::Left;
-    if (line == L::kAlignCenter)
-        return TextAlignment::Center;
-    if (line == L::kAlignRight)
-        return TextAlignment::Right;
-    return std::nullopt;
+    for (AnswerRow& row : answers)
+        row.scoreIsNumber = parseDecimal(row.score).has_value();
+    while (answers.size() > 1 && answers.last().text.isEmpty())
+        answers.removeLast();
+    if (answers.isEmpty())
+        answers.append(AnswerRow{});
+    return answers;
 }
 
-void readAnswers(BlockReader& reader, QuestionView& view)
+// Takes the field's value unless it did not convert.
+template <typename T>
+bool take(const TextField<T>& field, T& target, std::optional<TextFailure>& failure)
 {
-    view.answers.clear();
-    while (hasPrefix(reader.current(), L::kAnswerPrefix)) {
-        AnswerRow row;
-        row.text = withoutPrefix(reader.take(), L::kAnswerPrefix);
-        row.score = reader.take().mid(2);
-        row.reaction = reader.take().mid(2);
-        row.scoreIsNumber = parseDecimal(row.score).has_value();
-        view.answers.append(row);
+    if (!field.ok()) {
+        failure = field.failure();
+        return false;
     }
-    while (view.answers.size() > 1 && view.answers.last().text.isEmpty())
-        view.answers.removeLast();
-    if (view.answers.isEmpty())
-        view.answers.append(AnswerRow{});
+    target = field.value;
+    return true;
+}
+
+// Fills the view in the order the block's lines stand; the first field that
+// does not convert stops it there, and what was filled before stays.
+std::optional<TextFailure> fillView(const VariantBlock& block, const QString& testFolder,
+                                    const PictureCheck& pictureUsable, QuestionBuild& build)
+{
+    QuestionView& view = build.view;
+    std::optional<TextFailure> failure;
+    if (!take(block.questionFont, view.questionFont, failure))
+        return failure;
+    if (block.alignment)
+        view.alignment = *block.alignment;
+    if (!take(block.textHeight, view.textHeight, failure))
+        return failure;
+    view.textLines = block.questionLines;
+    build.textLines = view.textLines;
+    view.multipleChoice = block.multiVariant;
+    if (!take(block.answerFont, view.answerFont, failure) ||
+        !take(block.rowHeight, view.rowHeight, failure))
+        return failure;
+    view.answers = shownAnswers(block.answers);
+
+    if (block.picture) {
+        const QString path = findFileIgnoringCase(testFolder, block.picture->name);
+        const bool usable =
+            !path.isEmpty() && (pictureUsable ? pictureUsable(path) : QFileInfo(path).isFile());
+        // A picture that cannot be shown leaves its lines unread, and with them
+        // the window and help blocks after it.
+        if (!usable)
+            return std::nullopt;
+        PictureView picture;
+        picture.path = path;
+        if (!take(block.picture->width, picture.width, failure) ||
+            !take(block.picture->height, picture.height, failure) ||
+            !take(block.picture->placement, picture.placement, failure) ||
+            !take(block.picture->frame, picture.frame, failure))
+            return failure;
+        view.picture = picture;
+    }
+
+    if (block.window) {
+        if (!take(block.window->width, view.windowWidth, failure) ||
+            !take(block.window->height, view.windowHeight, failure) ||
+            !take(block.window->color, view.windowColor, failure))
+            return failure;
+    }
+
+    if (block.help) {
+        view.helpCommand = block.help->command;
+        view.helpLines = block.help->lines;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -94,7 +103,8 @@ QuestionBuild BuildQuestion(const QStringList& testText, const QString& variantI
     build.view.multipleChoice = false;
     build.view.textLines.clear();
 
-    const int header = findMarker(testText, QString(L::kVariantHeader + variantId));
+    const TestTextReader reader(testText);
+    const int header = reader.variantHeader(variantId);
     if (header <= 0) {
         build.view.answers = {AnswerRow{}};
         build.error = InfoWindowContent{
@@ -103,64 +113,14 @@ QuestionBuild BuildQuestion(const QStringList& testText, const QString& variantI
         return build;
     }
 
-    QuestionView& view = build.view;
-    BlockReader reader(testText, header + 1);
-    try {
-        view.questionFont = reader.takeFont();
-        if (const auto alignment = alignmentOf(reader.take()))
-            view.alignment = *alignment;
-        view.textHeight = reader.takeInt();
-        view.textLines.clear();
-        while (hasPrefix(reader.current(), L::kQuestionPrefix))
-            view.textLines.append(withoutPrefix(reader.take(), L::kQuestionPrefix));
-        build.textLines = view.textLines;
-
-        if (reader.current() == L::kMultiVariant) {
-            view.multipleChoice = true;
-            reader.take();
-        }
-        view.answerFont = reader.takeFont();
-        view.rowHeight = reader.takeInt();
-        readAnswers(reader, view);
-
-        if (reader.current() == L::kPicture) {
-            const QString name = lineAt(testText, reader.index() + 1);
-            const QString path = findFileIgnoringCase(testFolder, name);
-            const bool usable =
-                !path.isEmpty() && (pictureUsable ? pictureUsable(path) : QFileInfo(path).isFile());
-            if (usable) {
-                reader.take();
-                reader.take();
-                PictureView picture;
-                picture.path = path;
-                picture.width = reader.takeInt();
-                picture.height = reader.takeInt();
-                picture.placement = reader.takeInt();
-                picture.frame = reader.takeInt();
-                view.picture = picture;
-            }
-        }
-
-        if (reader.current() == L::kWindow) {
-            reader.take();
-            view.windowWidth = reader.takeInt();
-            view.windowHeight = reader.takeInt();
-            view.windowColor = reader.takeInt();
-        }
-
-        if (!reader.atEnd() && reader.current() == L::kHelp) {
-            reader.take();
-            view.helpCommand = reader.take();
-            while (!reader.atEnd() && hasPrefix(reader.current(), L::kHelpPrefix))
-                view.helpLines.append(withoutPrefix(reader.take(), L::kHelpPrefix));
-        }
-    } catch (const BadLine& bad) {
-        if (view.answers.isEmpty())
-            view.answers = {AnswerRow{}};
+    const auto failure = fillView(reader.variantBlock(header), testFolder, pictureUsable, build);
+    if (failure) {
+        if (build.view.answers.isEmpty())
+            build.view.answers = {AnswerRow{}};
         build.error =
             InfoWindowContent{InfoCaptions::kTestError,
-                              {QStringLiteral("Строка ") + QString::number(bad.index) + u':',
-                               lineAt(testText, bad.index)}};
+                              {QStringLiteral("Строка ") + QString::number(failure->line) + u':',
+                               reader.at(failure->line)}};
         return build;
     }
     build.shown = true;

@@ -5,8 +5,8 @@
 #include "common/core/folder_listing.h"
 #include "common/core/formats.h"
 #include "common/core/number_list_file.h"
-#include "common/core/strict_int.h"
 #include "common/core/test_format.h"
+#include "common/core/test_text_reader.h"
 
 #include <QHash>
 #include <QRandomGenerator>
@@ -16,71 +16,50 @@ namespace {
 
 namespace L = TestLiterals;
 
-// A number line that is no number: ends the load at that line.
-struct BadNumber
-{
-    int line = -1;
-    bool outOfRange = false; // a whole number, but outside what the line allows
-};
-
-class LineReader
-{
-public:
-    explicit LineReader(const QStringList& text) : m_text(text) {}
-    int integer(int index) const
-    {
-        const auto value = parseStrictInt(lineAt(m_text, index));
-        if (!value)
-            throw BadNumber{index};
-        return *value;
-    }
-
-private:
-    const QStringList& m_text;
-};
-
-Notice badNumberNotice(const QStringList& text, const BadNumber& bad)
+// The tester's rule: a number line that is no number (or out of its range) stops the load there.
+Notice badNumberNotice(const QStringList& text, const TextFailure& bad)
 {
     const QString message =
-        bad.outOfRange ? QStringLiteral("\"%1\" - недопустимое значение (строка %2 теста).")
-                       : QStringLiteral("\"%1\" не является целым числом (строка %2 теста).");
+        bad.reason == TextFailure::Reason::OutOfRange
+            ? QStringLiteral("\"%1\" - недопустимое значение (строка %2 теста).")
+            : QStringLiteral("\"%1\" не является целым числом (строка %2 теста).");
     return Notice{message.arg(lineAt(text, bad.line)).arg(bad.line), QString(),
                   NoticeIcon::StandardError};
 }
 
-TitleLook titleLookOrThrow(const QStringList& text, const QString& testFolder)
+std::optional<TextFailure> firstFailure(std::initializer_list<const TextField<int>*> fields)
 {
-    const LineReader reader(text);
-    TitleLook look;
-    look.title = lineAt(text, 1);
-    look.titleShown = isFlagYes(lineAt(text, 2));
-    look.titleFont = readFontLine(lineAt(text, 3)).font;
-    look.titleX = reader.integer(4);
-    look.titleY = reader.integer(5);
-    look.shadowShown = isFlagYes(lineAt(text, 6));
-    look.shadowColor = reader.integer(7);
-    look.shadowOffset = reader.integer(8);
-    const QString texture = lineAt(text, 9);
-    if (!texture.isEmpty())
-        look.texturePath = findFileIgnoringCase(testFolder, texture);
-    if (lineAt(text, 10) != L::kMap && lineAt(text, 11) != L::kMap) {
-        look.mainColor = reader.integer(10);
-        look.headerColor = reader.integer(11);
-    } else {
-        look.mainColor = TestDefaults::kMainColor;
-        look.headerColor = TestDefaults::kHeaderColor;
+    for (const TextField<int>* field : fields) {
+        if (!field->ok())
+            return field->failure();
     }
-    return look;
+    return std::nullopt;
 }
 
-QStringList variantIds(const QStringList& text)
+std::optional<TextFailure> readTitleLook(const TestTextReader& reader, const QString& testFolder,
+                                         TitleLook& look)
 {
-    QStringList ids;
-    for (int i = 1; i < text.size(); ++i) {
-        if (hasPrefix(text[i], L::kVariantHeader))
-            ids.append(withoutPrefix(text[i], L::kVariantHeader));
+    const TitleFields title = reader.title();
+    if (auto failure =
+            firstFailure({&title.titleX, &title.titleY, &title.shadowColor, &title.shadowOffset}))
+        return failure;
+    if (title.hasColours) {
+        if (auto failure = firstFailure({&title.mainColor, &title.headerColor}))
+            return failure;
     }
-    return ids;
+    look.title = title.title;
+    look.titleShown = title.titleShown;
+    look.titleFont = title.titleFont.value; // a broken font line is the default font here
+    look.titleX = title.titleX.value;
+    look.titleY = title.titleY.value;
+    look.shadowShown = title.shadowShown;
+    look.shadowColor = title.shadowColor.value;
+    look.shadowOffset = title.shadowOffset.value;
+    if (!title.texture.isEmpty())
+        look.texturePath = findFileIgnoringCase(testFolder, title.texture);
+    look.mainColor = title.hasColours ? title.mainColor.value : TestDefaults::kMainColor;
+    look.headerColor = title.hasColours ? title.headerColor.value : TestDefaults::kHeaderColor;
+    return std::nullopt;
 }
 
 void appendPosition(TestRun& run, QString id)
@@ -92,17 +71,18 @@ void appendPosition(TestRun& run, QString id)
     run.resultsTable.append(row);
 }
 
-// Draws the positions from the question map; returns nothing drawn when the map is missing.
-void drawPositions(TestRun& run, QRandomGenerator& random)
+// Draws the positions from the question map; nothing is drawn when the map is missing.
+std::optional<TextFailure> drawPositions(TestRun& run, QRandomGenerator& random)
 {
-    const QStringList& text = run.testText;
-    const int mapLine = findMarker(text, L::kMap);
-    if (mapLine < 0)
-        return;
-    const LineReader reader(text);
-    run.randomMode = lineAt(text, mapLine + 1) == L::kNo;
+    const TestTextReader reader(run.testText);
+    const std::optional<MapSection> map = reader.map();
+    if (!map)
+        return std::nullopt;
+    run.randomMode = map->randomMode;
+    if (!map->questions.ok())
+        return map->questions.failure();
     // More rows than a test can have are not drawn: the result file could not hold them.
-    const int count = qMin(reader.integer(mapLine + 2), kMaxQuestionRows);
+    const int count = qMin(map->questions.value, kMaxQuestionRows);
     QStringList pool = run.idPool;
     for (int position = 0; position < count; ++position) {
         QString id;
@@ -111,10 +91,10 @@ void drawPositions(TestRun& run, QRandomGenerator& random)
                 break; // every variant is drawn already: the attempt has fewer positions
             id = pool.takeAt(int(random.bounded(quint32(pool.size()))));
         } else {
-            const int rowLine = mapLine + 3 + position;
-            if (rowLine >= text.size())
+            const int rowLine = map->firstRow + position;
+            if (rowLine >= reader.size())
                 break; // rows beyond the end of the text are empty: nothing more is drawn
-            const QStringList items = splitMapRow(text[rowLine]);
+            const QStringList items = splitMapRow(reader.at(rowLine));
             if (items.isEmpty())
                 continue;
             id = items[int(random.bounded(quint32(items.size())))];
@@ -123,13 +103,17 @@ void drawPositions(TestRun& run, QRandomGenerator& random)
     }
     if (run.randomMode)
         run.idPool = pool;
+    return std::nullopt;
 }
 
 // One pass over the text: the maximum of every drawn block goes into the
-// first ResultsTable row of its id and is added to MaxScore.
+// first ResultsTable row of its id and is added to MaxScore. Unlike the
+// editor's total, only the drawn variants count, and the line after an
+// answer group is examined like any other.
 void computeMaxScore(TestRun& run)
 {
     const QStringList& text = run.testText;
+    const TestTextReader reader(text);
     QHash<QString, int> firstRow; // the drawn ids and the first row of each
     for (int row = int(run.resultsTable.size()) - 1; row >= 0; --row)
         firstRow.insert(run.resultsTable[row].variantId, row);
@@ -149,17 +133,7 @@ void computeMaxScore(TestRun& run)
             ++i;
             continue;
         }
-        double questionMax = 0;
-        while (i < text.size() && hasPrefix(text[i], L::kAnswerPrefix)) {
-            const auto score = parseDecimal(QStringView(lineAt(text, i + 1)).mid(2));
-            if (score) {
-                if (multiple)
-                    questionMax += qMax(0.0, *score);
-                else
-                    questionMax = qMax(questionMax, *score);
-            }
-            i += 3;
-        }
+        const double questionMax = reader.answerGroupMaximum(&i, multiple);
         run.resultsTable[firstRow.value(currentId)].maxPoints = formatScore(questionMax);
         run.maxScore += questionMax;
     }
@@ -200,21 +174,29 @@ TestTextRead readTestText(const QString& testFilePath)
     return result;
 }
 
-std::optional<TitleLook> readTitleLook(const QStringList& testText, const QString& testFolder,
-                                       int* badLine)
-{
-    try {
-        return titleLookOrThrow(testText, testFolder);
-    } catch (const BadNumber& bad) {
-        if (badLine)
-            *badLine = bad.line;
-        return std::nullopt;
-    }
-}
-
 namespace {
 
-// Everything but the positions, then `fillPositions`, then the maximum score.
+std::optional<TextFailure> readTimeControl(const TestTextReader& reader, TestRun& run)
+{
+    const std::optional<TimeControlFields> time = reader.timeControl();
+    run.timed = time.has_value();
+    if (!time)
+        return std::nullopt;
+    if (auto failure = firstFailure({&time->hours, &time->minutes}))
+        return failure;
+    const int hours = time->hours.value;
+    const int minutes = time->minutes.value;
+    if (hours < 0 || hours > 23)
+        return TextFailure{time->hours.line, TextFailure::Reason::OutOfRange};
+    if (minutes < 0 || minutes > 59)
+        return TextFailure{time->minutes.line, TextFailure::Reason::OutOfRange};
+    run.timeLimitSeconds = hours * 3600 + minutes * 60;
+    run.showTimeIndicator = time->indicatorShown;
+    return std::nullopt;
+}
+
+// Everything but the positions, then `fillPositions` (false when the
+// positions cannot be filled), then the maximum score.
 template <typename FillPositions>
 LoadOutcome buildTestRun(const QString& testFilePath, const QStringList& testText,
                          FillPositions fillPositions)
@@ -223,38 +205,26 @@ LoadOutcome buildTestRun(const QString& testFilePath, const QStringList& testTex
     TestRun run;
     run.testFilePath = testFilePath;
     run.testText = testText;
-    run.idPool = variantIds(testText);
-    try {
-        run.look = titleLookOrThrow(testText, run.testFolder());
-
-        const int introLine = findMarker(testText, L::kIntroduction);
-        if (introLine >= 0) {
-            for (int i = introLine + 1;
-                 i < testText.size() && hasPrefix(testText[i], L::kEntryPrefix); ++i)
-                run.introduction.append(withoutPrefix(testText[i], L::kEntryPrefix));
-        }
-
-        const int timeLine = findMarker(testText, L::kTimeControl);
-        run.timed = timeLine >= 0;
-        if (run.timed) {
-            const LineReader reader(testText);
-            const int hours = reader.integer(timeLine + 1);
-            const int minutes = reader.integer(timeLine + 2);
-            if (hours < 0 || hours > 23)
-                throw BadNumber{timeLine + 1, true};
-            if (minutes < 0 || minutes > 59)
-                throw BadNumber{timeLine + 2, true};
-            run.timeLimitSeconds = hours * 3600 + minutes * 60;
-            run.showTimeIndicator = isFlagYes(lineAt(testText, timeLine + 3));
-        }
-        run.showScoreIndicator = findMarker(testText, L::kScoreIndicator, 1) >= 1;
-
-        if (!fillPositions(run))
-            return outcome;
-    } catch (const BadNumber& bad) {
-        outcome.error = badNumberNotice(testText, bad);
+    const TestTextReader reader(testText);
+    // Every line but the first that begins with a header names a variant; the
+    // editor's list of variants leaves out the last line instead.
+    run.idPool = reader.variantIds(1, reader.size());
+    std::optional<TextFailure> failure = readTitleLook(reader, run.testFolder(), run.look);
+    if (!failure) {
+        if (const auto introduction = reader.introduction())
+            run.introduction = *introduction;
+        failure = readTimeControl(reader, run);
+    }
+    run.showScoreIndicator = reader.scoreIndicator();
+    bool filled = true;
+    if (!failure)
+        filled = fillPositions(run, failure);
+    if (failure) {
+        outcome.error = badNumberNotice(testText, *failure);
         return outcome;
     }
+    if (!filled)
+        return outcome;
 
     if (run.positions.isEmpty()) {
         outcome.info = testError({QStringLiteral("В тесте нет ни одного вопроса..."),
@@ -273,16 +243,17 @@ LoadOutcome buildTestRun(const QString& testFilePath, const QStringList& testTex
 LoadOutcome LoadTestRun(const QString& testFilePath, const QStringList& testText,
                         QRandomGenerator& random)
 {
-    return buildTestRun(testFilePath, testText, [&](TestRun& run) {
-        drawPositions(run, random);
-        return true;
-    });
+    return buildTestRun(testFilePath, testText,
+                        [&](TestRun& run, std::optional<TextFailure>& failure) {
+                            failure = drawPositions(run, random);
+                            return true;
+                        });
 }
 
 LoadOutcome LoadTestRunWithPositions(const QString& testFilePath, const QStringList& testText,
                                      const QStringList& drawnIds, QString* missingId)
 {
-    return buildTestRun(testFilePath, testText, [&](TestRun& run) {
+    return buildTestRun(testFilePath, testText, [&](TestRun& run, std::optional<TextFailure>&) {
         for (const QString& drawn : drawnIds) {
             QString found;
             for (const QString& id : std::as_const(run.idPool)) {

@@ -92,10 +92,4 @@ LoadOutcome LoadTestRunWithPositions(const QString& testFilePath, const QStringL
 // TestRun and an error report for the information window.
 LoadOutcome LoadTestRunFromFile(const QString& testFilePath, QRandomGenerator& random);
 
-// The title screen from the first lines of a test text (lines 1..11). The
-// texture is looked up in `testFolder`. Nothing when a number line is no number;
-// `badLine` then gets the index of that line.
-std::optional<TitleLook> readTitleLook(const QStringList& testText, const QString& testFolder,
-                                       int* badLine = nullptr);
-
 } // namespace examora::tester
