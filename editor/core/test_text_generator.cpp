@@ -3,6 +3,7 @@
 #include "common/core/cp1251.h"
 #include "common/core/folder_listing.h"
 #include "common/core/formats.h"
+#include "common/core/test_text_reader.h"
 #include "editor/core/pictures.h"
 
 #include <QSet>
@@ -193,6 +194,8 @@ void writeVariantBlocks(const QuestionVariantFields& variant, const QStringList&
         WriteCurrentVariant(variant, writer);
 }
 
+// A line that holds a header anywhere names a variant here, unlike the
+// list read when a test is opened (test_text_parser.h).
 QStringList variantListOf(const QStringList& text)
 {
     QStringList ids;
@@ -269,6 +272,10 @@ void WriteCurrentVariant(const QuestionVariantFields& variant, TestTextWriter& w
 
 double computeMaxScore(const QStringList& text)
 {
+    // Unlike the tester's MaxScore of the drawn variants, every answer group
+    // of the text counts here, and the line that ends a group is not examined
+    // itself.
+    const TestTextReader reader(text);
     double total = 0;
     bool multiple = false;
     int i = 1;
@@ -283,21 +290,7 @@ double computeMaxScore(const QStringList& text)
             ++i;
             continue;
         }
-        double sum = 0;
-        double best = 0;
-        while (i < size && text[i].startsWith(L::kAnswerPrefix)) {
-            const QString scoreLine = lineAt(text, i + 1);
-            const auto score =
-                parseDecimal(QStringView(scoreLine).sliced(qMin<qsizetype>(2, scoreLine.size())));
-            if (score) {
-                if (*score > 0)
-                    sum += *score;
-                best = std::max(best, *score);
-            }
-            i += 3;
-        }
-        total += multiple ? sum : best;
-        // The line that ends a group is not examined itself.
+        total += reader.answerGroupMaximum(&i, multiple);
         ++i;
     }
     return total;

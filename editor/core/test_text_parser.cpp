@@ -4,8 +4,10 @@
 #include "common/core/formats.h"
 #include "common/core/login_session.h"
 #include "common/core/strict_int.h"
+#include "common/core/test_text_reader.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace examora::editor {
 
@@ -19,24 +21,16 @@ EditorUser EditorUser::fromLoginSession()
 
 namespace {
 
-// The rest of a line after its first two characters.
-QString afterPrefix(const QString& line)
-{
-    return line.mid(2);
-}
-
-// Runs `match` on each two-line entry after the first line equal to `header`.
+// Whether any pair after the list `header` satisfies `match`.
 template <typename Match>
-bool anyEntry(const QStringList& lines, const QString& header, Match&& match)
+bool anyEntry(const TestTextReader& reader, QStringView header, Match&& match)
 {
-    const int start = findMarker(lines, header);
-    if (start < 0)
-        return false;
-    for (int i = start + 1; lineAt(lines, i).startsWith(L::kEntryPrefix); i += 2) {
-        if (match(afterPrefix(lines[i]), afterPrefix(lineAt(lines, i + 1))))
-            return true;
-    }
-    return false;
+    bool found = false;
+    forEachAccessEntry(reader, header, [&](const AccessEntry& entry) {
+        found = match(entry.name, entry.level);
+        return found;
+    });
+    return found;
 }
 
 } // namespace
@@ -45,16 +39,17 @@ bool MayEditTest(const QStringList& lines, const EditorUser& user)
 {
     if (user.role == kRoleAdministrator)
         return true;
-    const int access = findMarker(lines, L::kAccess);
-    if (access >= 0 && isFlagYes(lineAt(lines, access + 1)))
+    const TestTextReader reader(lines);
+    const auto access = readAccessSwitches(reader);
+    if (access && access->anyoneMayEdit)
         return true;
     if (!user.group.isEmpty() &&
-        anyEntry(lines, L::kGroups, [&](const QString& name, const QString& level) {
+        anyEntry(reader, L::kGroups, [&](const QString& name, const QString& level) {
             return name == user.group && level == AccessTexts::kMayEdit;
         }))
         return true;
     const QString keyFile = user.keyFileName.toUpper();
-    return anyEntry(lines, L::kPersons, [&](const QString& name, const QString& level) {
+    return anyEntry(reader, L::kPersons, [&](const QString& name, const QString& level) {
         return name.toUpper() == keyFile && level == AccessTexts::kMayEdit;
     });
 }
@@ -69,56 +64,49 @@ std::optional<FontSpec> ReadFontLine(QStringView line)
 
 QStringList RebuildVariantList(const QStringList& text)
 {
-    QStringList ids;
-    for (int i = 0; i + 1 < text.size(); ++i) {
-        if (text[i].startsWith(L::kVariantHeader))
-            ids.append(text[i].mid(L::kVariantHeader.size()));
-    }
-    return ids;
+    // The tester takes every line but the first; the editor leaves out the
+    // last line instead (a header there starts no block).
+    return TestTextReader(text).variantIds(0, int(text.size()) - 1);
 }
 
 namespace {
 
-// Reads lines by position and remembers the first failure.
-class LineReader
+// The editor's rule for the fields of the test text: reading goes on past a
+// field that does not convert, with 0 or the default font in its place, and
+// the first failure is why the open fails. Numbers are clamped into the
+// bounds of their fields.
+class FirstFailure
 {
 public:
-    explicit LineReader(const QStringList& lines) : m_lines(lines) {}
-
-    QString line(int index) const { return lineAt(m_lines, index); }
-
-    // A strict integer, clamped into [low, high]; 0 after a failure.
-    int integer(int index, int low = std::numeric_limits<int>::min(),
+    int integer(const TextField<int>& field, int low = std::numeric_limits<int>::min(),
                 int high = std::numeric_limits<int>::max())
     {
-        const auto value = parseStrictInt(line(index));
-        if (!value) {
+        if (!field.ok()) {
             fail(QStringLiteral("строка %1 «%2» не является целым числом")
-                     .arg(index + 1)
-                     .arg(line(index)));
+                     .arg(field.line + 1)
+                     .arg(field.text));
             return 0;
         }
-        return std::clamp(*value, low, high);
+        return std::clamp(field.value, low, high);
     }
 
-    FontSpec font(int index)
+    FontSpec font(const TextField<FontSpec>& field)
     {
-        const auto font = ReadFontLine(line(index));
-        if (!font) {
+        if (!field.ok()) {
             fail(QStringLiteral("строка %1 «%2»: шрифт записан неверно")
-                     .arg(index + 1)
-                     .arg(line(index)));
+                     .arg(field.line + 1)
+                     .arg(field.text));
             return FontSpec();
         }
-        return *font;
+        return field.value;
     }
 
-    // A colour line of the general design: a value whose number is 0 (or no number) is the default.
-    int colourOrDefault(int index, int fallback)
+    // A colour of the general design: a value whose number is 0 (or no number) is the default.
+    int colourOrDefault(const TextField<int>& field, int fallback)
     {
-        if (SafeStrToFloat(line(index)) == 0)
+        if (SafeStrToFloat(field.text) == 0)
             return fallback;
-        return integer(index);
+        return integer(field);
     }
 
     void fail(const QString& reason)
@@ -130,7 +118,6 @@ public:
     const QString& reason() const { return m_reason; }
 
 private:
-    const QStringList& m_lines;
     QString m_reason;
 };
 
@@ -142,16 +129,6 @@ void readChoice(const QString& line, int* choice)
         *choice = *value;
 }
 
-QStringList linesWithPrefix(const QStringList& text, int* index, const QString& prefix)
-{
-    QStringList lines;
-    while (lineAt(text, *index).startsWith(prefix)) {
-        lines.append(text[*index].mid(prefix.size()));
-        ++*index;
-    }
-    return lines;
-}
-
 } // namespace
 
 VariantLoad LoadQuestionVariant(const QStringList& text, const QString& id,
@@ -159,43 +136,36 @@ VariantLoad LoadQuestionVariant(const QStringList& text, const QString& id,
                                 const PictureCheck& pictureCheck)
 {
     VariantLoad load;
-    const int header = findMarker(text, QString(L::kVariantHeader + id));
+    const TestTextReader reader(text);
+    const int header = reader.variantHeader(id);
     if (header < 0)
         return load;
-    LineReader reader(text);
+    const VariantBlock block = reader.variantBlock(header);
+    FirstFailure check;
     QuestionVariantFields fields = shown;
     fields.id = id;
-    int i = header + 1;
-    fields.questionFont = reader.font(i++);
-    if (const auto alignment = alignmentFromText(reader.line(i++)))
-        fields.alignment = *alignment;
-    fields.textHeight = reader.integer(i++, Bounds::kTextHeightMin, Bounds::kTextHeightMax);
-    fields.questionText = linesWithPrefix(text, &i, L::kQuestionPrefix);
-    fields.multiVariant = reader.line(i) == L::kMultiVariant;
-    if (fields.multiVariant)
-        ++i;
-    fields.answerFont = reader.font(i++);
-    fields.rowHeight = reader.integer(i++, Bounds::kRowHeightMin, Bounds::kRowHeightMax);
-    fields.answers.clear();
-    while (reader.line(i).startsWith(L::kAnswerPrefix)) {
-        fields.answers.append(AnswerRow{afterPrefix(reader.line(i)),
-                                        afterPrefix(reader.line(i + 1)),
-                                        afterPrefix(reader.line(i + 2))});
-        i += 3;
-    }
-    if (reader.line(i) == L::kPicture) {
-        const QString name = reader.line(i + 1);
+    fields.questionFont = check.font(block.questionFont);
+    if (block.alignment)
+        fields.alignment = *block.alignment;
+    fields.textHeight =
+        check.integer(block.textHeight, Bounds::kTextHeightMin, Bounds::kTextHeightMax);
+    fields.questionText = block.questionLines;
+    fields.multiVariant = block.multiVariant;
+    fields.answerFont = check.font(block.answerFont);
+    fields.rowHeight = check.integer(block.rowHeight, Bounds::kRowHeightMin, Bounds::kRowHeightMax);
+    fields.answers = block.answers;
+    if (block.picture) {
+        const QString& name = block.picture->name;
         const PictureLookup picture = lookUpTestPicture(testsFolder, name, pictureCheck);
         fields.picturePath = picture.path;
         if (picture.status != PictureLookup::Status::Found) {
             load.missingPicture = name;
-            reader.fail(pictureProblemText(picture, name, testsFolder));
+            check.fail(pictureProblemText(picture, name, testsFolder));
         }
-        fields.pictureWidth = reader.integer(i + 2, 0, Bounds::kSizeMax);
-        fields.pictureHeight = reader.integer(i + 3, 0, Bounds::kSizeMax);
-        readChoice(reader.line(i + 4), &fields.placement);
-        readChoice(reader.line(i + 5), &fields.frame);
-        i += 6;
+        fields.pictureWidth = check.integer(block.picture->width, 0, Bounds::kSizeMax);
+        fields.pictureHeight = check.integer(block.picture->height, 0, Bounds::kSizeMax);
+        readChoice(block.picture->placement.text, &fields.placement);
+        readChoice(block.picture->frame.text, &fields.frame);
     } else {
         fields.picturePath.clear();
         fields.pictureWidth = TestDefaults::kPictureWidth;
@@ -203,25 +173,17 @@ VariantLoad LoadQuestionVariant(const QStringList& text, const QString& id,
         fields.placement = 1;
         fields.frame = 1;
     }
-    if (reader.line(i) == L::kWindow) {
-        fields.windowWidth = reader.integer(i + 1, 0, Bounds::kSizeMax);
-        fields.windowHeight = reader.integer(i + 2, 0, Bounds::kSizeMax);
-        fields.windowColor = reader.integer(i + 3);
-        i += 4;
+    if (block.window) {
+        fields.windowWidth = check.integer(block.window->width, 0, Bounds::kSizeMax);
+        fields.windowHeight = check.integer(block.window->height, 0, Bounds::kSizeMax);
+        fields.windowColor = check.integer(block.window->color);
     }
-    if (reader.line(i) == L::kHelp) {
-        fields.helpOn = true;
-        fields.helpCommand = reader.line(i + 1);
-        i += 2;
-        fields.helpText = linesWithPrefix(text, &i, L::kHelpPrefix);
-    } else {
-        fields.helpOn = false;
-        fields.helpCommand.clear();
-        fields.helpText.clear();
-    }
-    if (reader.failed()) {
+    fields.helpOn = block.help.has_value();
+    fields.helpCommand = block.help ? block.help->command : QString();
+    fields.helpText = block.help ? block.help->lines : QStringList();
+    if (check.failed()) {
         load.status = VariantLoad::Status::Failed;
-        load.reason = QStringLiteral("вопрос id %1: ").arg(id) + reader.reason();
+        load.reason = QStringLiteral("вопрос id %1: ").arg(id) + check.reason();
         return load;
     }
     load.status = VariantLoad::Status::Loaded;
@@ -231,50 +193,51 @@ VariantLoad LoadQuestionVariant(const QStringList& text, const QString& id,
 
 namespace {
 
-void readGeneralDesign(LineReader& reader, const QString& folder, const PictureCheck& check,
-                       GeneralDesign& design)
+void readGeneralDesign(const TestTextReader& reader, FirstFailure& check, const QString& folder,
+                       const PictureCheck& pictureCheck, GeneralDesign& design)
 {
-    design.title = reader.line(1);
-    design.showTitleAtPosition = isFlagYes(reader.line(2));
-    design.titleFont = reader.font(3);
-    design.titleX = reader.integer(4, 0, Bounds::kPositionMax);
-    design.titleY = reader.integer(5, 0, Bounds::kPositionMax);
-    design.shadowOn = isFlagYes(reader.line(6));
-    design.shadowColor = reader.integer(7);
-    design.shadowOffset = reader.integer(8, Bounds::kShadowOffsetMin, Bounds::kShadowOffsetMax);
-    design.texturePath = findTestPicture(folder, reader.line(9), check);
-    if (reader.line(10) != L::kMap && reader.line(11) != L::kMap) {
-        design.mainColor = reader.colourOrDefault(10, TestDefaults::kMainColor);
-        design.headerColor = reader.colourOrDefault(11, TestDefaults::kHeaderColor);
+    const TitleFields title = reader.title();
+    design.title = title.title;
+    design.showTitleAtPosition = title.titleShown;
+    design.titleFont = check.font(title.titleFont);
+    design.titleX = check.integer(title.titleX, 0, Bounds::kPositionMax);
+    design.titleY = check.integer(title.titleY, 0, Bounds::kPositionMax);
+    design.shadowOn = title.shadowShown;
+    design.shadowColor = check.integer(title.shadowColor);
+    design.shadowOffset =
+        check.integer(title.shadowOffset, Bounds::kShadowOffsetMin, Bounds::kShadowOffsetMax);
+    design.texturePath = findTestPicture(folder, title.texture, pictureCheck);
+    if (title.hasColours) {
+        design.mainColor = check.colourOrDefault(title.mainColor, TestDefaults::kMainColor);
+        design.headerColor = check.colourOrDefault(title.headerColor, TestDefaults::kHeaderColor);
     } else {
         design.mainColor = TestDefaults::kMainColor;
         design.headerColor = TestDefaults::kHeaderColor;
     }
 }
 
-void readMap(const QStringList& text, LineReader& reader, QuestionMap& map)
+void readMap(const TestTextReader& reader, FirstFailure& check, QuestionMap& map)
 {
-    const int marker = findMarker(text, L::kMap);
-    if (marker < 0)
+    const std::optional<MapSection> section = reader.map();
+    if (!section)
         return;
-    const bool random = reader.line(marker + 1) == L::kNo;
-    const int variants = random ? 1 : reader.integer(marker + 1);
-    const int questions = reader.integer(marker + 2);
-    if (reader.failed())
+    const bool random = section->randomMode;
+    const int variants = random ? 1 : check.integer(section->variants);
+    const int questions = check.integer(section->questions);
+    if (check.failed())
         return;
     map.setRandomMode(random);
     map.resize(questions, variants);
     for (int row = 0; row < map.questionCount(); ++row)
-        map.setRowFromText(row, reader.line(marker + 3 + row));
+        map.setRowFromText(row, reader.at(section->firstRow + row));
 }
 
-void readAccess(const QStringList& text, AccessRights& access)
+void readAccess(const TestTextReader& reader, AccessRights& access)
 {
     resetAllLevels(access);
-    const int marker = findMarker(text, L::kAccess);
-    if (marker >= 0) {
-        setAnyoneMayEdit(access, isFlagYes(lineAt(text, marker + 1)));
-        setAnyoneMayTake(access, isFlagYes(lineAt(text, marker + 2)));
+    if (const auto switches = readAccessSwitches(reader)) {
+        setAnyoneMayEdit(access, switches->anyoneMayEdit);
+        setAnyoneMayTake(access, switches->anyoneMayTake);
         for (PersonRow& person : access.persons) {
             if (access.anyoneMayTake)
                 person.level = AccessTexts::kUnlimited;
@@ -282,23 +245,24 @@ void readAccess(const QStringList& text, AccessRights& access)
                 person.level = AccessTexts::kMayEdit;
         }
     }
-    anyEntry(text, L::kGroups, [&](const QString& name, const QString& level) {
+    // Every pair counts, also one whose level line lacks its "->".
+    forEachAccessEntry(reader, L::kGroups, [&](const AccessEntry& entry) {
         for (GroupRow& group : access.groups) {
-            if (group.name.compare(name, Qt::CaseInsensitive) != 0)
+            if (group.name.compare(entry.name, Qt::CaseInsensitive) != 0)
                 continue;
-            group.level = level;
+            group.level = entry.level;
             for (PersonRow& person : access.persons) {
                 if (belongsToGroup(person, group))
-                    person.level = level;
+                    person.level = entry.level;
             }
             break;
         }
         return false;
     });
-    anyEntry(text, L::kPersons, [&](const QString& name, const QString& level) {
+    forEachAccessEntry(reader, L::kPersons, [&](const AccessEntry& entry) {
         for (PersonRow& person : access.persons) {
-            if (person.keyFileName.compare(name, Qt::CaseInsensitive) == 0) {
-                person.level = level;
+            if (person.keyFileName.compare(entry.name, Qt::CaseInsensitive) == 0) {
+                person.level = entry.level;
                 break;
             }
         }
@@ -306,22 +270,18 @@ void readAccess(const QStringList& text, AccessRights& access)
     });
 }
 
-void readIndicators(const QStringList& text, LineReader& reader, Indicators& indicators)
+void readIndicators(const TestTextReader& reader, FirstFailure& check, Indicators& indicators)
 {
-    const int introduction = findMarker(text, L::kIntroduction);
-    indicators.introductionOn = introduction >= 0;
-    indicators.introduction.clear();
-    if (introduction >= 0) {
-        int i = introduction + 1;
-        indicators.introduction = linesWithPrefix(text, &i, L::kEntryPrefix);
-    }
-    indicators.scoreIndicator = findMarker(text, L::kScoreIndicator, 1) >= 0;
-    const int time = findMarker(text, L::kTimeControl);
-    indicators.timeControl = time >= 0;
-    if (time >= 0) {
-        indicators.hours = reader.integer(time + 1, 0, Bounds::kHoursMax);
-        indicators.minutes = reader.integer(time + 2, 0, Bounds::kMinutesMax);
-        indicators.timeIndicator = isFlagYes(reader.line(time + 3));
+    const std::optional<QStringList> introduction = reader.introduction();
+    indicators.introductionOn = introduction.has_value();
+    indicators.introduction = introduction.value_or(QStringList());
+    indicators.scoreIndicator = reader.scoreIndicator();
+    const std::optional<TimeControlFields> time = reader.timeControl();
+    indicators.timeControl = time.has_value();
+    if (time) {
+        indicators.hours = check.integer(time->hours, 0, Bounds::kHoursMax);
+        indicators.minutes = check.integer(time->minutes, 0, Bounds::kMinutesMax);
+        indicators.timeIndicator = time->indicatorShown;
     } else {
         indicators.hours = 0;
         indicators.minutes = 10;
@@ -329,23 +289,23 @@ void readIndicators(const QStringList& text, LineReader& reader, Indicators& ind
     }
 }
 
-QList<ScoreMessageRow> readMessages(const QStringList& text, ScoreMessages& messages)
+QList<ScoreMessageRow> readMessages(const TestTextReader& reader, ScoreMessages& messages)
 {
     QList<ScoreMessageRow> lost;
     messages.rows = {};
     messages.report = true;
-    const int marker = findMarker(text, L::kMessages);
-    if (marker < 0)
+    const std::optional<MessagesSection> section = reader.messages();
+    if (!section)
         return lost;
-    messages.report = isFlagYes(lineAt(text, marker + 1));
+    messages.report = section->report;
     int row = 0;
-    for (int i = marker + 2; lineAt(text, i).startsWith(L::kEntryPrefix); i += 3, ++row) {
-        const ScoreMessageRow message{afterPrefix(text[i]), afterPrefix(lineAt(text, i + 1)),
-                                      afterPrefix(lineAt(text, i + 2))};
+    for (const MessageEntry& entry : section->entries) {
+        const ScoreMessageRow message{entry.text, entry.lower, entry.upper};
         if (row < ScoreMessages::kRows)
             messages.rows[row] = message;
         else
             lost.append(message);
+        ++row;
     }
     return lost;
 }
@@ -357,14 +317,15 @@ ParseOutcome ParseTestText(const QStringList& text, const EditorDocument& curren
 {
     ParseOutcome outcome;
     EditorDocument document = current;
-    LineReader reader(text);
-    readGeneralDesign(reader, document.currentTestsFolder, pictureCheck, document.design);
-    readMap(text, reader, document.map);
-    readAccess(text, document.access);
-    readIndicators(text, reader, document.indicators);
-    outcome.lostMessageRows = readMessages(text, document.messages);
-    if (reader.failed()) {
-        outcome.reason = reader.reason();
+    const TestTextReader reader(text);
+    FirstFailure check;
+    readGeneralDesign(reader, check, document.currentTestsFolder, pictureCheck, document.design);
+    readMap(reader, check, document.map);
+    readAccess(reader, document.access);
+    readIndicators(reader, check, document.indicators);
+    outcome.lostMessageRows = readMessages(reader, document.messages);
+    if (check.failed()) {
+        outcome.reason = check.reason();
         return outcome;
     }
     outcome.variantIds = RebuildVariantList(text);
