@@ -286,13 +286,4 @@ PictureCopy copyPicturesInto(const QStringList& names, const QStringList& extraS
     return copy;
 }
 
-bool sameFolder(const QString& a, const QString& b)
-{
-    const QFileInfo first(a.isEmpty() ? QStringLiteral(".") : a);
-    const QFileInfo second(b.isEmpty() ? QStringLiteral(".") : b);
-    if (first.exists() && second.exists())
-        return first.canonicalFilePath() == second.canonicalFilePath();
-    return first.absoluteFilePath() == second.absoluteFilePath();
-}
-
 } // namespace examora::editor

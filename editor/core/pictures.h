@@ -107,7 +107,4 @@ PictureCopy copyPicturesInto(const QStringList& names, const QStringList& extraS
                              const QString& fromFolder, const QString& toFolder,
                              const ClashQuestion& ask);
 
-// True when the two prefixes name the same folder.
-bool sameFolder(const QString& a, const QString& b);
-
 } // namespace examora::editor

@@ -111,17 +111,6 @@ bool QuestionMap::operator==(const QuestionMap& other) const
            m_variants == other.m_variants && visibleIds() == other.visibleIds();
 }
 
-bool QuestionMap::containsId(const QString& id) const
-{
-    for (int row = 0; row < m_questions; ++row) {
-        for (int column = 0; column < m_variants; ++column) {
-            if (!id.isEmpty() && cell(row, column) == id)
-                return true;
-        }
-    }
-    return false;
-}
-
 QuestionMap::Placement QuestionMap::placeNewId(const QString& id)
 {
     for (int column = 0; column < m_variants; ++column) {

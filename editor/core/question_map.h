@@ -40,7 +40,6 @@ public:
     void autoFill(const QStringList& variantIds);
     // StringGrid5Click: the ids of the list that stand in no visible cell.
     QStringList chooserCandidates(const QStringList& variantIds) const;
-    bool containsId(const QString& id) const;
 
     enum class Placement
     {
