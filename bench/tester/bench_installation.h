@@ -3,6 +3,7 @@
 // an installation, an installation of 1,000 tests with a student's 300 result
 // files, and the report of a time against its floor.
 
+#include "bench/ratio_to_floor.h"
 #include "tester/core/catalogue.h"
 #include "tester/core/result_file.h"
 
@@ -15,7 +16,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -154,23 +154,7 @@ inline LoginSession student()
     return session;
 }
 
-// The nanoseconds `work` takes.
-template <typename Work> qint64 elapsedNs(Work&& work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed();
-}
-
-// Reports the floor's time per iteration in `floorUnit` ("ms" or "us") and
-// the ratio of the measured time to the floor's.
-inline void reportRatioToFloor(benchmark::State& state, qint64 measuredNs, qint64 floorNs,
-                               const std::string& floorUnit)
-{
-    const double perUnit = floorUnit == "ms" ? 1e6 : 1e3;
-    state.counters["floor_" + floorUnit] = double(floorNs) / perUnit / double(state.iterations());
-    state.counters["ratio_to_floor"] = double(measuredNs) / double(floorNs);
-}
+using examora::bench::elapsedNs;
+using examora::bench::reportRatioToFloor;
 
 } // namespace examora::tester::bench
