@@ -35,7 +35,8 @@ inline const QString kHelpTitle = QStringLiteral("Examora");
 inline const QString kHelpText =
     QStringLiteral("Система Examora распространяется без справочных материалов: у проекта нет "
                    "спонсора, который оплатил бы их подготовку.\nВопросы по работе программ "
-                   "можно направить разработчику: examora@users.noreply.example");
+                   "можно направить разработчику: как с ним связаться, сказано в разделе "
+                   "\"Contact\" файла README.");
 
 inline const QString kAboutModule = QStringLiteral(
     "В модуле реализованы базовые возможности по анализу результатов и контролю за ходом "
