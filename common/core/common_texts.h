@@ -69,6 +69,63 @@ inline const QString kFontSizeCaption = QStringLiteral("Размер:");
 inline const QString kFontStyleCaption = QStringLiteral("Начертание:");
 inline const QString kFontColorCaption = QStringLiteral("Цвет:");
 
+// The login.
+inline const QString kWrongPasswordText =
+    QStringLiteral("Ваш пароль не принят.\nВ доступе отказано.");
+inline const QString kWrongPasswordTitle = QStringLiteral(" Неверный пароль!");
+inline const QString kDeniedText = QStringLiteral("Ваш доступ аннулирован администратором.");
+inline const QString kDeniedTitle = QStringLiteral("Неверный пароль!");
+inline const QString kNoKeyFilesTitle = QStringLiteral("Examora: Нет доступа");
+// %1: the persons folder.
+inline const QString kNoKeyFilesText =
+    QStringLiteral("В папке паролей %1 нет ни одного ключевого файла (*.KEY).\n"
+                   "Проверьте путь \"Пароли:\" в настройках.");
+
+// Checks of the path settings; the reasons follow the folder's name.
+inline const QString kNoSeparatorReason =
+    QStringLiteral("путь не оканчивается разделителем (\\ или /), и имена файлов сольются с "
+                   "последним именем пути");
+inline const QString kMissingFolderReason = QStringLiteral("папка не существует");
+inline const QString kNotAFolderReason = QStringLiteral("это не папка");
+inline const QString kUnreadableFolderReason = QStringLiteral("папку нельзя прочитать");
+inline const QString kReadOnlyFolderReason = QStringLiteral("в папку нельзя записывать");
+inline const QString kNoKeyFilesReason =
+    QStringLiteral("в папке нет ни одного ключевого файла (*.KEY): никто не сможет войти");
+// %1: the problems, one a line.
+inline const QString kPathSettingsQuestion = QStringLiteral(
+    "Программы не смогут работать с этими папками:\n\n%1\n\nВсё равно записать настройки?");
+// %1: the path file.
+inline const QString kPathOnSeveralLines =
+    QStringLiteral("Путь для файла %1 занимает несколько строк; файл не записан.");
+// %1: the path, %2: the character, %3: the path file.
+inline const QString kPathNotEncodable = QStringLiteral(
+    "Путь «%1» содержит символ «%2», которого нет в кодировке Windows-1251; файл %3 не записан.");
+
+// Reading and writing files; %1 the file, %2 the reason or the bound.
+inline const QString kCannotReadFile = QStringLiteral("Не удаётся прочитать файл %1: %2");
+inline const QString kFileTooLarge =
+    QStringLiteral("Файл %1 больше, чем может быть файл этого вида (%2 байт).");
+inline const QString kFileReadError = QStringLiteral("Ошибка чтения файла %1: %2");
+inline const QString kCannotWriteFile = QStringLiteral("Не удаётся записать файл %1: %2");
+inline const QString kDiskWriteFailed = QStringLiteral("запись на диск не удалась");
+inline const QString kBadKeyLine =
+    QStringLiteral("Файл %1: первая строка не является целым числом.");
+// %1: the line number, %2: the line.
+inline const QString kLineNotEncodable =
+    QStringLiteral("Строка %1 содержит символ, которого нет в кодировке Windows-1251: %2");
+
+// The installation folder.
+inline const QString kCannotEnterInstallation =
+    QStringLiteral("Не удаётся перейти в папку установки %1.");
+inline const QString kInstallationInCurrentFolder = QStringLiteral("текущая папка");
+inline const QString kInstallationFromVariable = QStringLiteral("из переменной %1");
+inline const QString kInstallationPackageDefault = QStringLiteral("папка пакета по умолчанию");
+inline const QString kInstallationNotFound =
+    QStringLiteral("текущая папка; папка установки не найдена");
+// %1: the folder, %2: where it comes from.
+inline const QString kInstallationFolderLine = QStringLiteral("Папка установки: %1 (%2)");
+inline const QString kInstallationWithoutSystem = QStringLiteral(", в ней нет папки SYSTEM");
+
 // Start-up lines on standard error; %1 the installation folder, %2 the persons folder.
 inline const QString kLoginShownLine =
     QStringLiteral("Окно входа показано. Папка установки: %1; папка пользователей: %2");

@@ -1,5 +1,7 @@
 #include "file_io.h"
 
+#include "common/core/common_texts.h"
+
 #include "number_list_codec.h"
 #include "test_format.h"
 
@@ -75,14 +77,11 @@ FileContent readWholeFile(const QString& path, FileKind kind)
     const qint64 largest = largestFileSize(kind);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.error =
-            QStringLiteral("Не удаётся прочитать файл %1: %2").arg(path, file.errorString());
+        result.error = kCannotReadFile.arg(path, file.errorString());
         return result;
     }
     const auto tooLarge = [&] {
-        result.error = QStringLiteral("Файл %1 больше, чем может быть файл этого вида (%2 байт).")
-                           .arg(path)
-                           .arg(largest);
+        result.error = kFileTooLarge.arg(path).arg(largest);
         result.bytes.clear();
         return result;
     };
@@ -94,8 +93,7 @@ FileContent readWholeFile(const QString& path, FileKind kind)
     for (;;) {
         const qint64 got = file.read(chunk, sizeof chunk);
         if (got < 0) {
-            result.error =
-                QStringLiteral("Ошибка чтения файла %1: %2").arg(path, file.errorString());
+            result.error = kFileReadError.arg(path, file.errorString());
             result.bytes.clear();
             return result;
         }
@@ -144,7 +142,7 @@ QFile::Permissions newFilePermissions()
 bool fail(QString* error, const QString& path, const QString& reason)
 {
     if (error)
-        *error = QStringLiteral("Не удаётся записать файл %1: %2").arg(path, reason);
+        *error = kCannotWriteFile.arg(path, reason);
     return false;
 }
 
@@ -231,7 +229,7 @@ QString writeTemporary(const QString& folder, const QString& path, const QByteAr
     }
 #ifdef Q_OS_UNIX
     if (::fsync(temporary.handle()) != 0) {
-        fail(error, path, QStringLiteral("запись на диск не удалась"));
+        fail(error, path, kDiskWriteFailed);
         return QString();
     }
 #endif

@@ -1,5 +1,7 @@
 #include "installation_home.h"
 
+#include "common/core/common_texts.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -48,7 +50,7 @@ bool enterInstallationFolder(const InstallationLocation& location, QString* erro
     if (QDir::setCurrent(location.folder))
         return true;
     if (error)
-        *error = QStringLiteral("Не удаётся перейти в папку установки %1.").arg(location.folder);
+        *error = kCannotEnterInstallation.arg(location.folder);
     return false;
 }
 
@@ -58,21 +60,21 @@ QString describeInstallationLocation(const InstallationLocation& location)
     QString why;
     switch (location.source) {
     case Source::CurrentDirectory:
-        why = QStringLiteral("текущая папка");
+        why = kInstallationInCurrentFolder;
         break;
     case Source::HomeVariable:
-        why = QStringLiteral("из переменной %1").arg(QLatin1String(kInstallationHomeVariable));
+        why = kInstallationFromVariable.arg(QLatin1String(kInstallationHomeVariable));
         break;
     case Source::PackageDefault:
-        why = QStringLiteral("папка пакета по умолчанию");
+        why = kInstallationPackageDefault;
         break;
     case Source::NoneFound:
-        why = QStringLiteral("текущая папка; папка установки не найдена");
+        why = kInstallationNotFound;
         break;
     }
-    QString text = QStringLiteral("Папка установки: %1 (%2)").arg(location.folder, why);
+    QString text = kInstallationFolderLine.arg(location.folder, why);
     if (!location.holdsSystem && location.source != Source::NoneFound)
-        text += QStringLiteral(", в ней нет папки SYSTEM");
+        text += kInstallationWithoutSystem;
     return text + u'.';
 }
 

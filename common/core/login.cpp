@@ -1,5 +1,7 @@
 #include "login.h"
 
+#include "common/core/common_texts.h"
+
 #include "accounts.h"
 
 #include <QDir>
@@ -19,9 +21,7 @@ QString noKeyFilesText(const QString& personsFolder)
     const QString shown = QDir::toNativeSeparators(
         QFileInfo(personsFolder.isEmpty() ? QStringLiteral(".") : personsFolder)
             .absoluteFilePath());
-    return QStringLiteral("В папке паролей %1 нет ни одного ключевого файла (*.KEY).\n"
-                          "Проверьте путь \"Пароли:\" в настройках.")
-        .arg(shown);
+    return kNoKeyFilesText.arg(shown);
 }
 
 LoginOutcome attemptLogin(const QString& personsFolder, const QString& enteredPassword,

@@ -5,7 +5,8 @@
 // main window can admit or refuse the Role found. The login itself admits
 // nobody; each program decides with isRoleAdmitted.
 
-#include "common/core/key_disk.h" // kKeyFloppyFileName, readFloppyPassword
+#include "common/core/common_texts.h" // the login messages
+#include "common/core/key_disk.h"     // kKeyFloppyFileName, readFloppyPassword
 #include "common/core/login_session.h"
 
 #include <QString>
@@ -13,13 +14,6 @@
 #include <optional>
 
 namespace examora {
-
-inline const QString kWrongPasswordText =
-    QStringLiteral("Ваш пароль не принят.\nВ доступе отказано.");
-inline const QString kWrongPasswordTitle = QStringLiteral(" Неверный пароль!");
-inline const QString kDeniedText = QStringLiteral("Ваш доступ аннулирован администратором.");
-inline const QString kDeniedTitle = QStringLiteral("Неверный пароль!");
-inline const QString kNoKeyFilesTitle = QStringLiteral("Examora: Нет доступа");
 
 // The message when the persons folder holds no key file at all: a wrong
 // path in the settings rather than a wrong password. Names the folder.

@@ -1,5 +1,7 @@
 #include "number_list_file.h"
 
+#include "common/core/common_texts.h"
+
 #include "cp1251.h"
 #include "file_io.h"
 #include "number_list_codec.h"
@@ -37,8 +39,7 @@ NumberListFile decodeNumberListContent(const QByteArray& content, const QString&
         result.status = NumberListStatus::BadKey; // an empty file has a blank first line
     if (result.status == NumberListStatus::BadKey) {
         result.lines.clear();
-        result.error =
-            QStringLiteral("Файл %1: первая строка не является целым числом.").arg(fileName);
+        result.error = kBadKeyLine.arg(fileName);
     }
     return result;
 }
@@ -83,10 +84,7 @@ bool writeNumberListFile(const QString& path, const QStringList& lines, QString*
     const NumberListEncoding encoding = encodeNumberListFile(lines, NewFileKey(), bounded);
     if (!encoding.ok()) {
         if (error)
-            *error = QStringLiteral(
-                         "Строка %1 содержит символ, которого нет в кодировке Windows-1251: %2")
-                         .arg(encoding.badLine + 1)
-                         .arg(lines[encoding.badLine]);
+            *error = kLineNotEncodable.arg(encoding.badLine + 1).arg(lines[encoding.badLine]);
         return false;
     }
     return writeFileAtomically(path, encoding.bytes, error);

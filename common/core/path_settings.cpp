@@ -1,5 +1,7 @@
 #include "path_settings.h"
 
+#include "common/core/common_texts.h"
+
 #include "accounts.h"
 #include "cp1251.h"
 #include "file_io.h"
@@ -42,20 +44,18 @@ QString folderProblem(const QString& runFolder, const QString& line, const Check
 {
     const QString prefix = normalizeFolderLine(ExpandRunPlaceholder(line, runFolder));
     if (!prefix.isEmpty() && !prefix.endsWith(u'/'))
-        return QStringLiteral("путь не оканчивается разделителем (\\ или /), и имена файлов "
-                              "сольются с последним именем пути");
+        return kNoSeparatorReason;
     const QFileInfo folder(prefix.isEmpty() ? QStringLiteral(".") : prefix);
     if (!folder.exists())
-        return QStringLiteral("папка не существует");
+        return kMissingFolderReason;
     if (!folder.isDir())
-        return QStringLiteral("это не папка");
+        return kNotAFolderReason;
     if (!folder.isReadable() || !folder.isExecutable())
-        return QStringLiteral("папку нельзя прочитать");
+        return kUnreadableFolderReason;
     if (check.mustBeWritable && !folder.isWritable())
-        return QStringLiteral("в папку нельзя записывать");
+        return kReadOnlyFolderReason;
     if (check.mustHoldKeyFiles && enumerateAccountFiles(prefix).isEmpty())
-        return QStringLiteral("в папке нет ни одного ключевого файла (*.KEY): никто не сможет "
-                              "войти");
+        return kNoKeyFilesReason;
     return QString();
 }
 
@@ -76,9 +76,7 @@ QStringList checkPathSettings(const PathSettings& settings)
 
 QString pathSettingsQuestion(const QStringList& problems)
 {
-    return QStringLiteral("Программы не смогут работать с этими папками:\n\n%1\n\n"
-                          "Всё равно записать настройки?")
-        .arg(problems.join(u'\n'));
+    return kPathSettingsQuestion.arg(problems.join(u'\n'));
 }
 
 PathSettings defaultPathSettings()
@@ -107,16 +105,12 @@ PathSettingsWrite writePathSettings(const PathSettings& settings)
         const QString path = settings.runFolder + *field.pathFile;
         const QString& line = settings.*field.line;
         if (line.contains(u'\r') || line.contains(u'\n')) {
-            result.error =
-                QStringLiteral("Путь для файла %1 занимает несколько строк; файл не записан.")
-                    .arg(path);
+            result.error = kPathOnSeveralLines.arg(path);
             return result;
         }
         const Cp1251Encoding encoded = encodeCp1251(line);
         if (!encoded.ok()) {
-            result.error = QStringLiteral("Путь «%1» содержит символ «%2», которого нет в "
-                                          "кодировке Windows-1251; файл %3 не записан.")
-                               .arg(line, line.at(encoded.firstUnencodable), path);
+            result.error = kPathNotEncodable.arg(line, line.at(encoded.firstUnencodable), path);
             return result;
         }
         if (!writeFileAtomically(path, joinLinesCrLf({encoded.bytes}), &result.error))
