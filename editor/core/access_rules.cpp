@@ -1,5 +1,7 @@
 #include "access_rules.h"
 
+#include "editor/core/editor_texts.h"
+
 #include "common/core/test_format.h"
 
 namespace examora::editor {
@@ -136,7 +138,7 @@ namespace {
 
 QString countText(int count)
 {
-    return count == 0 ? QStringLiteral("НЕТ") : QString::number(count);
+    return count == 0 ? kNoneCount : QString::number(count);
 }
 
 } // namespace
@@ -157,7 +159,7 @@ AccessCounts countAccess(const AccessRights& rights)
             ++limited;
     }
     AccessCounts counts{countText(editors), countText(unlimited), countText(limited)};
-    const QString all = QStringLiteral("ВСЕ");
+    const QString& all = kEveryoneCount;
     if (rights.anyoneMayEdit)
         counts.editors = all;
     if (rights.anyoneMayTake) {
@@ -189,18 +191,17 @@ AccessOverview buildAccessOverview(const AccessRights& rights)
 
 QString overviewTotalText(const QStringList& list)
 {
-    return QStringLiteral("всего: ") + QString::number(list.size());
+    return kOverviewTotal + QString::number(list.size());
 }
 
 QString personsTableHint(int rows)
 {
-    return QStringLiteral("Всего зарегистрирован ") + QString::number(rows) +
-           QStringLiteral(" пользователь системы.");
+    return kPersonsTableHint.arg(rows);
 }
 
 QString groupsTableHint(int rows)
 {
-    return QStringLiteral("Всего подразделений/групп: ") + QString::number(rows);
+    return kGroupsTableHint + QString::number(rows);
 }
 
 } // namespace examora::editor

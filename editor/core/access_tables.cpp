@@ -1,5 +1,7 @@
 #include "access_tables.h"
 
+#include "editor/core/editor_texts.h"
+
 #include "common/core/accounts.h"
 #include "common/core/folder_listing.h"
 #include "common/core/test_format.h"
@@ -38,9 +40,7 @@ QString unreadableKeyFilesMessage(const QStringList& unreadableKeyFiles)
 {
     if (unreadableKeyFiles.isEmpty())
         return QString();
-    return QStringLiteral("Эти файлы пользователей не удалось прочитать; их пользователи не "
-                          "показаны в разделении доступа:\n") +
-           unreadableKeyFiles.join(u'\n');
+    return kUnreadableKeyFilesNote + unreadableKeyFiles.join(u'\n');
 }
 
 } // namespace examora::editor

@@ -1,12 +1,14 @@
 #include "field_limits.h"
 
+#include "editor/core/editor_texts.h"
+
 #include <algorithm>
 
 namespace examora::editor {
 
 QString remainingCharactersText(int used, int limit)
 {
-    return QStringLiteral("осталось %1").arg(std::max(0, limit - used));
+    return kRemainingCharacters.arg(std::max(0, limit - used));
 }
 
 QStringList wrapLongLines(const QStringList& lines, int width)

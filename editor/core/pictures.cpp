@@ -1,5 +1,7 @@
 #include "pictures.h"
 
+#include "editor/core/editor_texts.h"
+
 #include "common/core/file_io.h"
 #include "common/core/folder_listing.h"
 #include "common/core/test_format.h"
@@ -59,27 +61,21 @@ QString pictureProblemText(const PictureLookup& lookup, const QString& name, con
     case PictureLookup::Status::Found:
         break;
     case PictureLookup::Status::Missing:
-        return QStringLiteral("нет файла картинки «%1» в папке «%2»").arg(name, folder);
+        return kPictureMissing.arg(name, folder);
     case PictureLookup::Status::Undecodable:
-        return QStringLiteral("файл «%1» в папке «%2» есть, но это не картинка или она повреждена")
-            .arg(name, folder);
+        return kPictureUndecodable.arg(name, folder);
     }
     return QString();
 }
 
 QString clashQuestionTitle()
 {
-    return QStringLiteral("Examora: Картинка");
+    return kPictureClashTitle;
 }
 
 QString clashQuestionText(const QString& name, const QString& folder, const QString& freeName)
 {
-    return QStringLiteral("В папке «%1» уже есть другой файл «%2».\n"
-                          "Да: заменить его выбранным (другие тесты этой папки, которые его "
-                          "показывают, получат новую картинку).\n"
-                          "Нет: оставить оба, выбранный файл сохранить как «%3».\n"
-                          "Отмена: ничего не менять.")
-        .arg(folder, name, freeName);
+    return kPictureClashQuestion.arg(folder, name, freeName);
 }
 
 QString freePictureName(const QString& folder, const QString& name)
@@ -275,8 +271,7 @@ PictureCopy copyPicturesInto(const QStringList& names, const QStringList& extraS
             return copy;
         }
         if (!brought.error.isEmpty()) {
-            copy.error = QStringLiteral("Файл «%1» не скопирован в папку «%2»: %3")
-                             .arg(name, toFolder, brought.error);
+            copy.error = kPictureNotCopied.arg(name, toFolder, brought.error);
             return copy;
         }
         const QString used = fileNameOf(brought.path);

@@ -1,5 +1,7 @@
 #include "test_editor.h"
 
+#include "editor/core/editor_texts.h"
+
 #include "common/core/folder_listing.h"
 #include "common/core/number_list_file.h"
 #include "editor/core/field_limits.h"
@@ -97,11 +99,9 @@ OpenOutcome TestEditor::openTestFile(const QString& path)
     const NumberListFile file = readNumberListFile(path, FileKind::TestFile);
     if (!file.ok()) {
         OpenOutcome outcome;
-        outcome.title = QStringLiteral("Examora: Ошибка чтения");
-        outcome.message = QStringLiteral("Несовместимый формат файла!");
-        outcome.reason = file.status == NumberListStatus::BadKey
-                             ? QStringLiteral("первая строка файла не является целым числом")
-                             : file.error;
+        outcome.title = kReadErrorTitle;
+        outcome.message = kIncompatibleFormat;
+        outcome.reason = file.status == NumberListStatus::BadKey ? kBadKeyReason : file.error;
         return outcome;
     }
     return openTestText(file.lines, folderOf(path));
@@ -112,17 +112,16 @@ OpenOutcome TestEditor::openTestText(const QStringList& lines, const QString& fo
     OpenOutcome outcome;
     if (!MayEditTest(lines, m_environment.user)) {
         outcome.status = OpenOutcome::Status::NoAccess;
-        outcome.title = QStringLiteral("Examora: Нет доступа");
-        outcome.message =
-            QStringLiteral("Ваш доступ в системе не даёт Вам права редактировать этот файл!");
+        outcome.title = kNoAccessTitle;
+        outcome.message = kMayNotEditText;
         return outcome;
     }
     EditorDocument start = m_document;
     start.currentTestsFolder = folder;
     ParseOutcome parsed = ParseTestText(lines, start, m_environment.pictureCheck);
     if (!parsed.ok) {
-        outcome.title = QStringLiteral("Examora: Ошибка чтения");
-        outcome.message = QStringLiteral("Несовместимый формат файла!");
+        outcome.title = kReadErrorTitle;
+        outcome.message = kIncompatibleFormat;
         outcome.reason = parsed.reason;
         outcome.missingPicture = parsed.missingPicture;
         return outcome;
@@ -185,14 +184,9 @@ SaveOutcome TestEditor::saveTestFile(const QString& fileName, const ClashQuestio
 
     QStringList notes;
     if (!copy.missing.isEmpty())
-        notes.append(QStringLiteral("Тест называет картинки, которых нет ни в папке «%1», ни в "
-                                    "папке «%2»; он не откроется, пока их нет рядом с ним:\n")
-                         .arg(oldFolder, folder) +
-                     copy.missing.join(u'\n'));
+        notes.append(kPicturesMissingNote.arg(oldFolder, folder) + copy.missing.join(u'\n'));
     for (const auto& [from, to] : copy.renamed)
-        notes.append(QStringLiteral("Картинка «%1» сохранена под именем «%2»: в папке уже был "
-                                    "другой файл «%1».")
-                         .arg(from, to));
+        notes.append(kPictureRenamedNote.arg(from, to));
     outcome.warning = notes.join(u'\n');
     outcome.ok = true;
     return outcome;
@@ -230,10 +224,8 @@ DeleteOutcome TestEditor::checkDeleteVariant() const
     remaining.removeAll(m_document.variant.id);
     if (remaining.isEmpty()) {
         outcome.status = DeleteOutcome::Status::OnlyVariant;
-        outcome.title = QStringLiteral("Examora: Удаление невозможно");
-        outcome.message = QStringLiteral(
-            "Тест должен содержать всегда как минимум один вариант вопроса.\n"
-            "Если Вы хотите удалить именно этот вариант, то сначала создайте ещё один!");
+        outcome.title = kCannotDeleteTitle;
+        outcome.message = kOnlyVariantText;
     }
     return outcome;
 }
@@ -260,7 +252,7 @@ DeleteOutcome TestEditor::deleteVariant()
                             m_document.currentTestsFolder, m_environment.pictureCheck);
     if (load.status != VariantLoad::Status::Loaded) {
         outcome.status = DeleteOutcome::Status::Failed;
-        outcome.title = QStringLiteral("Examora: Ошибка чтения");
+        outcome.title = kReadErrorTitle;
         outcome.message = load.reason;
         return outcome;
     }
@@ -332,24 +324,22 @@ bool TestEditor::nextGroupLevel(int row)
 
 QString deleteVariantQuestionTitle()
 {
-    return QStringLiteral("Examora: Удаление");
+    return kDeleteVariantTitle;
 }
 
 QString deleteVariantQuestionText(const QString& id)
 {
-    return QStringLiteral("Удалить вариант вопроса %1 со всеми его ответами, картинкой и "
-                          "справкой?")
-        .arg(id);
+    return kDeleteVariantQuestion.arg(id);
 }
 
 QString unsavedChangesTitle()
 {
-    return QStringLiteral("Examora: Несохранённые изменения");
+    return kUnsavedChangesTitle;
 }
 
 QString unsavedChangesText()
 {
-    return QStringLiteral("Сохранить изменения?");
+    return kUnsavedChangesQuestion;
 }
 
 QString windowCaptionFor(const QString& path)

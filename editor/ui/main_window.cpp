@@ -55,7 +55,6 @@ namespace {
 
 constexpr int kBlinkInterval = 500;
 const QString kHelpFileName = QStringLiteral("EXAMORA.HLP");
-const QString kTestFilter = QStringLiteral("Тесты (*.TST *.tst)");
 
 QColor markColor(Mark mark)
 {
@@ -100,7 +99,7 @@ EditorMainWindow::EditorMainWindow(QWidget* parent)
     : QMainWindow(parent), m_watcher(new LeaveWatcher(this)), m_timer(new QTimer(this))
 {
     setObjectName(QStringLiteral("TForm1"));
-    setWindowTitle(QStringLiteral("Examora"));
+    setWindowTitle(kEditorTitle);
     FormCreate();
 }
 
@@ -155,16 +154,16 @@ QWidget* EditorMainWindow::buildCentralArea()
     m_messagesPage = new MessagesPage(*this, *m_watcher, m_tabs);
     m_questionsPage = new QuestionsPage(*this, *m_watcher, m_tabs);
     m_structurePage = new StructurePage(*this, *m_watcher, m_tabs);
-    m_tabs->addTab(m_designPage, QStringLiteral("Общий дизайн"));
-    m_tabs->addTab(m_accessPage, QStringLiteral("Разделение доступа"));
-    m_tabs->addTab(m_indicatorsPage, QStringLiteral("Индикаторы"));
-    m_tabs->addTab(m_messagesPage, QStringLiteral("Сообщения"));
-    m_tabs->addTab(m_questionsPage, QStringLiteral("Вопросы"));
-    m_tabs->addTab(m_structurePage, QStringLiteral("Структура теста"));
+    m_tabs->addTab(m_designPage, kDesignTab);
+    m_tabs->addTab(m_accessPage, kAccessTab);
+    m_tabs->addTab(m_indicatorsPage, kIndicatorsTab);
+    m_tabs->addTab(m_messagesPage, kMessagesTab);
+    m_tabs->addTab(m_questionsPage, kQuestionsTab);
+    m_tabs->addTab(m_structurePage, kStructureTab);
 
     m_memo = new QPlainTextEdit(central);
     m_memo->setObjectName(QStringLiteral("Memo1"));
-    m_memo->setToolTip(QStringLiteral("Текстовый редактор"));
+    m_memo->setToolTip(kTextEditorHint);
     m_memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_memo->setEnabled(false);
@@ -215,79 +214,71 @@ void EditorMainWindow::buildMenu()
         action->setShortcut(shortcut);
         return action;
     };
-    QMenu* file = menuBar()->addMenu(QStringLiteral("Файл"));
-    connect(item(file, QStringLiteral("N5"), QStringLiteral("Новый")), &QAction::triggered, this,
+    QMenu* file = menuBar()->addMenu(kFileMenu);
+    connect(item(file, QStringLiteral("N5"), kNewItem), &QAction::triggered, this,
             &EditorMainWindow::N5Click);
-    connect(item(file, QStringLiteral("N7"), QStringLiteral("Открыть"),
-                 QKeySequence(Qt::CTRL | Qt::Key_O)),
+    connect(item(file, QStringLiteral("N7"), kOpenItem, QKeySequence(Qt::CTRL | Qt::Key_O)),
             &QAction::triggered, this, &EditorMainWindow::N7Click);
-    connect(item(file, QStringLiteral("N8"), QStringLiteral("Сохранить"),
-                 QKeySequence(Qt::CTRL | Qt::Key_S)),
+    connect(item(file, QStringLiteral("N8"), kSaveItem, QKeySequence(Qt::CTRL | Qt::Key_S)),
             &QAction::triggered, this, [this] { N8Click(false); });
-    connect(item(file, QStringLiteral("N17"), QStringLiteral("Сохранить как")), &QAction::triggered,
-            this, [this] { N8Click(true); });
+    connect(item(file, QStringLiteral("N17"), kSaveAsItem), &QAction::triggered, this,
+            [this] { N8Click(true); });
     file->addSeparator();
-    connect(item(file, QStringLiteral("N10"), QStringLiteral("Выxод"),
-                 QKeySequence(Qt::ALT | Qt::Key_F4)),
+    connect(item(file, QStringLiteral("N10"), kExitItem, QKeySequence(Qt::ALT | Qt::Key_F4)),
             &QAction::triggered, this, &EditorMainWindow::N10Click);
 
-    QMenu* view = menuBar()->addMenu(QStringLiteral("Вид"));
-    m_toolbarAction = item(view, QStringLiteral("N27"), QStringLiteral("Панель инструментов"));
-    m_statusAction = item(view, QStringLiteral("N28"), QStringLiteral("Статусная строка"));
+    QMenu* view = menuBar()->addMenu(kViewMenu);
+    m_toolbarAction = item(view, QStringLiteral("N27"), kToolbarItem);
+    m_statusAction = item(view, QStringLiteral("N28"), kStatusBarItem);
     for (QAction* action : {m_toolbarAction, m_statusAction}) {
         action->setCheckable(true);
         action->setChecked(true);
     }
     connect(m_toolbarAction, &QAction::triggered, this, &EditorMainWindow::N27Click);
     connect(m_statusAction, &QAction::triggered, this, &EditorMainWindow::N28Click);
-    m_textMode = item(view, QStringLiteral("N18"),
-                      QStringLiteral("Редактировать тест в текстовом редакторе"));
+    m_textMode = item(view, QStringLiteral("N18"), kTextModeItem);
     m_textMode->setCheckable(true);
     connect(m_textMode, &QAction::triggered, this, &EditorMainWindow::N18Click);
-    connect(item(view, QStringLiteral("N30"), QStringLiteral("Предварительный просмотр"),
-                 QKeySequence(Qt::Key_F3)),
+    connect(item(view, QStringLiteral("N30"), kPreviewItem, QKeySequence(Qt::Key_F3)),
             &QAction::triggered, this, &EditorMainWindow::N30Click);
 
-    QMenu* test = menuBar()->addMenu(QStringLiteral("Тест"));
-    connect(item(test, QStringLiteral("N11"), QStringLiteral("Общий дизайн")), &QAction::triggered,
-            this, [this] { showTab(m_designPage, m_designPage->titleEdit()); });
-    connect(item(test, QStringLiteral("N12"), QStringLiteral("Разделение доступа")),
-            &QAction::triggered, this,
+    QMenu* test = menuBar()->addMenu(kTestMenu);
+    connect(item(test, QStringLiteral("N11"), kDesignTab), &QAction::triggered, this,
+            [this] { showTab(m_designPage, m_designPage->titleEdit()); });
+    connect(item(test, QStringLiteral("N12"), kAccessTab), &QAction::triggered, this,
             [this] { showTab(m_accessPage, m_accessPage->personsGrid()); });
-    connect(item(test, QStringLiteral("N13"), QStringLiteral("Индикаторы")), &QAction::triggered,
-            this, [this] { showTab(m_indicatorsPage, m_indicatorsPage->minutesField()); });
-    connect(item(test, QStringLiteral("N14"), QStringLiteral("Сообщения")), &QAction::triggered,
-            this, [this] { showTab(m_messagesPage, m_messagesPage->grid()); });
-    connect(item(test, QStringLiteral("N15"), QStringLiteral("Структура теста")),
-            &QAction::triggered, this,
+    connect(item(test, QStringLiteral("N13"), kIndicatorsTab), &QAction::triggered, this,
+            [this] { showTab(m_indicatorsPage, m_indicatorsPage->minutesField()); });
+    connect(item(test, QStringLiteral("N14"), kMessagesTab), &QAction::triggered, this,
+            [this] { showTab(m_messagesPage, m_messagesPage->grid()); });
+    connect(item(test, QStringLiteral("N15"), kStructureTab), &QAction::triggered, this,
             [this] { showTab(m_structurePage, m_structurePage->grid()); });
 
-    QMenu* question = menuBar()->addMenu(QStringLiteral("Вопрос"));
+    QMenu* question = menuBar()->addMenu(kQuestionMenu);
     const struct
     {
         const char* name;
-        const char* caption;
+        const QString& caption;
         QuestionsPage::Page page;
-    } pages[] = {{"N19", "Текст вопроса", QuestionsPage::kTextPage},
-                 {"N22", "Список ответов", QuestionsPage::kAnswersPage},
-                 {"N24", "Картинка", QuestionsPage::kPicturePage},
-                 {"N25", "Оформление", QuestionsPage::kWindowPage},
-                 {"N16", "Справка", QuestionsPage::kHelpPage}};
+    } pages[] = {{"N19", kQuestionTextItem, QuestionsPage::kTextPage},
+                 {"N22", kAnswersItem, QuestionsPage::kAnswersPage},
+                 {"N24", kPictureItem, QuestionsPage::kPicturePage},
+                 {"N25", kWindowItem, QuestionsPage::kWindowPage},
+                 {"N16", kHelpItem, QuestionsPage::kHelpPage}};
     for (const auto& page : pages) {
         const QuestionsPage::Page target = page.page;
-        connect(item(question, QString::fromLatin1(page.name), QString::fromUtf8(page.caption)),
-                &QAction::triggered, this, [this, target] {
+        connect(item(question, QString::fromLatin1(page.name), page.caption), &QAction::triggered,
+                this, [this, target] {
                     m_tabs->setCurrentWidget(m_questionsPage);
                     m_questionsPage->showPage(target);
                 });
     }
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&?"));
-    m_helpAction = item(help, QStringLiteral("N21"), QStringLiteral("Справка по Examora      "),
-                        QKeySequence(Qt::Key_F1));
+    m_helpAction = item(help, QStringLiteral("N21"), kEditorHelpItem, QKeySequence(Qt::Key_F1));
     connect(m_helpAction, &QAction::triggered, this, &EditorMainWindow::N21Click);
-    connect(item(help, QStringLiteral("N23"), QStringLiteral("О программе")), &QAction::triggered,
-            this, &EditorMainWindow::N23Click);
+    connect(item(help, QStringLiteral("N23"), kAboutItem), &QAction::triggered, this,
+            &EditorMainWindow::N23Click);
 }
 
 // ---- EditorHost ----
@@ -372,7 +363,7 @@ void EditorMainWindow::showWarnings(const GenerationResult& generation)
                                        unencodableWarningTitle(), MessageIcon::Warning);
     }
     if (!generation.pictureError.isEmpty()) {
-        platformServices().showMessage(generation.pictureError, QStringLiteral("Examora: Картинка"),
+        platformServices().showMessage(generation.pictureError, kPictureTitle,
                                        MessageIcon::Warning);
     }
     m_regenerating = wasRegenerating;
@@ -488,8 +479,7 @@ void EditorMainWindow::FormActivate()
         const QString skipped = unreadableKeyFilesMessage(m_editor->unreadableKeyFiles());
         if (!skipped.isEmpty() && !m_toldUnreadable) {
             m_toldUnreadable = true;
-            platformServices().showMessage(skipped, QStringLiteral("Examora"),
-                                           MessageIcon::Warning);
+            platformServices().showMessage(skipped, kEditorTitle, MessageIcon::Warning);
         }
     }
     m_activating = false;
@@ -502,7 +492,7 @@ void EditorMainWindow::N7Click()
     if (!askToSaveChanges())
         return;
     FileDialogRequest request;
-    request.caption = QStringLiteral("Открыть тест");
+    request.caption = kOpenTestCaption;
     request.folder = m_editor->document().currentTestsFolder;
     request.filter = kTestFilter;
     request.fileName = fileNameOf(m_lastOpenedName);
@@ -527,12 +517,9 @@ void EditorMainWindow::N7Click()
         for (const ScoreMessageRow& row : outcome.lostMessageRows)
             lost.append(row.text + QStringLiteral(" (") + row.lower + QStringLiteral(" - ") +
                         row.upper + u')');
-        platformServices().showMessage(
-            QStringLiteral("Таблица сообщений вмещает %1 строк. Эти сообщения файла не "
-                           "показаны и не будут сохранены:\n")
-                    .arg(ScoreMessages::kRows) +
-                lost.join(u'\n'),
-            QStringLiteral("Examora: Сообщения"), MessageIcon::Warning);
+        platformServices().showMessage(kLostMessagesText.arg(ScoreMessages::kRows) +
+                                           lost.join(u'\n'),
+                                       kMessagesTitle, MessageIcon::Warning);
     }
 }
 
@@ -543,7 +530,7 @@ void EditorMainWindow::N5Click()
     m_editor->newTest();
     loadControls();
     showGeneration();
-    setWindowTitle(QStringLiteral("Examora"));
+    setWindowTitle(kEditorTitle);
     m_fileName.clear();
     setUnsaved(Mark::Off);
     setUnpreviewed(Mark::Off);
@@ -560,7 +547,7 @@ bool EditorMainWindow::saveTest(bool saveAs)
     if (!saveAs && !m_fileName.isEmpty() && QFileInfo(m_fileName).isFile())
         return SaveTestFile(m_fileName);
     FileDialogRequest request;
-    request.caption = QStringLiteral("Сохранить тест");
+    request.caption = kSaveTestCaption;
     request.folder = m_editor->document().currentTestsFolder;
     request.filter = kTestFilter;
     request.fileName = fileNameOf(m_fileName);
@@ -582,7 +569,7 @@ bool EditorMainWindow::SaveTestFile(const QString& fileName)
     if (outcome.cancelled)
         return false;
     if (!outcome.ok) {
-        platformServices().showError(QStringLiteral("Тест не сохранён.\n") + outcome.error);
+        platformServices().showError(kNotSavedText + outcome.error);
         return false;
     }
     GenerationResult warnings;
@@ -590,8 +577,7 @@ bool EditorMainWindow::SaveTestFile(const QString& fileName)
     warnings.pictureError = generation.pictureError;
     showWarnings(warnings);
     if (!outcome.warning.isEmpty()) {
-        platformServices().showMessage(outcome.warning, QStringLiteral("Examora: Картинки"),
-                                       MessageIcon::Warning);
+        platformServices().showMessage(outcome.warning, kPicturesTitle, MessageIcon::Warning);
     }
     setWindowTitle(windowCaptionFor(fileName));
     m_fileName = outcome.path;
@@ -649,11 +635,7 @@ void EditorMainWindow::N28Click()
 
 void EditorMainWindow::N21Click()
 {
-    platformServices().showMessage(
-        QStringLiteral("Редактор тестов Examora поставляется без справочных материалов.\n"
-                       "По вопросам работы с программой обращайтесь к администратору "
-                       "системы тестирования Вашего учебного заведения."),
-        QStringLiteral("Examora"), MessageIcon::Information);
+    platformServices().showMessage(kNoHelpText, kEditorTitle, MessageIcon::Information);
 }
 
 void EditorMainWindow::N23Click()

@@ -1,5 +1,7 @@
 #include "questions_page.h"
 
+#include "editor/core/editor_texts.h"
+
 #include "editor/core/field_limits.h"
 
 #include "answers_table.h"
@@ -453,9 +455,8 @@ void QuestionsPage::ComboBox2Click()
         return;
     }
     if (load.status == VariantLoad::Status::Failed) {
-        platformServices().showMessage(
-            QStringLiteral("Этот вариант вопроса не может быть показан.\n") + load.reason,
-            QStringLiteral("Examora: Ошибка чтения"), MessageIcon::Error);
+        platformServices().showMessage(kVariantNotShown + load.reason, kReadErrorTitle,
+                                       MessageIcon::Error);
     }
     // The variant on screen stays the current one.
     showVariantList(editor.variantIds(),
@@ -470,12 +471,8 @@ void QuestionsPage::Button8Click(bool copy)
     host().loadControls();
     host().showGeneration();
     if (placement == QuestionMap::Placement::LeftOut) {
-        platformServices().showMessage(
-            QStringLiteral("Карта вопросов заполнена: в ней уже %1 вопросов.\n"
-                           "Вариант %2 создан, но в карту вопросов не помещён.")
-                .arg(QuestionMap::kMaxQuestions)
-                .arg(id),
-            QStringLiteral("Examora"), MessageIcon::Information);
+        platformServices().showMessage(kMapFullText.arg(QuestionMap::kMaxQuestions).arg(id),
+                                       kEditorTitle, MessageIcon::Information);
     }
     showPage(kTextPage);
 }

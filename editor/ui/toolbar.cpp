@@ -1,5 +1,7 @@
 #include "toolbar.h"
 
+#include "common/core/common_texts.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -149,7 +151,7 @@ Toolbar::Toolbar(QWidget* parent)
     setFixedWidth(kButtonWidth + 8);
     setMouseTracking(true);
     m_exit->setObjectName(QStringLiteral("SpeedButton10"));
-    m_exit->setText(QStringLiteral(" выход"));
+    m_exit->setText(kExitCaption);
     m_exit->setToolButtonStyle(Qt::ToolButtonTextOnly);
     m_exit->setFixedWidth(kButtonWidth);
     m_exit->setMouseTracking(true);

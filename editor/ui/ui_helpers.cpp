@@ -1,5 +1,7 @@
 #include "ui_helpers.h"
 
+#include "editor/core/editor_texts.h"
+
 #include "common/core/folder_listing.h"
 #include "common/ui/platform_services.h"
 
@@ -106,11 +108,9 @@ std::optional<QString> choosePictureFile(const QString& folder, QString& lastNam
         patterns << QStringLiteral("*.") + QString::fromLatin1(format)
                  << QStringLiteral("*.") + QString::fromLatin1(format).toUpper();
     FileDialogRequest request;
-    request.caption = QStringLiteral("Картинка");
+    request.caption = kPictureItem;
     request.folder = folder;
-    request.filter =
-        QStringLiteral("Картинки (%1);;Windows Bitmaps (*.BMP *.bmp);;Icons (*.ICO *.ico)")
-            .arg(patterns.join(u' '));
+    request.filter = kPictureFilter.arg(patterns.join(u' '));
     request.fileName = lastName;
     const auto path = platformServices().chooseOpenFile(request);
     if (path)
