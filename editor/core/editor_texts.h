@@ -124,4 +124,129 @@ inline const QString kPictureFilter =
 // %1: the characters left in a field.
 inline const QString kRemainingCharacters = QStringLiteral("осталось %1");
 
+// The tab pages, the status bar, the toolbar, the preview and the dialogs.
+inline const QString kAboutText = QStringLiteral(
+    "Средство визуальной разработки тестов.              Включает в себя беспрецедентные "
+    "возможности по проектированию и отладке тестов: разделение доступа, включение графики в "
+    "тесты, продвинутые средства визуального оформления и т.д.");
+inline const QString kAboutSubtitle = QStringLiteral("Редактор тестов");
+inline const QString kAccessOverviewTitle = QStringLiteral(" Разделение доступа к тесту");
+inline const QString kEditorsCaption = QStringLiteral("       Редактировать тест могут: ");
+inline const QString kUnlimitedCaption = QStringLiteral("       Сдавать без ограничений могут: ");
+inline const QString kLimitedCaption = QStringLiteral("       Сдавать несколько раз могут: ");
+inline const QString kNoAccessCaption = QStringLiteral("       Доступа к тесту не имеют: ");
+inline const QString kUnknownTotal = QStringLiteral("всего ?? человек");
+inline const QString kAnyoneMayEditCaption =
+    QStringLiteral(" Любой пользователь системы может редактировать этот тест");
+inline const QString kAnyoneMayTakeCaption =
+    QStringLiteral(" Любой пользователь системы может сдавать этот тест");
+inline const QString kLevelHeading = QStringLiteral(" Доступ");
+inline const QString kNameHeading = QStringLiteral(" Имя");
+inline const QString kRoleHeading = QStringLiteral(" Статус");
+inline const QString kGroupHeading = QStringLiteral(" Подразделение/группа");
+inline const QString kChangeAccessCaption = QStringLiteral("Сменить доступ");
+inline const QString kPersonsTab = QStringLiteral("Пользователи");
+inline const QString kGroupsTab = QStringLiteral("Группы");
+inline const QString kForbidAllCaption = QStringLiteral("Запретить всем");
+inline const QString kViewAccessCaption = QStringLiteral("Просмотр");
+inline const QString kAttemptsLimitCaption =
+    QStringLiteral("Ограничение на количество попыток сдачи теста:");
+inline const QString kTimesCaption = QStringLiteral("раз(а)");
+inline const QString kAnswerTextHeading = QStringLiteral(" Текст");
+inline const QString kAnswerScoreHeading = QStringLiteral(" Баллов");
+inline const QString kMessageHeading = QStringLiteral(" Сообщение");
+inline const QString kRightAnswerReaction = QStringLiteral("Ответ верный!");
+inline const QString kWrongAnswerReaction = QStringLiteral("Ответ неверный!");
+inline const QString kFontHint = QStringLiteral("Шрифт");
+inline const QString kTitlePositionCaption = QStringLiteral("разместить на экране в позиции:");
+inline const QString kShadowCaption = QStringLiteral("тень");
+inline const QString kTitlePositionHint = QStringLiteral("положение надписи на экране");
+inline const QString kShadowColorHint = QStringLiteral("Цвет тени");
+inline const QString kShadowOffsetHint = QStringLiteral("положение тени относительно надписи");
+inline const QString kTitleBoxCaption = QStringLiteral(" Название: ");
+inline const QString kPixelsCaption = QStringLiteral("пикселей");
+inline const QString kLookBoxCaption = QStringLiteral(" Оформление: ");
+inline const QString kHeaderColorCaption = QStringLiteral("Сменить цвет заголовочной части");
+inline const QString kMainColorCaption = QStringLiteral("Сменить цвет основной части");
+inline const QString kChangeTextureCaption = QStringLiteral("Сменить текстуру");
+inline const QString kRemoveTextureCaption = QStringLiteral("Убрать текстуру");
+inline const QString kNoTextureCaption = QStringLiteral("нет текстуры");
+inline const QString kIntroductionCaption = QStringLiteral(" Введение к тесту:");
+inline const QString kScoreIndicatorCaption =
+    QStringLiteral(" Отражать на экране количество набранных баллов");
+inline const QString kTimeControlCaption = QStringLiteral(" Контроль времени:");
+inline const QString kTimeIndicatorCaption = QStringLiteral("отражать индикатор на экране");
+inline const QString kHoursCaption = QStringLiteral("часов");
+inline const QString kMinutesCaption = QStringLiteral("минут на весь тест (");
+inline const QString kReportCaption = QStringLiteral(" Статистический отчёт после теста");
+inline const QString kLowerScoreHeading = QStringLiteral(" от (баллов)");
+inline const QString kUpperScoreHeading = QStringLiteral(" до (баллов)");
+inline const QString kScoreMessagesCaption =
+    QStringLiteral(" Сообщения после завершения теста, в зависимости от количества баллов: ");
+inline const QString kCopyVariantCaption = QStringLiteral("Копировать");
+inline const QString kDeleteVariantCaption = QStringLiteral("Удалить");
+inline const QString kVariantIdCaption = QStringLiteral("Вопрос ID:");
+inline const QString kAlignLeftCaption = QStringLiteral("Влево");
+inline const QString kAlignLeftHint = QStringLiteral("Выравнивание по левому краю");
+inline const QString kAlignCentreCaption = QStringLiteral("По центру");
+inline const QString kAlignCentreHint = QStringLiteral("Выравнивание по центру");
+inline const QString kAlignRightCaption = QStringLiteral("Вправо");
+inline const QString kAlignRightHint = QStringLiteral("Выравнивание по правому краю");
+inline const QString kTextHeightCaption = QStringLiteral("Высота надписи:");
+inline const QString kMultipleChoiceCaption =
+    QStringLiteral("Можно выбирать несколько вариантов ответа");
+inline const QString kDeleteRowCaption = QStringLiteral("Удалить строку");
+inline const QString kInsertRowCaption = QStringLiteral("Вставить строку");
+inline const QString kAnswersAsListCaption = QStringLiteral("Ответы списком");
+inline const QString kAnswersAsPicturesCaption = QStringLiteral("Ответы в картинках");
+inline const QString kRowHeightCaption = QStringLiteral("Высота строки:");
+inline const QString kChangePictureCaption = QStringLiteral("Сменить картинку");
+inline const QString kRemovePictureCaption = QStringLiteral("Убрать картинку");
+inline const QString kSizeBoxCaption = QStringLiteral(" Размер: ");
+inline const QString kWidthCaption = QStringLiteral("ширина");
+inline const QString kHeightCaption = QStringLiteral("высота");
+inline const QString kPlacementBoxCaption = QStringLiteral(" Расположение: ");
+inline const QString kPlacementLeft = QStringLiteral(" слева");
+inline const QString kPlacementRight = QStringLiteral(" справа");
+inline const QString kPlacementTop = QStringLiteral(" сверху");
+inline const QString kPlacementBottom = QStringLiteral(" снизу");
+inline const QString kFrameBoxCaption = QStringLiteral(" Обрамление: ");
+inline const QString kFrameLine = QStringLiteral(" в рамке");
+inline const QString kFrameRaised = QStringLiteral(" приподнятая");
+inline const QString kFrameSunken = QStringLiteral(" утопленная");
+inline const QString kFrameNone = QStringLiteral(" без обрамления");
+inline const QString kWindowBoxCaption = QStringLiteral(" Размер и цвет окна вопроса: ");
+inline const QString kWindowSizeHint = QStringLiteral("размер окна вопроса");
+inline const QString kWindowColorCaption = QStringLiteral("Цвет фона");
+inline const QString kShowHelpCaption = QStringLiteral(" Показывать справку:");
+inline const QString kHelpMemoHint =
+    QStringLiteral("В этом редакторе можно ввести текст справки которую можно будет запросить во "
+                   "время сдачи теста");
+inline const QString kHelpCommandHint =
+    QStringLiteral("Командная строка для запуска внешнего документа (например: "
+                   "C:\\WINWORD\\WINWORD.EXE C:\\МОИДОКУМЕНТЫ\\DOC1.DOC)");
+inline const QString kNoPictureCaption = QStringLiteral("нет");
+inline const QString kQuestionsCountCaption = QStringLiteral(" Всего вопросов:");
+inline const QString kUnlimitedHint =
+    QStringLiteral("Количество человек, которым позволено сдавать тест без ограничений");
+inline const QString kEditorsHint =
+    QStringLiteral("Количество пользователей, которым позволено редактировать тест");
+inline const QString kLimitedHint =
+    QStringLiteral("Количество человек, которым позволено сдавать тест несколько раз");
+inline const QString kVariantsCountCaption = QStringLiteral(" Всего вариантов вопросов:");
+inline const QString kMaxScoreCaption = QStringLiteral(" Максимум баллов:");
+inline const QString kAccessCaption = QStringLiteral(" Доступ:");
+inline const QString kRandomModeCaption = QStringLiteral(
+    "определять варианты и/или порядок вопросов случайным образом при запуске теста");
+inline const QString kMapModeCaption =
+    QStringLiteral("определить варианты и порядок вопросов на этапе разработки теста (заполнить "
+                   "таблицу \"Карта вопросов\")");
+inline const QString kMaxVariantsCaption = QStringLiteral("Максимум вариантов:");
+inline const QString kAutoFillCaption = QStringLiteral("Определить варианты автоматически");
+inline const QString kQuestionHeading = QStringLiteral("Вопрос");
+inline const QString kVariantsHeading = QStringLiteral("Варианты");
+inline const QString kMaxQuestionsCaption = QStringLiteral("Максимум вопросов:");
+inline const QString kPreviewHint = QStringLiteral("Просмотр теста");
+inline const QString kSaveHint = QStringLiteral("Сохранить файл");
+
 } // namespace examora::editor

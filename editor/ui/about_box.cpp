@@ -1,5 +1,7 @@
 #include "about_box.h"
 
+#include "editor/core/editor_texts.h"
+
 #include "common/ui/close_on_focus_loss.h"
 
 #include <QEvent>
@@ -16,7 +18,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | 
 {
     new CloseOnFocusLoss(this);
     setObjectName(QStringLiteral("TAboutBox"));
-    setWindowTitle(QStringLiteral("О программе"));
+    setWindowTitle(kAboutItem);
     setFixedSize(420, 300);
 
     auto* name = new QLabel(QStringLiteral("Quorvel:"), this);
@@ -25,7 +27,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | 
     nameFont.setBold(true);
     nameFont.setItalic(true);
     name->setFont(nameFont);
-    auto* subtitle = new QLabel(QStringLiteral("Редактор тестов"), this);
+    auto* subtitle = new QLabel(kAboutSubtitle, this);
     QFont subtitleFont(QStringLiteral("Arial"));
     subtitleFont.setPixelSize(22);
     subtitleFont.setBold(true);
@@ -35,12 +37,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | 
         colors.setColor(QPalette::WindowText, Qt::white);
         label->setPalette(colors);
     }
-    auto* text = new QLabel(
-        QStringLiteral("Средство визуальной разработки тестов.              Включает в себя "
-                       "беспрецедентные возможности по проектированию и отладке тестов: "
-                       "разделение доступа, включение графики в тесты, продвинутые средства "
-                       "визуального оформления и т.д."),
-        this);
+    auto* text = new QLabel(kAboutText, this);
     text->setWordWrap(true);
     auto* ok = new QPushButton(QStringLiteral("Ok"), this);
     ok->setObjectName(QStringLiteral("LabelOk"));

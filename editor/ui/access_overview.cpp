@@ -1,5 +1,7 @@
 #include "access_overview.h"
 
+#include "editor/core/editor_texts.h"
+
 #include "common/ui/close_on_focus_loss.h"
 #include "common/ui/colors.h"
 
@@ -41,12 +43,10 @@ AccessOverviewDialog::AccessOverviewDialog(QWidget* parent) : QDialog(parent)
 {
     new CloseOnFocusLoss(this);
     setObjectName(QStringLiteral("TForm4"));
-    setWindowTitle(QStringLiteral(" Разделение доступа к тесту"));
+    setWindowTitle(kAccessOverviewTitle);
     resize(640, 520);
-    const QString captions[4] = {QStringLiteral("       Редактировать тест могут: "),
-                                 QStringLiteral("       Сдавать без ограничений могут: "),
-                                 QStringLiteral("       Сдавать несколько раз могут: "),
-                                 QStringLiteral("       Доступа к тесту не имеют: ")};
+    const QString captions[4] = {kEditorsCaption, kUnlimitedCaption, kLimitedCaption,
+                                 kNoAccessCaption};
     const QColor lamps[4] = {QColor(0, 255, 0), QColor(0, 128, 0), Qt::yellow, Qt::red};
     const QColor face = palette().color(QPalette::Button);
     auto* layout = new QGridLayout(this);
@@ -65,7 +65,7 @@ AccessOverviewDialog::AccessOverviewDialog(QWidget* parent) : QDialog(parent)
         m_lists[index] = new QListWidget(this);
         m_lists[index]->setObjectName(QStringLiteral("ListBox%1").arg(index + 1));
         layout->addWidget(m_lists[index], row + 1, column);
-        m_totals[index] = new QLabel(QStringLiteral("всего ?? человек"), this);
+        m_totals[index] = new QLabel(kUnknownTotal, this);
         layout->addWidget(m_totals[index], row + 2, column);
     }
     auto* ok = new QPushButton(QStringLiteral("Ok"), this);

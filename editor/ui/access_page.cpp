@@ -1,5 +1,7 @@
 #include "access_page.h"
 
+#include "editor/core/editor_texts.h"
+
 #include "editor_widgets.h"
 #include "ui_helpers.h"
 
@@ -71,23 +73,16 @@ void installLamps(QTableWidget* grid, const QColor& none)
 
 AccessPage::AccessPage(EditorHost& host, LeaveWatcher& watcher, QWidget* parent)
     : EditorPage(host, parent),
-      m_anyoneMayEdit(makeCheckBox(
-          QStringLiteral("CheckBox12"),
-          QStringLiteral(" Любой пользователь системы может редактировать этот тест"), this)),
-      m_anyoneMayTake(makeCheckBox(
-          QStringLiteral("CheckBox13"),
-          QStringLiteral(" Любой пользователь системы может сдавать этот тест"), this)),
+      m_anyoneMayEdit(makeCheckBox(QStringLiteral("CheckBox12"), kAnyoneMayEditCaption, this)),
+      m_anyoneMayTake(makeCheckBox(QStringLiteral("CheckBox13"), kAnyoneMayTakeCaption, this)),
       m_attempts(makeSpinEdit(QStringLiteral("SpinEdit4"), AccessRights::kMinAttempts,
                               AccessRights::kMaxAttempts, this)),
       m_tables(named(new QTabWidget(this), QStringLiteral("TabbedNotebook3"))),
       m_persons(makeGrid(QStringLiteral("StringGrid3"),
-                         {QString(), QStringLiteral(" Доступ"), QStringLiteral(" Имя"),
-                          QStringLiteral(" Статус"), QStringLiteral(" Подразделение/группа")},
+                         {QString(), kLevelHeading, kNameHeading, kRoleHeading, kGroupHeading},
                          nullptr)),
-      m_groups(
-          makeGrid(QStringLiteral("StringGrid1"),
-                   {QString(), QStringLiteral(" Доступ"), QStringLiteral(" Подразделение/группа")},
-                   nullptr)),
+      m_groups(makeGrid(QStringLiteral("StringGrid1"), {QString(), kLevelHeading, kGroupHeading},
+                        nullptr)),
       m_groupsPage(new QWidget)
 {
     installLamps(m_persons, Qt::red);
@@ -98,30 +93,28 @@ AccessPage::AccessPage(EditorHost& host, LeaveWatcher& watcher, QWidget* parent)
     m_groups->horizontalHeader()->setStretchLastSection(true);
 
     auto* personsPage = new QWidget;
-    auto* personsButton = makeButton(QStringLiteral("PersonsAccessButton"),
-                                     QStringLiteral("Сменить доступ"), personsPage);
+    auto* personsButton =
+        makeButton(QStringLiteral("PersonsAccessButton"), kChangeAccessCaption, personsPage);
     auto* personsLayout = new QVBoxLayout(personsPage);
     m_persons->setParent(personsPage);
     personsLayout->addWidget(m_persons, 1);
     personsLayout->addWidget(personsButton, 0, Qt::AlignLeft);
-    auto* groupsButton = makeButton(QStringLiteral("GroupsAccessButton"),
-                                    QStringLiteral("Сменить доступ"), m_groupsPage);
+    auto* groupsButton =
+        makeButton(QStringLiteral("GroupsAccessButton"), kChangeAccessCaption, m_groupsPage);
     auto* groupsLayout = new QVBoxLayout(m_groupsPage);
     m_groups->setParent(m_groupsPage);
     groupsLayout->addWidget(m_groups, 1);
     groupsLayout->addWidget(groupsButton, 0, Qt::AlignLeft);
-    m_tables->addTab(personsPage, QStringLiteral("Пользователи"));
-    m_tables->addTab(m_groupsPage, QStringLiteral("Группы"));
+    m_tables->addTab(personsPage, kPersonsTab);
+    m_tables->addTab(m_groupsPage, kGroupsTab);
 
-    auto* forbid = makeButton(QStringLiteral("Button10"), QStringLiteral("Запретить всем"), this);
-    auto* overview =
-        makeButton(QStringLiteral("ViewAccessButton"), QStringLiteral("Просмотр"), this);
+    auto* forbid = makeButton(QStringLiteral("Button10"), kForbidAllCaption, this);
+    auto* overview = makeButton(QStringLiteral("ViewAccessButton"), kViewAccessCaption, this);
 
     auto* attempts = new QHBoxLayout;
-    attempts->addWidget(
-        makeLabel(QStringLiteral("Ограничение на количество попыток сдачи теста:"), this));
+    attempts->addWidget(makeLabel(kAttemptsLimitCaption, this));
     attempts->addWidget(m_attempts);
-    attempts->addWidget(makeLabel(QStringLiteral("раз(а)"), this));
+    attempts->addWidget(makeLabel(kTimesCaption, this));
     attempts->addStretch();
     attempts->addWidget(forbid);
     attempts->addWidget(overview);

@@ -1,5 +1,7 @@
 #include "answers_table.h"
 
+#include "editor/core/editor_texts.h"
+
 #include "editor/core/answer_scores.h"
 #include "editor/core/field_limits.h"
 
@@ -35,8 +37,8 @@ AnswersTable::AnswersTable(LeaveWatcher& watcher, QWidget* parent)
     : QTableWidget(0, 4, parent), m_reactions(new QComboBox(viewport()))
 {
     setObjectName(QStringLiteral("StringGrid4"));
-    setHorizontalHeaderLabels({QString(), QStringLiteral(" Текст"), QStringLiteral(" Баллов"),
-                               QStringLiteral(" Сообщение")});
+    setHorizontalHeaderLabels(
+        {QString(), kAnswerTextHeading, kAnswerScoreHeading, kMessageHeading});
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setFixedHeight(kHeadingHeight);
     horizontalHeader()->setSectionResizeMode(kReaction, QHeaderView::Stretch);
@@ -52,7 +54,7 @@ AnswersTable::AnswersTable(LeaveWatcher& watcher, QWidget* parent)
     m_reactions->setEditable(true);
     m_reactions->setInsertPolicy(QComboBox::NoInsert);
     m_reactions->setLineEdit(new LimitedLineEdit(FieldLimits::kPrefixedLine, m_reactions));
-    m_reactions->addItems({QStringLiteral("Ответ верный!"), QStringLiteral("Ответ неверный!")});
+    m_reactions->addItems({kRightAnswerReaction, kWrongAnswerReaction});
     m_reactions->hide();
 
     auto style = [](QStyleOptionViewItem& option, const QModelIndex& index) {

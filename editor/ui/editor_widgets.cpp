@@ -1,5 +1,7 @@
 #include "editor_widgets.h"
 
+#include "editor/core/editor_texts.h"
+
 #include "editor/core/field_limits.h"
 
 #include "common/ui/colors.h"
@@ -91,7 +93,7 @@ FontPanel::FontPanel(QWidget* parent) : QFrame(parent)
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
-    setToolTip(QStringLiteral("Шрифт"));
+    setToolTip(kFontHint);
 }
 
 void FontPanel::setFontSpec(const FontSpec& spec)
@@ -113,7 +115,7 @@ void FontPanel::paintEvent(QPaintEvent* event)
         font.setPixelSize(qMin(font.pixelSize(), qMax(8, contentsRect().height() - 6)));
         painter.setFont(font);
         painter.setPen(text);
-        painter.drawText(contentsRect(), Qt::AlignCenter, QStringLiteral("Шрифт"));
+        painter.drawText(contentsRect(), Qt::AlignCenter, kFontHint);
         if (hasFocus()) {
             painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
             painter.drawRect(contentsRect().adjusted(1, 1, -2, -2));

@@ -1,5 +1,7 @@
 #include "general_design_page.h"
 
+#include "editor/core/editor_texts.h"
+
 #include "editor/core/field_limits.h"
 
 #include "editor_widgets.h"
@@ -38,12 +40,11 @@ std::optional<int> chooseColorValue(int current)
 GeneralDesignPage::GeneralDesignPage(EditorHost& host, LeaveWatcher& watcher, QWidget* parent)
     : EditorPage(host, parent),
       m_title(named(new LimitedLineEdit(FieldLimits::kWholeLine, this), QStringLiteral("Edit1"))),
-      m_showAtPosition(makeCheckBox(QStringLiteral("CheckBox1"),
-                                    QStringLiteral("разместить на экране в позиции:"), this)),
+      m_showAtPosition(makeCheckBox(QStringLiteral("CheckBox1"), kTitlePositionCaption, this)),
       m_x(makeSpinEdit(QStringLiteral("SpinEdit1"), 0, Bounds::kPositionMax, this)),
       m_y(makeSpinEdit(QStringLiteral("SpinEdit2"), 0, Bounds::kPositionMax, this)),
       m_titleFont(named(new FontPanel(this), QStringLiteral("Panel13"))),
-      m_shadow(makeCheckBox(QStringLiteral("CheckBox2"), QStringLiteral("тень"), this)),
+      m_shadow(makeCheckBox(QStringLiteral("CheckBox2"), kShadowCaption, this)),
       m_shadowColor(named(new ColorPanel(this), QStringLiteral("Panel12"))),
       m_shadowOffset(makeSpinEdit(QStringLiteral("SpinEdit3"), Bounds::kShadowOffsetMin,
                                   Bounds::kShadowOffsetMax, this)),
@@ -52,15 +53,15 @@ GeneralDesignPage::GeneralDesignPage(EditorHost& host, LeaveWatcher& watcher, QW
       m_mainColor(named(new ColorPanel(this), QStringLiteral("Panel15"))),
       m_texture(named(new StretchedPicture(m_mainColor), QStringLiteral("Image1")))
 {
-    const QString positionHint = QStringLiteral("положение надписи на экране");
+    const QString positionHint = kTitlePositionHint;
     m_x->setToolTip(positionHint);
     m_y->setToolTip(positionHint);
-    m_shadowColor->setToolTip(QStringLiteral("Цвет тени"));
+    m_shadowColor->setToolTip(kShadowColorHint);
     m_shadowColor->setFixedSize(60, 25);
     m_titleFont->setFixedSize(120, 40);
-    m_shadowOffset->setToolTip(QStringLiteral("положение тени относительно надписи"));
+    m_shadowOffset->setToolTip(kShadowOffsetHint);
 
-    auto* titleBox = new QGroupBox(QStringLiteral(" Название: "), this);
+    auto* titleBox = new QGroupBox(kTitleBoxCaption, this);
     auto* titleLayout = new QGridLayout(titleBox);
     titleLayout->addWidget(m_title, 0, 0, 1, 7);
     m_title->setParent(titleBox);
@@ -68,7 +69,7 @@ GeneralDesignPage::GeneralDesignPage(EditorHost& host, LeaveWatcher& watcher, QW
     titleLayout->addWidget(m_x, 1, 1);
     titleLayout->addWidget(makeLabel(QStringLiteral("X"), titleBox), 1, 2);
     titleLayout->addWidget(m_y, 1, 3);
-    titleLayout->addWidget(makeLabel(QStringLiteral("пикселей"), titleBox), 1, 4);
+    titleLayout->addWidget(makeLabel(kPixelsCaption, titleBox), 1, 4);
     titleLayout->addWidget(m_titleFont, 1, 5, 2, 1);
     titleLayout->addWidget(m_shadow, 2, 0);
     auto* shadowRow = new QHBoxLayout;
@@ -78,7 +79,7 @@ GeneralDesignPage::GeneralDesignPage(EditorHost& host, LeaveWatcher& watcher, QW
     titleLayout->addLayout(shadowRow, 2, 1, 1, 4);
     titleLayout->setColumnStretch(6, 1);
 
-    auto* lookBox = new QGroupBox(QStringLiteral(" Оформление: "), this);
+    auto* lookBox = new QGroupBox(kLookBoxCaption, this);
     auto* lookLayout = new QGridLayout(lookBox);
     auto* sample = new QVBoxLayout;
     sample->setSpacing(0);
@@ -92,14 +93,10 @@ GeneralDesignPage::GeneralDesignPage(EditorHost& host, LeaveWatcher& watcher, QW
     sample->addWidget(m_mainColor, 1);
     sample->addWidget(m_footerSample);
     lookLayout->addLayout(sample, 0, 0, 4, 1);
-    auto* headerButton = makeButton(QStringLiteral("Button11"),
-                                    QStringLiteral("Сменить цвет заголовочной части"), lookBox);
-    auto* mainButton = makeButton(QStringLiteral("Button15"),
-                                  QStringLiteral("Сменить цвет основной части"), lookBox);
-    auto* textureButton =
-        makeButton(QStringLiteral("Button1"), QStringLiteral("Сменить текстуру"), lookBox);
-    auto* noTextureButton =
-        makeButton(QStringLiteral("Button2"), QStringLiteral("Убрать текстуру"), lookBox);
+    auto* headerButton = makeButton(QStringLiteral("Button11"), kHeaderColorCaption, lookBox);
+    auto* mainButton = makeButton(QStringLiteral("Button15"), kMainColorCaption, lookBox);
+    auto* textureButton = makeButton(QStringLiteral("Button1"), kChangeTextureCaption, lookBox);
+    auto* noTextureButton = makeButton(QStringLiteral("Button2"), kRemoveTextureCaption, lookBox);
     lookLayout->addWidget(headerButton, 0, 1);
     lookLayout->addWidget(mainButton, 1, 1);
     lookLayout->addWidget(textureButton, 2, 1);
@@ -170,7 +167,7 @@ void GeneralDesignPage::showTexture(const QString& path)
     if (!path.isEmpty() && QFileInfo::exists(path) && m_texture->loadFile(path))
         m_texturePath = path;
     m_texture->setVisible(!m_texturePath.isEmpty());
-    m_mainColor->setCaption(m_texturePath.isEmpty() ? QStringLiteral("нет текстуры") : QString());
+    m_mainColor->setCaption(m_texturePath.isEmpty() ? kNoTextureCaption : QString());
     m_mainColor->setToolTip(m_texturePath);
 }
 

@@ -1,5 +1,7 @@
 #include "indicators_page.h"
 
+#include "editor/core/editor_texts.h"
+
 #include "editor_widgets.h"
 #include "ui_helpers.h"
 
@@ -14,18 +16,13 @@ namespace examora::editor {
 
 IndicatorsPage::IndicatorsPage(EditorHost& host, LeaveWatcher& watcher, QWidget* parent)
     : EditorPage(host, parent),
-      m_introductionOn(
-          makeCheckBox(QStringLiteral("CheckBox3"), QStringLiteral(" Введение к тесту:"), this)),
+      m_introductionOn(makeCheckBox(QStringLiteral("CheckBox3"), kIntroductionCaption, this)),
       m_introduction(named(new QPlainTextEdit(this), QStringLiteral("Memo2"))),
-      m_scoreIndicator(
-          makeCheckBox(QStringLiteral("CheckBox6"),
-                       QStringLiteral(" Отражать на экране количество набранных баллов"), this)),
-      m_timeControl(
-          makeCheckBox(QStringLiteral("CheckBox4"), QStringLiteral(" Контроль времени:"), this)),
+      m_scoreIndicator(makeCheckBox(QStringLiteral("CheckBox6"), kScoreIndicatorCaption, this)),
+      m_timeControl(makeCheckBox(QStringLiteral("CheckBox4"), kTimeControlCaption, this)),
       m_hours(makeSpinEdit(QStringLiteral("SpinEdit21"), 0, Bounds::kHoursMax, this)),
       m_minutes(makeSpinEdit(QStringLiteral("SpinEdit5"), 0, Bounds::kMinutesMax, this)),
-      m_timeIndicator(makeCheckBox(QStringLiteral("CheckBox5"),
-                                   QStringLiteral("отражать индикатор на экране"), this))
+      m_timeIndicator(makeCheckBox(QStringLiteral("CheckBox5"), kTimeIndicatorCaption, this))
 {
     m_introduction->setLineWrapMode(QPlainTextEdit::NoWrap);
     auto* layout = new QGridLayout(this);
@@ -36,9 +33,9 @@ IndicatorsPage::IndicatorsPage(EditorHost& host, LeaveWatcher& watcher, QWidget*
     auto* time = new QHBoxLayout;
     time->addSpacing(20);
     time->addWidget(m_hours);
-    time->addWidget(makeLabel(QStringLiteral("часов"), this));
+    time->addWidget(makeLabel(kHoursCaption, this));
     time->addWidget(m_minutes);
-    time->addWidget(makeLabel(QStringLiteral("минут на весь тест ("), this));
+    time->addWidget(makeLabel(kMinutesCaption, this));
     time->addWidget(m_timeIndicator);
     time->addWidget(makeLabel(QStringLiteral(")"), this));
     time->addStretch();

@@ -1,5 +1,7 @@
 #include "messages_page.h"
 
+#include "editor/core/editor_texts.h"
+
 #include "editor/core/field_limits.h"
 
 #include "editor_widgets.h"
@@ -28,12 +30,9 @@ enum Column
 
 MessagesPage::MessagesPage(EditorHost& host, LeaveWatcher& watcher, QWidget* parent)
     : EditorPage(host, parent),
-      m_report(makeCheckBox(QStringLiteral("CheckBox10"),
-                            QStringLiteral(" Статистический отчёт после теста"), this)),
+      m_report(makeCheckBox(QStringLiteral("CheckBox10"), kReportCaption, this)),
       m_grid(makeGrid(QStringLiteral("StringGrid2"),
-                      {QString(), QStringLiteral(" Сообщение"), QStringLiteral(" от (баллов)"),
-                       QStringLiteral(" до (баллов)")},
-                      this))
+                      {QString(), kMessageHeading, kLowerScoreHeading, kUpperScoreHeading}, this))
 {
     m_grid->setRowCount(ScoreMessages::kRows);
     m_grid->verticalHeader()->setDefaultSectionSize(22);
@@ -72,9 +71,7 @@ MessagesPage::MessagesPage(EditorHost& host, LeaveWatcher& watcher, QWidget* par
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_report);
-    layout->addWidget(makeLabel(
-        QStringLiteral(" Сообщения после завершения теста, в зависимости от количества баллов: "),
-        this));
+    layout->addWidget(makeLabel(kScoreMessagesCaption, this));
     layout->addWidget(m_grid, 1);
 
     connect(m_report, &QCheckBox::clicked, this, [this] { regenerate(); });

@@ -1,5 +1,7 @@
 #include "preview_window.h"
 
+#include "editor/core/editor_texts.h"
+
 #include "common/ui/close_on_focus_loss.h"
 #include "common/ui/question_screen.h"
 
@@ -15,7 +17,7 @@ PreviewWindow::PreviewWindow(QWidget* parent)
 {
     new CloseOnFocusLoss(this);
     setObjectName(QStringLiteral("TForm3"));
-    setWindowTitle(QStringLiteral("Предварительный просмотр"));
+    setWindowTitle(kPreviewItem);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_screen);

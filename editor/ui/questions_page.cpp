@@ -56,23 +56,23 @@ QuestionsPage::QuestionsPage(EditorHost& host, LeaveWatcher& watcher, QWidget* p
       m_variants(named(new QListWidget(this), QStringLiteral("ComboBox2"))),
       m_pages(named(new QTabWidget(this), QStringLiteral("TabbedNotebook2")))
 {
-    auto* newButton = makeButton(QStringLiteral("Button8"), QStringLiteral("Новый"), this);
-    auto* copyButton = makeButton(QStringLiteral("Button16"), QStringLiteral("Копировать"), this);
-    auto* deleteButton = makeButton(QStringLiteral("Button9"), QStringLiteral("Удалить"), this);
+    auto* newButton = makeButton(QStringLiteral("Button8"), kNewItem, this);
+    auto* copyButton = makeButton(QStringLiteral("Button16"), kCopyVariantCaption, this);
+    auto* deleteButton = makeButton(QStringLiteral("Button9"), kDeleteVariantCaption, this);
     m_variants->setFixedWidth(110);
 
     auto* side = new QVBoxLayout;
-    side->addWidget(makeLabel(QStringLiteral("Вопрос ID:"), this));
+    side->addWidget(makeLabel(kVariantIdCaption, this));
     side->addWidget(m_variants, 1);
     side->addWidget(newButton);
     side->addWidget(copyButton);
     side->addWidget(deleteButton);
 
-    m_pages->addTab(buildTextPage(), QStringLiteral("Текст вопроса"));
-    m_pages->addTab(buildAnswersPage(watcher), QStringLiteral("Список ответов"));
-    m_pages->addTab(buildPicturePage(), QStringLiteral("Картинка"));
-    m_pages->addTab(buildWindowPage(), QStringLiteral("Оформление"));
-    m_pages->addTab(buildHelpPage(), QStringLiteral("Справка"));
+    m_pages->addTab(buildTextPage(), kQuestionTextItem);
+    m_pages->addTab(buildAnswersPage(watcher), kAnswersItem);
+    m_pages->addTab(buildPicturePage(), kPictureItem);
+    m_pages->addTab(buildWindowPage(), kWindowItem);
+    m_pages->addTab(buildHelpPage(), kHelpItem);
 
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(side);
@@ -100,12 +100,12 @@ QWidget* QuestionsPage::buildTextPage()
     m_text->setLineWrapMode(QTextEdit::NoWrap);
     m_questionFont = named(new FontPanel(page), QStringLiteral("Panel46"));
     m_questionFont->setFixedSize(90, 30);
-    m_alignButtons[0] = makeSpeedButton(QStringLiteral("SpeedButton4"), QStringLiteral("Влево"),
-                                        QStringLiteral("Выравнивание по левому краю"), page);
-    m_alignButtons[1] = makeSpeedButton(QStringLiteral("SpeedButton5"), QStringLiteral("По центру"),
-                                        QStringLiteral("Выравнивание по центру"), page);
-    m_alignButtons[2] = makeSpeedButton(QStringLiteral("SpeedButton6"), QStringLiteral("Вправо"),
-                                        QStringLiteral("Выравнивание по правому краю"), page);
+    m_alignButtons[0] =
+        makeSpeedButton(QStringLiteral("SpeedButton4"), kAlignLeftCaption, kAlignLeftHint, page);
+    m_alignButtons[1] = makeSpeedButton(QStringLiteral("SpeedButton5"), kAlignCentreCaption,
+                                        kAlignCentreHint, page);
+    m_alignButtons[2] =
+        makeSpeedButton(QStringLiteral("SpeedButton6"), kAlignRightCaption, kAlignRightHint, page);
     m_alignGroup = new QButtonGroup(page);
     m_alignGroup->setExclusive(true);
     for (int index = 0; index < 3; ++index)
@@ -119,9 +119,9 @@ QWidget* QuestionsPage::buildTextPage()
     for (QToolButton* button : m_alignButtons)
         tools->addWidget(button);
     tools->addSpacing(20);
-    tools->addWidget(makeLabel(QStringLiteral("Высота надписи:"), page));
+    tools->addWidget(makeLabel(kTextHeightCaption, page));
     tools->addWidget(m_textHeight);
-    tools->addWidget(makeLabel(QStringLiteral("пикселей"), page));
+    tools->addWidget(makeLabel(kPixelsCaption, page));
     tools->addStretch();
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(tools);
@@ -141,25 +141,22 @@ QWidget* QuestionsPage::buildAnswersPage(LeaveWatcher& watcher)
     m_answerFont->setFixedSize(90, 30);
     m_rowHeight = makeSpinEdit(QStringLiteral("SpinEdit13"), Bounds::kRowHeightMin,
                                Bounds::kRowHeightMax, page);
-    m_multiVariant =
-        makeCheckBox(QStringLiteral("MultiVariant"),
-                     QStringLiteral("Можно выбирать несколько вариантов ответа"), page);
-    auto* deleteRow = makeButton(QStringLiteral("Button6"), QStringLiteral("Удалить строку"), page);
-    auto* insertRow =
-        makeButton(QStringLiteral("Button7"), QStringLiteral("Вставить строку"), page);
-    auto* asList = makeSpeedButton(QStringLiteral("SpeedButton8"), QStringLiteral("Ответы списком"),
-                                   QString(), page);
-    auto* asPictures = makeSpeedButton(QStringLiteral("SpeedButton11"),
-                                       QStringLiteral("Ответы в картинках"), QString(), page);
+    m_multiVariant = makeCheckBox(QStringLiteral("MultiVariant"), kMultipleChoiceCaption, page);
+    auto* deleteRow = makeButton(QStringLiteral("Button6"), kDeleteRowCaption, page);
+    auto* insertRow = makeButton(QStringLiteral("Button7"), kInsertRowCaption, page);
+    auto* asList =
+        makeSpeedButton(QStringLiteral("SpeedButton8"), kAnswersAsListCaption, QString(), page);
+    auto* asPictures = makeSpeedButton(QStringLiteral("SpeedButton11"), kAnswersAsPicturesCaption,
+                                       QString(), page);
     asList->setChecked(true);
     asList->setEnabled(false);
     asPictures->setEnabled(false);
 
     auto* tools = new QHBoxLayout;
     tools->addWidget(m_answerFont);
-    tools->addWidget(makeLabel(QStringLiteral("Высота строки:"), page));
+    tools->addWidget(makeLabel(kRowHeightCaption, page));
     tools->addWidget(m_rowHeight);
-    tools->addWidget(makeLabel(QStringLiteral("пикселей"), page));
+    tools->addWidget(makeLabel(kPixelsCaption, page));
     tools->addSpacing(12);
     tools->addWidget(insertRow);
     tools->addWidget(deleteRow);
@@ -191,26 +188,25 @@ QWidget* QuestionsPage::buildPicturePage()
     m_picturePanel->setCursor(Qt::ArrowCursor);
     m_picturePanel->setMinimumSize(200, 150);
     m_picture = named(new StretchedPicture(m_picturePanel), QStringLiteral("Image2"));
-    auto* change = makeButton(QStringLiteral("Button12"), QStringLiteral("Сменить картинку"), page);
-    auto* remove = makeButton(QStringLiteral("Button13"), QStringLiteral("Убрать картинку"), page);
+    auto* change = makeButton(QStringLiteral("Button12"), kChangePictureCaption, page);
+    auto* remove = makeButton(QStringLiteral("Button13"), kRemovePictureCaption, page);
 
-    auto* sizeBox = new QGroupBox(QStringLiteral(" Размер: "), page);
+    auto* sizeBox = new QGroupBox(kSizeBoxCaption, page);
     m_pictureWidth = makeSpinEdit(QStringLiteral("SpinEdit8"), 0, Bounds::kSizeMax, sizeBox);
     m_pictureHeight = makeSpinEdit(QStringLiteral("SpinEdit9"), 0, Bounds::kSizeMax, sizeBox);
     auto* sizeLayout = new QGridLayout(sizeBox);
     sizeLayout->addWidget(m_pictureWidth, 0, 0);
-    sizeLayout->addWidget(makeLabel(QStringLiteral("ширина"), sizeBox), 0, 1);
+    sizeLayout->addWidget(makeLabel(kWidthCaption, sizeBox), 0, 1);
     sizeLayout->addWidget(m_pictureHeight, 1, 0);
-    sizeLayout->addWidget(makeLabel(QStringLiteral("высота"), sizeBox), 1, 1);
+    sizeLayout->addWidget(makeLabel(kHeightCaption, sizeBox), 1, 1);
 
-    auto* placementBox = new QGroupBox(QStringLiteral(" Расположение: "), page);
+    auto* placementBox = new QGroupBox(kPlacementBoxCaption, page);
     auto* placementLayout = new QVBoxLayout(placementBox);
-    const QStringList placements = {QStringLiteral(" слева"), QStringLiteral(" справа"),
-                                    QStringLiteral(" сверху"), QStringLiteral(" снизу")};
-    auto* frameBox = new QGroupBox(QStringLiteral(" Обрамление: "), page);
+    const QStringList placements = {kPlacementLeft, kPlacementRight, kPlacementTop,
+                                    kPlacementBottom};
+    auto* frameBox = new QGroupBox(kFrameBoxCaption, page);
     auto* frameLayout = new QVBoxLayout(frameBox);
-    const QStringList frames = {QStringLiteral(" в рамке"), QStringLiteral(" приподнятая"),
-                                QStringLiteral(" утопленная"), QStringLiteral(" без обрамления")};
+    const QStringList frames = {kFrameLine, kFrameRaised, kFrameSunken, kFrameNone};
     for (int index = 0; index < 4; ++index) {
         m_placements[index] = makeRadioButton(QStringLiteral("RadioButton%1").arg(index + 1),
                                               placements[index], placementBox);
@@ -245,15 +241,15 @@ QWidget* QuestionsPage::buildPicturePage()
 QWidget* QuestionsPage::buildWindowPage()
 {
     auto* page = new QWidget;
-    auto* box = new QGroupBox(QStringLiteral(" Размер и цвет окна вопроса: "), page);
+    auto* box = new QGroupBox(kWindowBoxCaption, page);
     m_windowWidth = makeSpinEdit(QStringLiteral("SpinEdit10"), 0, Bounds::kSizeMax, box);
     m_windowHeight = makeSpinEdit(QStringLiteral("SpinEdit11"), 0, Bounds::kSizeMax, box);
-    const QString sizeHint = QStringLiteral("размер окна вопроса");
+    const QString sizeHint = kWindowSizeHint;
     m_windowWidth->setToolTip(sizeHint);
     m_windowHeight->setToolTip(sizeHint);
     m_windowColor = named(new ColorPanel(box), QStringLiteral("Panel49"));
-    m_windowColor->setCaption(QStringLiteral("Цвет фона"));
-    m_windowColor->setToolTip(QStringLiteral("Цвет фона"));
+    m_windowColor->setCaption(kWindowColorCaption);
+    m_windowColor->setToolTip(kWindowColorCaption);
     m_windowColor->setFixedSize(120, 40);
     auto* boxLayout = new QHBoxLayout(box);
     boxLayout->addWidget(m_windowWidth);
@@ -272,17 +268,13 @@ QWidget* QuestionsPage::buildWindowPage()
 QWidget* QuestionsPage::buildHelpPage()
 {
     auto* page = new QWidget;
-    m_helpOn =
-        makeCheckBox(QStringLiteral("CheckBox11"), QStringLiteral(" Показывать справку:"), page);
+    m_helpOn = makeCheckBox(QStringLiteral("CheckBox11"), kShowHelpCaption, page);
     m_helpText = named(new QPlainTextEdit(page), QStringLiteral("Memo5"));
-    m_helpText->setToolTip(QStringLiteral("В этом редакторе можно ввести текст справки которую "
-                                          "можно будет запросить во время сдачи теста"));
+    m_helpText->setToolTip(kHelpMemoHint);
     auto* commandPanel = named(new QWidget(page), QStringLiteral("Panel57"));
     m_helpCommand =
         named(new LimitedLineEdit(FieldLimits::kWholeLine, commandPanel), QStringLiteral("Edit2"));
-    m_helpCommand->setToolTip(
-        QStringLiteral("Командная строка для запуска внешнего документа (например: "
-                       "C:\\WINWORD\\WINWORD.EXE C:\\МОИДОКУМЕНТЫ\\DOC1.DOC)"));
+    m_helpCommand->setToolTip(kHelpCommandHint);
     auto* commandLayout = new QHBoxLayout(commandPanel);
     commandLayout->setContentsMargins(0, 0, 0, 0);
     commandLayout->addWidget(m_helpCommand);
@@ -425,7 +417,7 @@ void QuestionsPage::showPicture(const QString& path)
     if (!path.isEmpty() && QFileInfo::exists(path) && m_picture->loadFile(path))
         m_picturePath = path;
     m_picture->setVisible(!m_picturePath.isEmpty());
-    m_picturePanel->setCaption(m_picturePath.isEmpty() ? QStringLiteral("нет") : m_picturePath);
+    m_picturePanel->setCaption(m_picturePath.isEmpty() ? kNoPictureCaption : m_picturePath);
     m_picturePanel->setToolTip(m_picturePath);
 }
 

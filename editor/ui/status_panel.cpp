@@ -1,5 +1,7 @@
 #include "status_panel.h"
 
+#include "editor/core/editor_texts.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,21 +42,13 @@ QLabel* accessPanel(const QString& name, const QColor& color, const QString& hin
 } // namespace
 
 StatusPanel::StatusPanel(QWidget* parent)
-    : QWidget(parent), m_questionsLabel(new QLabel(QStringLiteral(" Всего вопросов:"), this)),
+    : QWidget(parent), m_questionsLabel(new QLabel(kQuestionsCountCaption, this)),
       m_questions(valuePanel(QStringLiteral("Panel61"), this)),
       m_variants(valuePanel(QStringLiteral("Panel7"), this)),
       m_maxScore(valuePanel(QStringLiteral("Panel62"), this)),
-      m_unlimited(accessPanel(
-          QStringLiteral("Panel6"), QColor(0, 160, 0),
-          QStringLiteral("Количество человек, которым позволено сдавать тест без ограничений"),
-          this)),
-      m_editors(accessPanel(QStringLiteral("Panel8"), QColor(0, 255, 0),
-                            QStringLiteral("Количество пользователей, которым позволено "
-                                           "редактировать тест"),
-                            this)),
-      m_limited(accessPanel(
-          QStringLiteral("Panel5"), Qt::yellow,
-          QStringLiteral("Количество человек, которым позволено сдавать тест несколько раз"), this))
+      m_unlimited(accessPanel(QStringLiteral("Panel6"), QColor(0, 160, 0), kUnlimitedHint, this)),
+      m_editors(accessPanel(QStringLiteral("Panel8"), QColor(0, 255, 0), kEditorsHint, this)),
+      m_limited(accessPanel(QStringLiteral("Panel5"), Qt::yellow, kLimitedHint, this))
 {
     setObjectName(QStringLiteral("Panel2"));
     m_questionsLabel->setObjectName(QStringLiteral("Label_questions"));
@@ -63,13 +57,13 @@ StatusPanel::StatusPanel(QWidget* parent)
     layout->addWidget(m_questionsLabel);
     layout->addWidget(m_questions);
     layout->addSpacing(12);
-    layout->addWidget(new QLabel(QStringLiteral(" Всего вариантов вопросов:"), this));
+    layout->addWidget(new QLabel(kVariantsCountCaption, this));
     layout->addWidget(m_variants);
     layout->addSpacing(12);
-    layout->addWidget(new QLabel(QStringLiteral(" Максимум баллов:"), this));
+    layout->addWidget(new QLabel(kMaxScoreCaption, this));
     layout->addWidget(m_maxScore);
     layout->addSpacing(12);
-    layout->addWidget(new QLabel(QStringLiteral(" Доступ:"), this));
+    layout->addWidget(new QLabel(kAccessCaption, this));
     layout->addWidget(m_unlimited);
     layout->addWidget(m_editors);
     layout->addWidget(m_limited);

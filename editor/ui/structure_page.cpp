@@ -1,5 +1,7 @@
 #include "structure_page.h"
 
+#include "editor/core/editor_texts.h"
+
 #include "editor_widgets.h"
 #include "ui_helpers.h"
 
@@ -26,21 +28,12 @@ constexpr int kChooserLines = 24;
 
 StructurePage::StructurePage(EditorHost& host, LeaveWatcher& watcher, QWidget* parent)
     : EditorPage(host, parent),
-      m_random(makeRadioButton(
-          QStringLiteral("SimpleVariant"),
-          QStringLiteral("определять варианты и/или порядок вопросов случайным образом при "
-                         "запуске теста"),
-          this)),
-      m_mapMode(makeRadioButton(
-          QStringLiteral("MapVariant"),
-          QStringLiteral("определить варианты и порядок вопросов на этапе разработки теста "
-                         "(заполнить таблицу \"Карта вопросов\")"),
-          this)),
+      m_random(makeRadioButton(QStringLiteral("SimpleVariant"), kRandomModeCaption, this)),
+      m_mapMode(makeRadioButton(QStringLiteral("MapVariant"), kMapModeCaption, this)),
       m_questions(makeSpinEdit(QStringLiteral("SpinEdit6"), 1, QuestionMap::kMaxQuestions, this)),
-      m_variantsCaption(makeLabel(QStringLiteral("Максимум вариантов:"), this)),
+      m_variantsCaption(makeLabel(kMaxVariantsCaption, this)),
       m_variants(makeSpinEdit(QStringLiteral("SpinEdit7"), 1, QuestionMap::kMaxVariants, this)),
-      m_autoFill(makeButton(QStringLiteral("Button14"),
-                            QStringLiteral("Определить варианты автоматически"), this)),
+      m_autoFill(makeButton(QStringLiteral("Button14"), kAutoFillCaption, this)),
       m_mapFrame(new QWidget(this)), m_grid(new QTableWidget(m_mapFrame)),
       m_corner(new QLabel(QStringLiteral("       №"), m_grid)),
       m_chooser(named(new QComboBox(m_grid->viewport()), QStringLiteral("ComboBox3")))
@@ -63,15 +56,15 @@ StructurePage::StructurePage(EditorHost& host, LeaveWatcher& watcher, QWidget* p
     auto* mapLayout = new QVBoxLayout(m_mapFrame);
     mapLayout->setContentsMargins(0, 0, 0, 0);
     auto* headings = new QHBoxLayout;
-    headings->addWidget(makeLabel(QStringLiteral("Вопрос"), m_mapFrame));
+    headings->addWidget(makeLabel(kQuestionHeading, m_mapFrame));
     headings->addStretch();
-    headings->addWidget(makeLabel(QStringLiteral("Варианты"), m_mapFrame));
+    headings->addWidget(makeLabel(kVariantsHeading, m_mapFrame));
     headings->addStretch();
     mapLayout->addLayout(headings);
     mapLayout->addWidget(m_grid, 1);
 
     auto* counts = new QHBoxLayout;
-    counts->addWidget(makeLabel(QStringLiteral("Максимум вопросов:"), this));
+    counts->addWidget(makeLabel(kMaxQuestionsCaption, this));
     counts->addWidget(m_questions);
     counts->addSpacing(20);
     counts->addWidget(m_variantsCaption);

@@ -1,5 +1,7 @@
 #include "toolbar.h"
 
+#include "editor/core/editor_texts.h"
+
 #include "common/core/common_texts.h"
 
 #include <QEvent>
@@ -138,13 +140,12 @@ void ToolPicture::paintEvent(QPaintEvent*)
 }
 
 Toolbar::Toolbar(QWidget* parent)
-    : QWidget(parent),
-      m_preview(new ToolFrame(ToolFrame::Glyph::Preview, QStringLiteral("Shape15"),
-                              QStringLiteral("Image4"), QStringLiteral("Просмотр теста"), this)),
+    : QWidget(parent), m_preview(new ToolFrame(ToolFrame::Glyph::Preview, QStringLiteral("Shape15"),
+                                               QStringLiteral("Image4"), kPreviewHint, this)),
       m_save(new ToolFrame(ToolFrame::Glyph::Save, QStringLiteral("Shape18"),
-                           QStringLiteral("Image5"), QStringLiteral("Сохранить файл"), this)),
+                           QStringLiteral("Image5"), kSaveHint, this)),
       m_about(new ToolFrame(ToolFrame::Glyph::About, QStringLiteral("Shape16"),
-                            QStringLiteral("Image3"), QStringLiteral("О программе"), this)),
+                            QStringLiteral("Image3"), kAboutItem, this)),
       m_exit(new QToolButton(this))
 {
     setObjectName(QStringLiteral("Panel1"));
