@@ -1,6 +1,7 @@
 #include "account_import.h"
 
 #include "admin/core/account_writer.h"
+#include "admin/core/admin_texts.h"
 #include "admin/core/new_account.h"
 #include "common/core/accounts.h"
 #include "common/core/cp1251.h"
@@ -30,9 +31,7 @@ UsedPasswords readUsedPasswords(const QString& personsFolder)
         const AccountRead account = readAccount(path);
         // Uniqueness cannot be vouched for past a key file that cannot be read.
         if (!account.ok) {
-            used.error = QStringLiteral("Ключевой файл %1 не читается, поэтому нельзя проверить, "
-                                        "что пароли не повторяются: %2")
-                             .arg(fileNameOf(path), account.error);
+            used.error = kImportUnreadableKeyFile.arg(fileNameOf(path), account.error);
             return used;
         }
         used.passwords.insert(account.record.password);
@@ -55,10 +54,10 @@ QString recordFromFields(const QStringList& fields, const ImportOptions& options
                          AccountRow& record)
 {
     if (fields.size() > kMaxFields)
-        return QStringLiteral("больше трёх полей (имя, группа, пароль)");
+        return kImportTooManyFields;
     for (const QString& field : fields) {
         if (field.contains(u'\n'))
-            return QStringLiteral("поле занимает несколько строк");
+            return kImportMultilineField;
     }
     record.userName = fields.value(0).trimmed();
     record.group = fields.value(1).trimmed();
@@ -68,7 +67,7 @@ QString recordFromFields(const QStringList& fields, const ImportOptions& options
     record.password = fields.value(2).trimmed().toUpper();
     record.role = options.role;
     if (record.userName.isEmpty())
-        return QStringLiteral("нет имени");
+        return kImportNoName;
     return QString();
 }
 
@@ -93,9 +92,7 @@ ImportResult ImportAccounts(const QString& personsFolder, const QString& csvText
 {
     ImportResult result;
     if (!isImportRole(options.role)) {
-        result.error = QStringLiteral("Роль \"%1\" нельзя дать при загрузке списка: только "
-                                      "\"%2\" или \"%3\".")
-                           .arg(options.role, kRoleStudent, kRoleTeacher);
+        result.error = kImportWrongRole.arg(options.role, kRoleStudent, kRoleTeacher);
         return result;
     }
     UsedPasswords used = readUsedPasswords(personsFolder);
@@ -112,17 +109,17 @@ ImportResult ImportAccounts(const QString& personsFolder, const QString& csvText
             if (drawn)
                 record.password = *drawn;
             else
-                problem = QStringLiteral("не удалось подобрать свободный пароль");
+                problem = kImportNoFreePassword;
         }
         if (problem.isEmpty() && used.passwords.contains(record.password))
-            problem = QStringLiteral("пароль %1 уже используется").arg(record.password);
+            problem = kImportPasswordInUse.arg(record.password);
         if (problem.isEmpty()) {
             record.path = NewKeyFileName(personsFolder, random);
             const SaveResult saved =
                 SaveOnePassword(personsFolder, record.path, record.role, record.userName,
                                 record.password, record.group, options.ownerStamp);
             if (saved.outcome == SaveOutcome::PasswordInUse)
-                problem = QStringLiteral("пароль %1 уже используется").arg(record.password);
+                problem = kImportPasswordInUse.arg(record.password);
             else if (saved.outcome == SaveOutcome::Failed)
                 problem = saved.error;
         }
@@ -154,18 +151,17 @@ QStringList importProblemLines(const QList<ImportProblem>& problems)
 {
     QStringList lines;
     for (const ImportProblem& problem : problems)
-        lines.append(QStringLiteral("строка %1: %2").arg(problem.line).arg(problem.reason));
+        lines.append(kImportProblemLine.arg(problem.line).arg(problem.reason));
     return lines;
 }
 
 QString importSummary(const ImportResult& result)
 {
     if (!result.error.isEmpty())
-        return QStringLiteral("Список не загружен: %1").arg(result.error);
-    QString text = QStringLiteral("Создано записей: %1.").arg(result.created.size());
+        return kImportFailed.arg(result.error);
+    QString text = kImportCreated.arg(result.created.size());
     if (!result.problems.isEmpty())
-        text += QStringLiteral("\nНе созданы (ничего из этих строк не записано):\n") +
-                importProblemLines(result.problems).join(u'\n');
+        text += kImportSkippedHeading + importProblemLines(result.problems).join(u'\n');
     return text;
 }
 

@@ -36,7 +36,7 @@ int rowToHighlight(const QList<AccountRow>& rows, const QString& path)
 
 QString accountLabel(const AccountRow& record)
 {
-    const QString group = record.group.isEmpty() ? QStringLiteral("без группы") : record.group;
+    const QString group = record.group.isEmpty() ? kNoGroup : record.group;
     return QStringLiteral("%1 (%2)").arg(record.userName, group);
 }
 

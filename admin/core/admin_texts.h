@@ -5,6 +5,7 @@
 #include "common/core/login.h" // the login messages shared with the login dialog
 
 #include <QString>
+#include <QStringList>
 
 namespace examora::admin {
 
@@ -31,6 +32,73 @@ inline const QString kFloppyFailed =
 inline const QString kExportFailed = QStringLiteral("Не могу переслать документ в WORD!");
 inline const QString kAutoPasswordInvalid =
     QStringLiteral("В поле \"Символов в автопароле:\" должно стоять целое число от 3 до 30.");
+
+// The accounts window: captions, menu and buttons.
+inline const QString kEditCaption = QStringLiteral(" Редактировать запись");
+inline const QString kNewCaption = QStringLiteral(" Новая запись");
+inline const QString kUserMenu = QStringLiteral("Пользователь");
+inline const QString kNewRecordCommand = QStringLiteral("Новая запись");
+inline const QString kDenyCommand = QStringLiteral("Запретить доступ");
+inline const QString kDeleteMenuItem = QStringLiteral("Удалить доступ");
+inline const QString kDeleteButtonCaption = QStringLiteral("Удалить запись");
+inline const QString kFloppyCommand = QStringLiteral("Создать ключевой диск");
+inline const QString kImportMenuItem = QStringLiteral("Загрузить список из CSV...");
+inline const QString kPrintCommand = QStringLiteral("Печатать список");
+inline const QString kOptionsMenuItem = QStringLiteral("Настройки");
+inline const QString kHelpMenuItem = QStringLiteral("Справка по Examora");
+inline const QString kAboutMenuItem = QStringLiteral("О программе");
+inline const QString kExitMenuItem = QStringLiteral("Выход");
+inline const QString kAutoPasswordCaption = QStringLiteral("Символов в автопароле:");
+inline const QString kAutoPasswordHint = QStringLiteral(
+    "Количество цифр в пароле, который назначается автоматически при вводе нового пользователя");
+inline const QString kCsvFilter = QStringLiteral("Списки CSV (*.csv *.CSV);;Все файлы (*)");
+
+// The account grid's column headers.
+inline const QStringList kGridHeaders = {QStringLiteral(" Файл"), QStringLiteral(" Имя"),
+                                         QStringLiteral(" Пароль"), QStringLiteral(" Статус"),
+                                         QStringLiteral(" Подразделение/группа")};
+
+// The record dialog.
+inline const QString kNameCaption = QStringLiteral("Имя:");
+inline const QString kPasswordCaption = QStringLiteral("Пароль:");
+inline const QString kRoleCaption = QStringLiteral("Статус:");
+inline const QString kGroupCaption = QStringLiteral("Подразделение/группа:");
+inline const QString kRecordOkCaption = QStringLiteral("Ок");
+
+// The about box.
+inline const QString kModuleCaption = QStringLiteral("Модуль:");
+inline const QString kAboutText = QStringLiteral(
+    "Examora характеризуется системным подходом к разделению доступа. Предоставляется "
+    "возможность дифференцировать доступ к ресурсам и функциям программы как для отдельных "
+    "пользователей так и для целых групп пользователей");
+
+// The account list's label of an account without a group.
+inline const QString kNoGroup = QStringLiteral("без группы");
+
+// Loading a class list.
+// %1: the key file's name; %2: why it cannot be read.
+inline const QString kImportUnreadableKeyFile =
+    QStringLiteral("Ключевой файл %1 не читается, поэтому нельзя проверить, "
+                   "что пароли не повторяются: %2");
+inline const QString kImportTooManyFields =
+    QStringLiteral("больше трёх полей (имя, группа, пароль)");
+inline const QString kImportMultilineField = QStringLiteral("поле занимает несколько строк");
+inline const QString kImportNoName = QStringLiteral("нет имени");
+// %1: the role asked for; %2 and %3: the two roles a list may give.
+inline const QString kImportWrongRole =
+    QStringLiteral("Роль \"%1\" нельзя дать при загрузке списка: только \"%2\" или \"%3\".");
+inline const QString kImportNoFreePassword =
+    QStringLiteral("не удалось подобрать свободный пароль");
+// %1: the password.
+inline const QString kImportPasswordInUse = QStringLiteral("пароль %1 уже используется");
+// %1: the line number in the list; %2: why no account was made from it.
+inline const QString kImportProblemLine = QStringLiteral("строка %1: %2");
+// %1: why the list was not loaded.
+inline const QString kImportFailed = QStringLiteral("Список не загружен: %1");
+// %1: the number of accounts created.
+inline const QString kImportCreated = QStringLiteral("Создано записей: %1.");
+inline const QString kImportSkippedHeading =
+    QStringLiteral("\nНе созданы (ничего из этих строк не записано):\n");
 
 // This program words the exit question its own way.
 inline const ExitQuestion kExitQuestion = exitQuestion(

@@ -13,11 +13,6 @@
 namespace examora::admin {
 namespace {
 
-const QString kAboutText = QStringLiteral(
-    "Examora характеризуется системным подходом к разделению доступа. Предоставляется "
-    "возможность дифференцировать доступ к ресурсам и функциям программы как для отдельных "
-    "пользователей так и для целых групп пользователей");
-
 QFont arial(int pixels, bool bold = false)
 {
     QFont font(QStringLiteral("Arial"));
@@ -43,12 +38,12 @@ AboutBox::AboutBox(QWidget* parent)
 {
     new CloseOnFocusLoss(this, [this] { accept(); });
     setObjectName(QStringLiteral("TAboutBox"));
-    setWindowTitle(QStringLiteral("О программе"));
+    setWindowTitle(kAboutMenuItem);
     setFixedSize(KeyPad::kWidth, KeyPad::kHeight);
 
     whiteLabel(QStringLiteral("Examora"), arial(34, true), QRect(0, 18, KeyPad::kWidth, 44), this)
         ->setAlignment(Qt::AlignCenter);
-    whiteLabel(QStringLiteral("Модуль:"), arial(13), QRect(24, 84, 70, 20), this)
+    whiteLabel(kModuleCaption, arial(13), QRect(24, 84, 70, 20), this)
         ->setObjectName(QStringLiteral("Label1"));
     whiteLabel(kApplicationTitle, arial(13, true), QRect(96, 84, 280, 20), this)
         ->setObjectName(QStringLiteral("Label2"));

@@ -1,5 +1,6 @@
 #include "account_grid.h"
 
+#include "admin/core/admin_texts.h"
 #include "admin/core/record_rules.h"
 #include "common/core/accounts.h"
 
@@ -58,9 +59,7 @@ AccountGrid::AccountGrid(QWidget* parent) : QTableWidget(0, 5, parent)
 {
     setObjectName(QStringLiteral("StringGrid1"));
     setFont(gridFont());
-    setHorizontalHeaderLabels({QStringLiteral(" Файл"), QStringLiteral(" Имя"),
-                               QStringLiteral(" Пароль"), QStringLiteral(" Статус"),
-                               QStringLiteral(" Подразделение/группа")});
+    setHorizontalHeaderLabels(kGridHeaders);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setHighlightSections(false);

@@ -28,15 +28,6 @@
 #include <QToolButton>
 
 namespace examora::admin {
-namespace {
-
-const QString kEditCaption = QStringLiteral(" Редактировать запись");
-const QString kNewCaption = QStringLiteral(" Новая запись");
-const QString kImportMenuItem = QStringLiteral("Загрузить список из CSV...");
-const QString kAutoPasswordHint = QStringLiteral(
-    "Количество цифр в пароле, который назначается автоматически при вводе нового пользователя");
-
-} // namespace
 
 AccountsWindow::AccountsWindow(ProgramEnd& programEnd, QWidget* parent)
     : QMainWindow(parent), m_programEnd(programEnd),
@@ -78,35 +69,28 @@ AccountsWindow::AccountsWindow(ProgramEnd& programEnd, QWidget* parent)
 
 void AccountsWindow::buildMenu()
 {
-    QMenu* user = menuBar()->addMenu(QStringLiteral("Пользователь"));
-    QAction* add =
-        user->addAction(QStringLiteral("Новая запись"), this, &AccountsWindow::newRecord);
+    QMenu* user = menuBar()->addMenu(kUserMenu);
+    QAction* add = user->addAction(kNewRecordCommand, this, &AccountsWindow::newRecord);
     add->setShortcut(Qt::Key_Insert);
-    m_denyAction =
-        user->addAction(QStringLiteral("Запретить доступ"), this, &AccountsWindow::Button3Click);
-    m_deleteAction =
-        user->addAction(QStringLiteral("Удалить доступ"), this, &AccountsWindow::Button4Click);
+    m_denyAction = user->addAction(kDenyCommand, this, &AccountsWindow::Button3Click);
+    m_deleteAction = user->addAction(kDeleteMenuItem, this, &AccountsWindow::Button4Click);
     m_deleteAction->setShortcut(Qt::Key_Delete);
-    QAction* floppy = user->addAction(QStringLiteral("Создать ключевой диск"), this,
-                                      &AccountsWindow::Button2Click);
+    QAction* floppy = user->addAction(kFloppyCommand, this, &AccountsWindow::Button2Click);
     floppy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     user->addSeparator();
     user->addAction(kImportMenuItem, this, &AccountsWindow::importAccounts)
         ->setObjectName(QStringLiteral("ImportAccounts"));
 
-    QAction* print = menuBar()->addAction(QStringLiteral("Печатать список"), this,
-                                          &AccountsWindow::Button6Click);
+    QAction* print = menuBar()->addAction(kPrintCommand, this, &AccountsWindow::Button6Click);
     print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    QAction* options =
-        menuBar()->addAction(QStringLiteral("Настройки"), this, &AccountsWindow::showOptions);
+    QAction* options = menuBar()->addAction(kOptionsMenuItem, this, &AccountsWindow::showOptions);
     options->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&?"));
-    help->addAction(QStringLiteral("Справка по Examora"), this, &AccountsWindow::showHelp)
-        ->setShortcut(Qt::Key_F1);
-    help->addAction(QStringLiteral("О программе"), this, &AccountsWindow::showAbout);
+    help->addAction(kHelpMenuItem, this, &AccountsWindow::showHelp)->setShortcut(Qt::Key_F1);
+    help->addAction(kAboutMenuItem, this, &AccountsWindow::showAbout);
 
-    QAction* exit = menuBar()->addAction(QStringLiteral("Выход"), this, &QWidget::close);
+    QAction* exit = menuBar()->addAction(kExitMenuItem, this, &QWidget::close);
     exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
 
     // Menu shortcuts work while the menu bar is closed.
@@ -130,15 +114,12 @@ QWidget* AccountsWindow::buildButtons()
         layout->addWidget(push);
         return push;
     };
-    button(QStringLiteral("Button1"), QStringLiteral("Новая запись"), &AccountsWindow::newRecord);
-    m_denyButton = button(QStringLiteral("Button3"), QStringLiteral("Запретить доступ"),
-                          &AccountsWindow::Button3Click);
-    m_deleteButton = button(QStringLiteral("Button4"), QStringLiteral("Удалить запись"),
-                            &AccountsWindow::Button4Click);
-    button(QStringLiteral("Button6"), QStringLiteral("Печатать список"),
-           &AccountsWindow::Button6Click);
-    button(QStringLiteral("Button2"), QStringLiteral("Создать ключевой диск"),
-           &AccountsWindow::Button2Click);
+    button(QStringLiteral("Button1"), kNewRecordCommand, &AccountsWindow::newRecord);
+    m_denyButton = button(QStringLiteral("Button3"), kDenyCommand, &AccountsWindow::Button3Click);
+    m_deleteButton =
+        button(QStringLiteral("Button4"), kDeleteButtonCaption, &AccountsWindow::Button4Click);
+    button(QStringLiteral("Button6"), kPrintCommand, &AccountsWindow::Button6Click);
+    button(QStringLiteral("Button2"), kFloppyCommand, &AccountsWindow::Button2Click);
     layout->addStretch(1);
     layout->addWidget(buildAutoPasswordField());
     return row;
@@ -150,7 +131,7 @@ QWidget* AccountsWindow::buildAutoPasswordField()
     auto* layout = new QHBoxLayout(field);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    auto* label = new QLabel(QStringLiteral("Символов в автопароле:"), field);
+    auto* label = new QLabel(kAutoPasswordCaption, field);
     label->setObjectName(QStringLiteral("Label1"));
     m_autoPassword = new QLineEdit(QString::number(kDefaultAutoPasswordDigits), field);
     m_autoPassword->setObjectName(QStringLiteral("Edit1"));
@@ -420,7 +401,7 @@ void AccountsWindow::importAccounts()
     FileDialogRequest request;
     request.caption = kImportMenuItem;
     request.folder = m_session.runFolder;
-    request.filter = QStringLiteral("Списки CSV (*.csv *.CSV);;Все файлы (*)");
+    request.filter = kCsvFilter;
     const std::optional<QString> path = platformServices().chooseOpenFile(request);
     if (!path)
         return;

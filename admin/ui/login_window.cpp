@@ -19,7 +19,7 @@ AdminLoginWindow::AdminLoginWindow(ProgramEnd& programEnd, QWidget* parent)
       m_keyPad(new KeyPad(this))
 {
     setObjectName(QStringLiteral("TForm1"));
-    setWindowTitle(QStringLiteral("Введите пароль"));
+    setWindowTitle(kLoginTitle);
     setFixedSize(KeyPad::kWidth, KeyPad::kHeight);
     m_keyPad->move(0, 0);
     connect(m_keyPad, &KeyPad::okRequested, this, &AdminLoginWindow::LabelOkClick);

@@ -1,6 +1,7 @@
 #include "record_dialog.h"
 
 #include "admin/core/admin_login.h"
+#include "admin/core/admin_texts.h"
 #include "admin/core/record_rules.h"
 #include "admin/ui/program_end.h"
 
@@ -27,21 +28,20 @@ QLabel* caption(const QString& text, const QString& name, int top, QWidget* pare
 RecordDialog::RecordDialog(ProgramEnd& programEnd, QWidget* parent)
     : QDialog(parent), m_programEnd(programEnd), m_name(new QLineEdit(this)),
       m_password(new QLineEdit(this)), m_role(new QComboBox(this)), m_group(new QComboBox(this)),
-      m_groupLabel(
-          caption(QStringLiteral("Подразделение/группа:"), QStringLiteral("Label4"), 85, this)),
-      m_path(new QLabel(this)), m_ok(new QPushButton(QStringLiteral("Ок"), this)),
-      m_cancel(new QPushButton(QStringLiteral("Отмена"), this))
+      m_groupLabel(caption(kGroupCaption, QStringLiteral("Label4"), 85, this)),
+      m_path(new QLabel(this)), m_ok(new QPushButton(kRecordOkCaption, this)),
+      m_cancel(new QPushButton(kCancelCaption, this))
 {
     setObjectName(QStringLiteral("TEditRecord"));
-    setWindowTitle(QStringLiteral(" Редактировать запись"));
+    setWindowTitle(kEditCaption);
     setFixedSize(305, 165);
     // A fixed font, so that the captions fit their column whatever the desktop's font.
     QFont dialogFont(QStringLiteral("Arial"));
     dialogFont.setPixelSize(12);
     setFont(dialogFont);
-    caption(QStringLiteral("Имя:"), QStringLiteral("Label1"), 10, this);
-    caption(QStringLiteral("Пароль:"), QStringLiteral("Label2"), 35, this);
-    caption(QStringLiteral("Статус:"), QStringLiteral("Label3"), 60, this);
+    caption(kNameCaption, QStringLiteral("Label1"), 10, this);
+    caption(kPasswordCaption, QStringLiteral("Label2"), 35, this);
+    caption(kRoleCaption, QStringLiteral("Label3"), 60, this);
 
     m_name->setObjectName(QStringLiteral("Edit1"));
     m_name->setGeometry(158, 10, 139, 21);
