@@ -249,4 +249,41 @@ inline const QString kMaxQuestionsCaption = QStringLiteral("Максимум в�
 inline const QString kPreviewHint = QStringLiteral("Просмотр теста");
 inline const QString kSaveHint = QStringLiteral("Сохранить файл");
 
+// Why a test does not open. %1: the line's number; %2: its text.
+inline const QString kNotIntegerReason = QStringLiteral("строка %1 «%2» не является целым числом");
+inline const QString kBadFontReason = QStringLiteral("строка %1 «%2»: шрифт записан неверно");
+// %1: the question's id; the reason follows.
+inline const QString kVariantReasonPrefix = QStringLiteral("вопрос id %1: ");
+inline const QString kNoVariantsReason = QStringLiteral("в тесте нет ни одного варианта вопроса");
+
+// The names of a test's parts in the warnings about its text.
+namespace FieldNames {
+inline const QString kTitle = QStringLiteral("Название теста");
+inline const QString kTitleFont = QStringLiteral("Шрифт названия теста");
+inline const QString kTexture = QStringLiteral("Текстура");
+inline const QString kQuestionMap = QStringLiteral("Карта вопросов");
+inline const QString kGroups = QStringLiteral("Группы");
+inline const QString kUsers = QStringLiteral("Пользователи");
+inline const QString kIntroduction = QStringLiteral("Введение к тесту");
+inline const QString kMessages = QStringLiteral("Сообщения");
+// Followed by the variant's id and, after a comma, one of its parts below.
+inline const QString kVariant = QStringLiteral("Вопрос id: ");
+inline const QString kQuestionFont = QStringLiteral("шрифт вопроса");
+inline const QString kQuestionText = QStringLiteral("текст вопроса");
+inline const QString kAnswersFont = QStringLiteral("шрифт ответов");
+inline const QString kAnswers = QStringLiteral("список ответов");
+inline const QString kPicture = QStringLiteral("картинка");
+inline const QString kHelpCommand = QStringLiteral("командная строка справки");
+inline const QString kHelpText = QStringLiteral("текст справки");
+} // namespace FieldNames
+
+// The warnings about a test's text.
+inline const QString kFormatWarningTitle = QStringLiteral("Examora: Некорректный формат");
+inline const QString kLineLimitText = QStringLiteral(
+    "Никакая строка текста в Quorvel не может быть длинней 63 символов.\nИмейте это в виду!");
+inline const QString kCutLinesHeading = QStringLiteral("\n\nОбрезаны строки:");
+inline const QString kUnencodableText =
+    QStringLiteral("Эти поля содержат символы, которых нет в кодировке "
+                   "Windows-1251; тест не будет сохранён, пока они там есть:");
+
 } // namespace examora::editor

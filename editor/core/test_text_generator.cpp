@@ -1,5 +1,7 @@
 #include "test_text_generator.h"
 
+#include "editor/core/editor_texts.h"
+
 #include "common/core/cp1251.h"
 #include "common/core/folder_listing.h"
 #include "common/core/formats.h"
@@ -55,17 +57,17 @@ void writeGeneralDesign(const GeneralDesign& design, TestTextWriter& writer)
 {
     writer.setField(QString());
     writer.add(L::kTest);
-    writer.setField(QStringLiteral("Название теста"));
+    writer.setField(FieldNames::kTitle);
     writer.add(design.title);
     writer.add(flagText(design.showTitleAtPosition));
-    writer.setField(QStringLiteral("Шрифт названия теста"));
+    writer.setField(FieldNames::kTitleFont);
     writer.add(WriteFontLine(design.titleFont));
     writer.add(number(design.titleX));
     writer.add(number(design.titleY));
     writer.add(flagText(design.shadowOn));
     writer.add(number(design.shadowColor));
     writer.add(number(design.shadowOffset));
-    writer.setField(QStringLiteral("Текстура"));
+    writer.setField(FieldNames::kTexture);
     const bool textureShown =
         !design.texturePath.isEmpty() && pictureFileExists(design.texturePath);
     writer.add(textureShown ? fileNameOf(design.texturePath) : QString());
@@ -79,7 +81,7 @@ void writeMap(const QuestionMap& map, TestTextWriter& writer)
     writer.add(L::kMap);
     writer.add(map.randomMode() ? L::kNo : number(map.variantCount()));
     writer.add(number(map.questionCount()));
-    writer.setField(QStringLiteral("Карта вопросов"));
+    writer.setField(FieldNames::kQuestionMap);
     for (int row = 0; row < map.questionCount(); ++row)
         writer.add(map.rowText(row));
 }
@@ -93,7 +95,7 @@ void writeAccess(const AccessRights& access, TestTextWriter& writer)
     if (access.anyoneMayEdit)
         return;
     writer.add(L::kGroups);
-    writer.setField(QStringLiteral("Группы"));
+    writer.setField(FieldNames::kGroups);
     for (const GroupRow& group : access.groups) {
         if (group.level == AccessTexts::kNone)
             continue;
@@ -102,7 +104,7 @@ void writeAccess(const AccessRights& access, TestTextWriter& writer)
     }
     writer.setField(QString());
     writer.add(L::kPersons);
-    writer.setField(QStringLiteral("Пользователи"));
+    writer.setField(FieldNames::kUsers);
     for (const PersonRow& person : access.persons) {
         if (person.level == AccessTexts::kNone)
             continue;
@@ -121,7 +123,7 @@ void writeGeneralLook(const Indicators& indicators, TestTextWriter& writer)
     writer.add(L::kLook);
     if (indicators.introductionOn && !indicators.introduction.isEmpty()) {
         writer.add(L::kIntroduction);
-        writer.setField(QStringLiteral("Введение к тесту"));
+        writer.setField(FieldNames::kIntroduction);
         writer.add(indicators.introduction, L::kEntryPrefix);
         writer.setField(QString());
     }
@@ -141,7 +143,7 @@ QList<int> writeMessages(const ScoreMessages& messages, TestTextWriter& writer)
     writer.setField(QString());
     writer.add(L::kMessages);
     writer.add(flagText(messages.report));
-    writer.setField(QStringLiteral("Сообщения"));
+    writer.setField(FieldNames::kMessages);
     for (int row = 0; row < ScoreMessages::kRows; ++row) {
         const ScoreMessageRow& message = messages.rows[row];
         if (!message.isComplete()) {
@@ -158,8 +160,7 @@ QList<int> writeMessages(const ScoreMessages& messages, TestTextWriter& writer)
 
 QString variantField(const QString& id, const QString& part)
 {
-    return QStringLiteral("Вопрос id: ") + id +
-           (part.isEmpty() ? QString() : QStringLiteral(", ") + part);
+    return FieldNames::kVariant + id + (part.isEmpty() ? QString() : QStringLiteral(", ") + part);
 }
 
 // Copies the other variants from the previous text and writes the current one in its place.
@@ -230,25 +231,25 @@ void WriteCurrentVariant(const QuestionVariantFields& variant, TestTextWriter& w
     const QString& id = variant.id;
     writer.setField(variantField(id, {}));
     writer.add(L::kVariantHeader + id);
-    writer.setField(variantField(id, QStringLiteral("шрифт вопроса")));
+    writer.setField(variantField(id, FieldNames::kQuestionFont));
     writer.add(WriteFontLine(variant.questionFont));
     writer.add(alignmentText(variant.alignment));
     writer.add(number(variant.textHeight));
-    writer.setField(variantField(id, QStringLiteral("текст вопроса")));
+    writer.setField(variantField(id, FieldNames::kQuestionText));
     writer.add(variant.questionText, L::kQuestionPrefix);
     if (variant.multiVariant)
         writer.add(L::kMultiVariant);
-    writer.setField(variantField(id, QStringLiteral("шрифт ответов")));
+    writer.setField(variantField(id, FieldNames::kAnswersFont));
     writer.add(WriteFontLine(variant.answerFont));
     writer.add(number(variant.rowHeight));
-    writer.setField(variantField(id, QStringLiteral("список ответов")));
+    writer.setField(variantField(id, FieldNames::kAnswers));
     for (const AnswerRow& answer : variant.answers) {
         writer.add(L::kAnswerPrefix + answer.text);
         writer.add(L::kAnswerPrefix + answer.score);
         writer.add(L::kAnswerPrefix + answer.reaction);
     }
     if (!variant.picturePath.isEmpty()) {
-        writer.setField(variantField(id, QStringLiteral("картинка")));
+        writer.setField(variantField(id, FieldNames::kPicture));
         writer.add(L::kPicture);
         writer.add(fileNameOf(variant.picturePath));
         writer.add(number(variant.pictureWidth));
@@ -263,9 +264,9 @@ void WriteCurrentVariant(const QuestionVariantFields& variant, TestTextWriter& w
     writer.add(number(variant.windowColor));
     if (variant.helpOn && (!variant.helpCommand.isEmpty() || !variant.helpText.isEmpty())) {
         writer.add(L::kHelp);
-        writer.setField(variantField(id, QStringLiteral("командная строка справки")));
+        writer.setField(variantField(id, FieldNames::kHelpCommand));
         writer.add(variant.helpCommand);
-        writer.setField(variantField(id, QStringLiteral("текст справки")));
+        writer.setField(variantField(id, FieldNames::kHelpText));
         writer.add(variant.helpText, L::kHelpPrefix);
     }
 }
@@ -330,16 +331,15 @@ GenerationResult generateTestText(const EditorDocument& document, const QStringL
 
 QString lineLimitWarningTitle()
 {
-    return QStringLiteral("Examora: Некорректный формат");
+    return kFormatWarningTitle;
 }
 
 QString lineLimitWarningText(const QList<CutLine>& cutLines)
 {
-    QString text = QStringLiteral("Никакая строка текста в Quorvel не может быть длинней 63 "
-                                  "символов.\nИмейте это в виду!");
+    QString text = kLineLimitText;
     if (cutLines.isEmpty())
         return text;
-    text += QStringLiteral("\n\nОбрезаны строки:");
+    text += kCutLinesHeading;
     for (const CutLine& cut : cutLines)
         text += u'\n' + QString::number(cut.lineIndex + 1) + QStringLiteral(": ") + cut.fullLine;
     return text;
@@ -352,8 +352,7 @@ QString unencodableWarningTitle()
 
 QString unencodableWarningText(const QList<UnencodableField>& fields)
 {
-    QString text = QStringLiteral("Эти поля содержат символы, которых нет в кодировке "
-                                  "Windows-1251; тест не будет сохранён, пока они там есть:");
+    QString text = kUnencodableText;
     QSet<QString> named;
     for (const UnencodableField& field : fields) {
         const QString name = field.field.isEmpty() ? field.line : field.field;

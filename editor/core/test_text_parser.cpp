@@ -1,5 +1,7 @@
 #include "test_text_parser.h"
 
+#include "editor/core/editor_texts.h"
+
 #include "common/core/accounts.h"
 #include "common/core/formats.h"
 #include "common/core/login_session.h"
@@ -82,9 +84,7 @@ public:
                 int high = std::numeric_limits<int>::max())
     {
         if (!field.ok()) {
-            fail(QStringLiteral("строка %1 «%2» не является целым числом")
-                     .arg(field.line + 1)
-                     .arg(field.text));
+            fail(kNotIntegerReason.arg(field.line + 1).arg(field.text));
             return 0;
         }
         return std::clamp(field.value, low, high);
@@ -93,9 +93,7 @@ public:
     FontSpec font(const TextField<FontSpec>& field)
     {
         if (!field.ok()) {
-            fail(QStringLiteral("строка %1 «%2»: шрифт записан неверно")
-                     .arg(field.line + 1)
-                     .arg(field.text));
+            fail(kBadFontReason.arg(field.line + 1).arg(field.text));
             return FontSpec();
         }
         return field.value;
@@ -183,7 +181,7 @@ VariantLoad LoadQuestionVariant(const QStringList& text, const QString& id,
     fields.helpText = block.help ? block.help->lines : QStringList();
     if (check.failed()) {
         load.status = VariantLoad::Status::Failed;
-        load.reason = QStringLiteral("вопрос id %1: ").arg(id) + check.reason();
+        load.reason = kVariantReasonPrefix.arg(id) + check.reason();
         return load;
     }
     load.status = VariantLoad::Status::Loaded;
@@ -330,7 +328,7 @@ ParseOutcome ParseTestText(const QStringList& text, const EditorDocument& curren
     }
     outcome.variantIds = RebuildVariantList(text);
     if (outcome.variantIds.isEmpty()) {
-        outcome.reason = QStringLiteral("в тесте нет ни одного варианта вопроса");
+        outcome.reason = kNoVariantsReason;
         return outcome;
     }
     const VariantLoad load = LoadQuestionVariant(text, outcome.variantIds.first(), document.variant,

@@ -1,5 +1,7 @@
 #include "question_builder.h"
 
+#include "tester/core/tester_texts.h"
+
 #include "common/core/folder_listing.h"
 #include "common/core/formats.h"
 #include "common/core/test_text_reader.h"
@@ -107,9 +109,8 @@ QuestionBuild BuildQuestion(const QStringList& testText, const QString& variantI
     const int header = reader.variantHeader(variantId);
     if (header <= 0) {
         build.view.answers = {AnswerRow{}};
-        build.error = InfoWindowContent{
-            InfoCaptions::kTestError,
-            {QStringLiteral("Вопрос id: <") + variantId + QStringLiteral("> - не обнаружен!")}};
+        build.error = InfoWindowContent{InfoCaptions::kTestError,
+                                        {kQuestionMissingStart + variantId + kQuestionMissingEnd}};
         return build;
     }
 
@@ -117,10 +118,9 @@ QuestionBuild BuildQuestion(const QStringList& testText, const QString& variantI
     if (failure) {
         if (build.view.answers.isEmpty())
             build.view.answers = {AnswerRow{}};
-        build.error =
-            InfoWindowContent{InfoCaptions::kTestError,
-                              {QStringLiteral("Строка ") + QString::number(failure->line) + u':',
-                               reader.at(failure->line)}};
+        build.error = InfoWindowContent{
+            InfoCaptions::kTestError,
+            {kFaultyLinePrefix + QString::number(failure->line) + u':', reader.at(failure->line)}};
         return build;
     }
     build.shown = true;

@@ -1,6 +1,7 @@
 #include "test_run.h"
 
 #include "tester/core/result_file.h"
+#include "tester/core/tester_texts.h"
 
 #include "common/core/folder_listing.h"
 #include "common/core/formats.h"
@@ -20,9 +21,7 @@ namespace L = TestLiterals;
 Notice badNumberNotice(const QStringList& text, const TextFailure& bad)
 {
     const QString message =
-        bad.reason == TextFailure::Reason::OutOfRange
-            ? QStringLiteral("\"%1\" - недопустимое значение (строка %2 теста).")
-            : QStringLiteral("\"%1\" не является целым числом (строка %2 теста).");
+        bad.reason == TextFailure::Reason::OutOfRange ? kBadValueText : kNotIntegerText;
     return Notice{message.arg(lineAt(text, bad.line)).arg(bad.line), QString(),
                   NoticeIcon::StandardError};
 }
@@ -227,8 +226,7 @@ LoadOutcome buildTestRun(const QString& testFilePath, const QStringList& testTex
         return outcome;
 
     if (run.positions.isEmpty()) {
-        outcome.info = testError({QStringLiteral("В тесте нет ни одного вопроса..."),
-                                  QStringLiteral("Тест не может быть запущен!")});
+        outcome.info = testError({kNoQuestionsInTest, kTestCannotStart});
         return outcome;
     }
     computeMaxScore(run);
@@ -278,8 +276,7 @@ LoadOutcome LoadTestRunFromFile(const QString& testFilePath, QRandomGenerator& r
     const TestTextRead read = readTestText(testFilePath);
     if (!read.ok) {
         LoadOutcome outcome;
-        outcome.info = testError({QStringLiteral("Не удаётся прочитать файл теста:"), testFilePath,
-                                  QStringLiteral("Тест не может быть запущен!")});
+        outcome.info = testError({kTestUnreadable, testFilePath, kTestCannotStart});
         return outcome;
     }
     return LoadTestRun(testFilePath, read.lines, random);

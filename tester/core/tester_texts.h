@@ -95,4 +95,19 @@ inline const QString kQuestionGoneReason =
 inline const QString kTestErrorReason = QStringLiteral("В тесте ошибка: ");
 inline const QString kNoQuestionsReason = QStringLiteral("В тесте нет ни одного вопроса.");
 
+// Loading a test.
+// %1: the line's text; %2: its number in the test.
+inline const QString kBadValueText =
+    QStringLiteral("\"%1\" - недопустимое значение (строка %2 теста).");
+inline const QString kNotIntegerText =
+    QStringLiteral("\"%1\" не является целым числом (строка %2 теста).");
+inline const QString kNoQuestionsInTest = QStringLiteral("В тесте нет ни одного вопроса...");
+inline const QString kTestCannotStart = QStringLiteral("Тест не может быть запущен!");
+inline const QString kTestUnreadable = QStringLiteral("Не удаётся прочитать файл теста:");
+// A question that cannot be shown: the id stands between the two parts.
+inline const QString kQuestionMissingStart = QStringLiteral("Вопрос id: <");
+inline const QString kQuestionMissingEnd = QStringLiteral("> - не обнаружен!");
+// Followed by the number of the faulty line and a colon.
+inline const QString kFaultyLinePrefix = QStringLiteral("Строка ");
+
 } // namespace examora::tester
