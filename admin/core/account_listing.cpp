@@ -1,5 +1,6 @@
 #include "account_listing.h"
 
+#include "admin/core/admin_texts.h"
 #include "common/core/cp1251.h"
 #include "common/core/folder_listing.h"
 
@@ -83,8 +84,7 @@ QString skippedKeyFilesWarning(const QList<SkippedKeyFile>& skipped)
 {
     if (skipped.isEmpty())
         return QString();
-    QString text = QStringLiteral("Эти ключевые файлы не удалось прочитать; при входе в программы "
-                                  "они пропускаются, и их владельцы не могут войти:");
+    QString text = kSkippedKeyFilesText;
     for (const SkippedKeyFile& file : skipped)
         text += QStringLiteral("\n%1 — %2").arg(file.fileName, file.reason);
     return text;

@@ -1,5 +1,6 @@
 #include "account_writer.h"
 
+#include "admin/core/admin_texts.h"
 #include "common/core/accounts.h"
 #include "common/core/cp1251.h"
 #include "common/core/number_list_file.h"
@@ -25,15 +26,13 @@ SaveResult failed(const QString& error)
 QString unencodableField(const QString& userName, const QString& password, const QString& group,
                          const QString& role, const QString& ownerStamp)
 {
-    const std::pair<const char*, const QString*> fields[] = {
-        {"Имя", &userName}, {"Пароль", &password},     {"Подразделение/группа", &group},
-        {"Статус", &role},  {"Владелец", &ownerStamp},
+    const std::pair<const QString*, const QString*> fields[] = {
+        {&kNameField, &userName}, {&kPasswordField, &password}, {&kGroupField, &group},
+        {&kRoleField, &role},     {&kOwnerField, &ownerStamp},
     };
     for (const auto& [caption, text] : fields) {
         if (!isCp1251Encodable(*text))
-            return QStringLiteral("Поле \"%1\" содержит символ, которого нет в кодировке "
-                                  "Windows-1251: %2")
-                .arg(QString::fromUtf8(caption), *text);
+            return kUnencodableFieldText.arg(*caption, *text);
     }
     return QString();
 }

@@ -100,6 +100,25 @@ inline const QString kImportCreated = QStringLiteral("Создано запис�
 inline const QString kImportSkippedHeading =
     QStringLiteral("\nНе созданы (ничего из этих строк не записано):\n");
 
+// Key files that could not be read.
+inline const QString kSkippedKeyFilesText =
+    QStringLiteral("Эти ключевые файлы не удалось прочитать; при входе в программы "
+                   "они пропускаются, и их владельцы не могут войти:");
+// A field of an account that Windows-1251 cannot hold; %1: the field's name; %2: its text.
+inline const QString kUnencodableFieldText =
+    QStringLiteral("Поле \"%1\" содержит символ, которого нет в кодировке Windows-1251: %2");
+inline const QString kNameField = QStringLiteral("Имя");
+inline const QString kPasswordField = QStringLiteral("Пароль");
+inline const QString kGroupField = QStringLiteral("Подразделение/группа");
+inline const QString kRoleField = QStringLiteral("Статус");
+inline const QString kOwnerField = QStringLiteral("Владелец");
+// Added to kFloppyFailed. %1: the disk; %2: the error.
+inline const QString kFloppyWriteDetail = QStringLiteral("\n\nДиск: %1\n%2");
+// %1: the places searched.
+inline const QString kNoKeyDiskDetail = QStringLiteral("\n\nСъёмный диск не найден; искали в: %1");
+// A missing piece of the printed list; %1: the folder; %2: the file's name.
+inline const QString kMissingPieceText = QStringLiteral("Нет файла %1%2");
+
 // This program words the exit question its own way.
 inline const ExitQuestion kExitQuestion = exitQuestion(
     kAdminTitle, QStringLiteral("Уверены ли Вы, что хотите завершить работу с нашей программой?"));

@@ -14,14 +14,12 @@ bool writeKeyFloppy(const QString& volume, const QString& password, QString* err
 
 QString keyDiskWriteFailure(const QString& volume, const QString& error)
 {
-    return kFloppyFailed +
-           QStringLiteral("\n\nДиск: %1\n%2").arg(QDir::toNativeSeparators(volume), error);
+    return kFloppyFailed + kFloppyWriteDetail.arg(QDir::toNativeSeparators(volume), error);
 }
 
 QString noKeyDiskFailure(const KeyDiskRoots& roots)
 {
-    return kFloppyFailed + QStringLiteral("\n\nСъёмный диск не найден; искали в: %1")
-                               .arg(describeKeyDiskRoots(roots));
+    return kFloppyFailed + kNoKeyDiskDetail.arg(describeKeyDiskRoots(roots));
 }
 
 } // namespace examora::admin

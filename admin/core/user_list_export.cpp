@@ -1,5 +1,6 @@
 #include "user_list_export.h"
 
+#include "admin/core/admin_texts.h"
 #include "common/core/accounts.h"
 #include "common/core/cp1251.h"
 #include "common/core/file_io.h"
@@ -30,7 +31,7 @@ QStringList readPiece(const QString& systemFolder, const QString& name, QString*
 {
     const QString path = findFileIgnoringCase(systemFolder, name);
     if (path.isEmpty()) {
-        *error = QStringLiteral("Нет файла %1%2").arg(systemFolder, name);
+        *error = kMissingPieceText.arg(systemFolder, name);
         return {};
     }
     const FileContent content = readWholeFile(path, FileKind::DocumentTemplate);
