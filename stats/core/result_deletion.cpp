@@ -1,4 +1,5 @@
 #include "result_deletion.h"
+#include "stats/core/stats_texts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,10 +9,7 @@ namespace examora::stats {
 DeletionQuestion deletionQuestion(const QString& userNameCell, const QString& testCell,
                                   const QString& path)
 {
-    return {
-        QStringLiteral("Удалить запись «%1», тест «%2» (файл %3)? Восстановить её будет нельзя.")
-            .arg(userNameCell, testCell, path),
-        QStringLiteral("Статистика тестирования: Удаление")};
+    return {kDeletionQuestion.arg(userNameCell, testCell, path), kDeletionTitle};
 }
 
 DeletionTarget deletionTarget(const QString& resultsFolder, const ResultRow& row)
@@ -24,16 +22,14 @@ std::optional<QString> DeleteResultFile(const DeletionTarget& target)
 {
     const QFileInfo info(target.path);
     if (!info.exists())
-        return QStringLiteral("Файла %1 больше нет: запись уже удалена.").arg(target.path);
+        return kAlreadyDeleted.arg(target.path);
     if (info.size() != target.listed.size ||
         info.lastModified().toMSecsSinceEpoch() != target.listed.modifiedMs)
-        return QStringLiteral("Файл %1 изменился после того, как запись была показана, и не "
-                              "удалён. Проверьте запись и удалите её снова.")
-            .arg(target.path);
+        return kChangedSinceShown.arg(target.path);
     QFile file(target.path);
     if (file.remove())
         return std::nullopt;
-    return QStringLiteral("Не удалось удалить файл %1: %2").arg(target.path, file.errorString());
+    return kCannotDelete.arg(target.path, file.errorString());
 }
 
 } // namespace examora::stats

@@ -16,7 +16,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
 {
     new CloseOnFocusLoss(this, [this] { close(); });
     setObjectName(QStringLiteral("TAboutBox"));
-    setWindowTitle(QStringLiteral("О программе"));
+    setWindowTitle(kAboutTitle);
     setFixedSize(360, 260);
     auto* frame = new QFrame(this);
     frame->setFrameShape(QFrame::Box);
@@ -34,7 +34,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
     picture->setFont(pictureFont);
     picture->setAlignment(Qt::AlignCenter);
     layout->addWidget(picture);
-    auto* module = new QLabel(QStringLiteral("Модуль:"), frame);
+    auto* module = new QLabel(kModuleCaption, frame);
     layout->addWidget(module);
     auto* name = new QLabel(kStatsTitle, frame);
     QFont bold = name->font();

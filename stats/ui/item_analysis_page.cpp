@@ -1,6 +1,7 @@
 #include "item_analysis_page.h"
 
 #include "stats/core/item_analysis_table.h"
+#include "stats/core/stats_texts.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -69,10 +70,9 @@ void ItemAnalysisPage::showAnalysis(const QString& testTitle, const ItemAnalysis
 {
     m_testTitle = testTitle;
     m_analysis = analysis;
-    m_title->setText(QStringLiteral("Тест: ") + testTitle);
+    m_title->setText(kAnalysisTestCaption + testTitle);
     QStringList lines = testFigureLines(analysis.test);
-    lines.append(QStringLiteral("Отмечены вопросы с решаемостью ниже 0,2 или выше 0,9 и с "
-                                "различением ниже 0,2; различение — при 10 попытках и более."));
+    lines.append(kAnalysisMarksNote);
     m_figures->setText(lines.join(u'\n'));
     render();
 }

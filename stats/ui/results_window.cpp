@@ -15,6 +15,7 @@
 #include "stats/core/results_report.h"
 #include "stats/core/stats_texts.h"
 
+#include "common/core/common_texts.h"
 #include "common/core/file_io.h"
 #include "common/core/installation_folders.h"
 #include "common/core/login_session.h"
@@ -299,7 +300,7 @@ QWidget* ResultsWindow::buildLeftPane()
     m_countLabel->setMouseTracking(true);
     page->addStretch(0);
     page->addWidget(m_countLabel);
-    book->addTab(m_pagePanel, QStringLiteral("Текущие результаты тестирования"));
+    book->addTab(m_pagePanel, kCurrentResultsTab);
     layout->addWidget(book, 1);
     return m_leftPane;
 }
@@ -322,9 +323,7 @@ QWidget* ResultsWindow::buildTopStrip(QWidget* parent)
     auto* spans = new QHBoxLayout(window);
     spans->setContentsMargins(4, 2, 4, 2);
     spans->setSpacing(3);
-    spans->addWidget(new QLabel(QStringLiteral(" Выборка за: "), window));
-    const QString units[] = {QStringLiteral("год"), QStringLiteral("мес."), QStringLiteral("день"),
-                             QStringLiteral("час."), QStringLiteral("минут")};
+    spans->addWidget(new QLabel(kTimeSpanCaption, window));
     const TimeWindow start;
     for (int i = 0; i < 5; ++i) {
         const auto field = static_cast<TimeWindowField>(i);
@@ -334,7 +333,7 @@ QWidget* ResultsWindow::buildTopStrip(QWidget* parent)
         spin->setValue(start.value(field));
         m_spans[i] = spin;
         spans->addWidget(spin);
-        spans->addWidget(new QLabel(units[i], window));
+        spans->addWidget(new QLabel(kTimeSpanUnits[i], window));
     }
     connect(m_spans[0], &QSpinBox::valueChanged, this, &ResultsWindow::SpinEdit1Change);
     connect(m_spans[1], &QSpinBox::valueChanged, this, &ResultsWindow::SpinEdit2Change);
@@ -361,7 +360,7 @@ QWidget* ResultsWindow::buildTopStrip(QWidget* parent)
     m_picture->setToolTip(kLoginHint);
     m_picture->installEventFilter(this);
     loginLayout->addWidget(m_shape, 0, Qt::AlignHCenter);
-    loginLayout->addWidget(new QLabel(QStringLiteral(" пароль"), loginBox), 0, Qt::AlignHCenter);
+    loginLayout->addWidget(new QLabel(kPasswordCaption, loginBox), 0, Qt::AlignHCenter);
     layout->addWidget(loginBox);
     return strip;
 }
@@ -389,17 +388,14 @@ QWidget* ResultsWindow::buildDetailPane()
     m_nameLabels[1] = name->navy();
     m_testLabels[0] = test->grey();
     m_testLabels[1] = test->navy();
-    headerLayout->addWidget(new QLabel(QStringLiteral("Имя:"), header), 0, 0);
+    headerLayout->addWidget(new QLabel(kNameCaption, header), 0, 0);
     headerLayout->addWidget(name, 0, 1);
-    headerLayout->addWidget(new QLabel(QStringLiteral("Тест:"), header), 1, 0);
+    headerLayout->addWidget(new QLabel(kTestCaption, header), 1, 0);
     headerLayout->addWidget(test, 1, 1);
     headerLayout->setColumnStretch(1, 1);
     layout->addWidget(header);
 
-    m_questions = makeGrid(QStringLiteral("StringGrid2"),
-                           {QString(), QStringLiteral(" Вопрос"), QStringLiteral(" Баллов"),
-                            QStringLiteral(" Из"), QStringLiteral(" Время")},
-                           page);
+    m_questions = makeGrid(QStringLiteral("StringGrid2"), kQuestionGridHeadings, page);
     m_questions->setItemDelegate(new QuestionGridDelegate(m_questions));
     m_questions->viewport()->installEventFilter(this);
     m_questions->viewport()->setMouseTracking(true);
@@ -419,9 +415,9 @@ QWidget* ResultsWindow::buildDetailPane()
         summaryLayout->addWidget(m_summary[i]);
     }
     layout->addWidget(summary);
-    m_detailBook->addTab(page, QStringLiteral("Запись"));
+    m_detailBook->addTab(page, kRecordTab);
     m_analysisPage = new ItemAnalysisPage(m_detailBook);
-    m_detailBook->addTab(m_analysisPage, QStringLiteral("Анализ вопросов"));
+    m_detailBook->addTab(m_analysisPage, kAnalysisTab);
     connect(m_detailBook, &QTabWidget::currentChanged, this, [this] { refreshAnalysis(); });
     outer->addWidget(m_detailBook);
     return m_detailPane;
@@ -441,11 +437,11 @@ QAction* ResultsWindow::addAutoRefreshChoice(QMenu* menu, const QString& name,
 void ResultsWindow::buildMenu()
 {
     QMenuBar* bar = menuBar();
-    QAction* refresh = bar->addAction(QStringLiteral("Обновить данные"));
+    QAction* refresh = bar->addAction(kRefreshCommand);
     refresh->setObjectName(QStringLiteral("N4"));
     connect(refresh, &QAction::triggered, this, &ResultsWindow::N4Click);
 
-    QMenu* autoRefresh = bar->addMenu(QStringLiteral("Автообновление"));
+    QMenu* autoRefresh = bar->addMenu(kAutoRefreshMenu);
     autoRefresh->menuAction()->setObjectName(QStringLiteral("N5"));
     auto* group = new QActionGroup(autoRefresh);
     group->setExclusive(true);
@@ -456,14 +452,12 @@ void ResultsWindow::buildMenu()
         AutoRefreshChoice choice;
         void (ResultsWindow::*handler)();
     } choices[] = {
-        {"N6", QStringLiteral("Нет"), AutoRefreshChoice::Off, &ResultsWindow::N6Click},
-        {"N11", QStringLiteral("1 секунда"), AutoRefreshChoice::EverySecond,
-         &ResultsWindow::N11Click},
-        {"N101", QStringLiteral("10 секунд"), AutoRefreshChoice::EveryTenSeconds,
+        {"N6", kNoCaption, AutoRefreshChoice::Off, &ResultsWindow::N6Click},
+        {"N11", kEverySecondChoice, AutoRefreshChoice::EverySecond, &ResultsWindow::N11Click},
+        {"N101", kEveryTenSecondsChoice, AutoRefreshChoice::EveryTenSeconds,
          &ResultsWindow::N101Click},
-        {"N12", QStringLiteral("1 минута"), AutoRefreshChoice::EveryMinute,
-         &ResultsWindow::N12Click},
-        {"N102", QStringLiteral("10 минут"), AutoRefreshChoice::EveryTenMinutes,
+        {"N12", kEveryMinuteChoice, AutoRefreshChoice::EveryMinute, &ResultsWindow::N12Click},
+        {"N102", kEveryTenMinutesChoice, AutoRefreshChoice::EveryTenMinutes,
          &ResultsWindow::N102Click},
     };
     for (const auto& choice : choices) {
@@ -473,28 +467,28 @@ void ResultsWindow::buildMenu()
         connect(action, &QAction::triggered, this, choice.handler);
     }
 
-    m_deleteAction = bar->addAction(QStringLiteral("Удалить запись"));
+    m_deleteAction = bar->addAction(kDeleteCommand);
     m_deleteAction->setObjectName(QStringLiteral("N2"));
     m_deleteAction->setEnabled(false);
     connect(m_deleteAction, &QAction::triggered, this, &ResultsWindow::N2Click);
 
-    QMenu* exports = bar->addMenu(QStringLiteral("Экспорт"));
+    QMenu* exports = bar->addMenu(kExportMenu);
     exports->menuAction()->setObjectName(QStringLiteral("MenuExport"));
-    QAction* exportAnalysis = exports->addAction(QStringLiteral("Анализ вопросов в CSV…"));
+    QAction* exportAnalysis = exports->addAction(kAnalysisExportCommand);
     exportAnalysis->setObjectName(QStringLiteral("ExportItemAnalysis"));
     connect(exportAnalysis, &QAction::triggered, this, &ResultsWindow::ExportItemAnalysisClick);
-    QAction* exportQuestions = exports->addAction(QStringLiteral("Ответы по вопросам в CSV…"));
+    QAction* exportQuestions = exports->addAction(kQuestionRowsExportCommand);
     exportQuestions->setObjectName(QStringLiteral("ExportQuestionRows"));
     connect(exportQuestions, &QAction::triggered, this, &ResultsWindow::ExportQuestionRowsClick);
-    QAction* exportResults = exports->addAction(QStringLiteral("Экспорт в CSV…"));
+    QAction* exportResults = exports->addAction(kResultsExportCommand);
     exportResults->setObjectName(QStringLiteral("ExportCsv"));
     connect(exportResults, &QAction::triggered, this, &ResultsWindow::ExportCsvClick);
 
-    QAction* report = bar->addAction(QStringLiteral("Печать отчёта"));
+    QAction* report = bar->addAction(kReportCaption);
     report->setObjectName(QStringLiteral("PrintReport"));
     connect(report, &QAction::triggered, this, &ResultsWindow::PrintReportClick);
 
-    QAction* settings = bar->addAction(QStringLiteral("Настройки"));
+    QAction* settings = bar->addAction(kSettingsCommand);
     settings->setObjectName(QStringLiteral("N9"));
     connect(settings, &QAction::triggered, this, &ResultsWindow::N9Click);
 
@@ -505,16 +499,16 @@ void ResultsWindow::buildMenu()
         settings, help->menuAction()};
     for (QAction* command : m_dataCommands)
         command->setEnabled(false);
-    QAction* helpItem = help->addAction(QStringLiteral("Справка по Examora      "));
+    QAction* helpItem = help->addAction(kHelpCommand);
     helpItem->setObjectName(QStringLiteral("Examora1"));
     helpItem->setShortcut(QKeySequence(Qt::Key_F1));
     connect(helpItem, &QAction::triggered, this, &ResultsWindow::Examora1Click);
     help->addSeparator()->setObjectName(QStringLiteral("N7"));
-    QAction* about = help->addAction(QStringLiteral("О программе"));
+    QAction* about = help->addAction(kAboutTitle);
     about->setObjectName(QStringLiteral("N8"));
     connect(about, &QAction::triggered, this, &ResultsWindow::N8Click);
 
-    QAction* exit = bar->addAction(QStringLiteral("Выход"));
+    QAction* exit = bar->addAction(kExitCommand);
     exit->setObjectName(QStringLiteral("N3"));
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     exit->setShortcutContext(Qt::ApplicationShortcut);
