@@ -1,4 +1,5 @@
 #include "item_analysis.h"
+#include "stats/core/stats_texts.h"
 
 #include "common/core/formats.h"
 
@@ -177,11 +178,11 @@ QStringList ItemFigures::flagReasons() const
 {
     QStringList reasons;
     if (facility && hundredths(*facility) < kFacilityLow)
-        reasons.append(QStringLiteral("трудный"));
+        reasons.append(kHardReason);
     if (facility && hundredths(*facility) > kFacilityHigh)
-        reasons.append(QStringLiteral("лёгкий"));
+        reasons.append(kEasyReason);
     if (discrimination && hundredths(*discrimination) < kDiscriminationLow)
-        reasons.append(QStringLiteral("слабо различает"));
+        reasons.append(kWeakDiscriminationReason);
     return reasons;
 }
 

@@ -1,4 +1,5 @@
 #include "item_analysis_table.h"
+#include "stats/core/stats_texts.h"
 
 #include "common/core/formats.h"
 
@@ -13,7 +14,7 @@ QString figureText(std::optional<double> value, const QString& none)
 QString reliabilityMethodName(ReliabilityMethod method)
 {
     return method == ReliabilityMethod::KuderRichardson20 ? QStringLiteral("KR-20")
-                                                          : QStringLiteral("альфа Кронбаха");
+                                                          : kCronbachAlpha;
 }
 
 std::optional<double> secondsValue(std::optional<qint64> seconds)
@@ -27,25 +28,12 @@ std::optional<double> secondsValue(std::optional<qint64> seconds)
 
 QStringList itemAnalysisHeaders()
 {
-    return {QStringLiteral(" Вар."),    QStringLiteral(" Вопрос"),   QStringLiteral(" Выдан"),
-            QStringLiteral(" Отв."),    QStringLiteral(" Ср. балл"), QStringLiteral(" Из"),
-            QStringLiteral(" Решаем."), QStringLiteral(" Различ."),  QStringLiteral(" Ср. время"),
-            QStringLiteral(" Отметка")};
+    return kItemAnalysisHeadings;
 }
 
 QStringList itemAnalysisHeaderHints()
 {
-    return {QStringLiteral("VariantId вопроса"),
-            QStringLiteral("Текст вопроса"),
-            QStringLiteral("Сколько раз вопрос выдан"),
-            QStringLiteral("Сколько раз на него ответили"),
-            QStringLiteral("Средний балл (неотвеченный вопрос — 0 баллов)"),
-            QStringLiteral("Наибольший балл за вопрос"),
-            QStringLiteral("Решаемость: средний балл ÷ наибольший, от 0 до 1"),
-            QStringLiteral("Различение: решаемость у лучших 27 % попыток минус решаемость у "
-                           "худших 27 %; при 10 попытках и более"),
-            QStringLiteral("Среднее время ответа"),
-            QStringLiteral("Почему вопрос отмечен")};
+    return kItemAnalysisHeadingHints;
 }
 
 QStringList itemCells(const ItemFigures& item, const QString& none)
@@ -96,12 +84,12 @@ void sortItems(QList<ItemFigures>& items, const TableSort& sort)
 
 QStringList testFigureLines(const TestFigures& test, const QString& none)
 {
-    return {QStringLiteral("Попыток: ") + QString::number(test.attempts),
-            QStringLiteral("Средний балл: ") + figureText(test.meanScore, none),
-            QStringLiteral("Медиана: ") + figureText(test.medianScore, none),
-            QStringLiteral("Стандартное отклонение: ") + figureText(test.standardDeviation, none),
-            QStringLiteral("Надёжность (") + reliabilityMethodName(test.method) +
-                QStringLiteral("): ") + figureText(test.reliability, none)};
+    return {kAttemptsPrefix + QString::number(test.attempts),
+            kMeanScorePrefix + figureText(test.meanScore, none),
+            kMedianPrefix + figureText(test.medianScore, none),
+            kDeviationPrefix + figureText(test.standardDeviation, none),
+            kReliabilityPrefix + reliabilityMethodName(test.method) + QStringLiteral("): ") +
+                figureText(test.reliability, none)};
 }
 
 QList<TextTable> itemAnalysisTables(const ItemAnalysis& analysis)

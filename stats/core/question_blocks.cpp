@@ -1,4 +1,5 @@
 #include "question_blocks.h"
+#include "stats/core/stats_texts.h"
 
 #include "common/core/strict_int.h"
 
@@ -37,7 +38,7 @@ QuestionBlocksRead readQuestionBlocks(const QString& path)
     QuestionBlocksRead result;
     const ResultFileRead read = decodeResultFile(path);
     if (!read.ok) {
-        result.error = read.beingCreated ? QStringLiteral("файл пуст") : read.error;
+        result.error = read.beingCreated ? kEmptyFileReason : read.error;
         return result;
     }
     result.ok = true;

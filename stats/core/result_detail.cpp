@@ -1,6 +1,7 @@
 #include "result_detail.h"
 
 #include "stats/core/question_blocks.h"
+#include "stats/core/stats_texts.h"
 
 #include "common/core/formats.h"
 #include "common/core/strict_int.h"
@@ -47,32 +48,28 @@ std::optional<ResultDetail> buildResultDetail(const ResultRecord& record, QStrin
 {
     if (!record.has(kLineWrittenAt)) {
         if (error)
-            *error = QStringLiteral("запись неполна: в ней %1 строк вместо не менее чем %2.")
-                         .arg(record.lines.size())
-                         .arg(kLinesOfListRow);
+            *error = kRecordIncomplete.arg(record.lines.size()).arg(kLinesOfListRow);
         return std::nullopt;
     }
     const QStringList& line = record.lines;
     ResultDetail detail;
-    detail.hint = QStringLiteral("Запись от ") + line[kLineWrittenAt];
+    detail.hint = kRecordWrittenAt + line[kLineWrittenAt];
     detail.testText = line[kLineTestTitle];
     detail.nameText = line[kLineUserName];
     if (!line[kLineGroup].isEmpty())
         detail.nameText += QStringLiteral(" (") + line[kLineGroup] + u')';
 
-    detail.answeredLine = QStringLiteral("Получены ответы на ") + line[kLineAnswered] +
-                          QStringLiteral(" вопросов из ") + line[kLineQuestions] +
+    detail.answeredLine = kAnsweredPrefix + line[kLineAnswered] + kAnsweredOf +
+                          line[kLineQuestions] +
                           percentOf(line[kLineAnswered], line[kLineQuestions],
                                     [](const QString& text) { return parseStrictInt(text); });
-    detail.pointsLine = QStringLiteral("Заработано ") + line[kLinePoints] +
-                        QStringLiteral(" баллов из ") + line[kLineMaxPoints] +
+    detail.pointsLine = kPointsPrefix + line[kLinePoints] + kPointsOf + line[kLineMaxPoints] +
                         percentOf(line[kLinePoints], line[kLineMaxPoints],
                                   [](const QString& text) { return parseDecimal(text); });
     if (line[kLineTimeSpent] == kTimeNotControlled) {
-        detail.timeLine = QStringLiteral("Время не контролировалось");
+        detail.timeLine = kTimeNotControlledLine;
     } else {
-        detail.timeLine = QStringLiteral("Затрачено времени: ") + line[kLineTimeSpent] +
-                          QStringLiteral(" из ") + line[kLineTimeLimit] +
+        detail.timeLine = kTimeSpentPrefix + line[kLineTimeSpent] + kOutOf + line[kLineTimeLimit] +
                           percentOf(line[kLineTimeSpent], line[kLineTimeLimit],
                                     [](const QString& text) { return timeTextSeconds(text); });
     }
@@ -85,14 +82,13 @@ ResultDetailRead readResultDetail(const QString& path)
     ResultDetailRead result;
     const ResultFileRead read = decodeResultFile(path);
     if (!read.ok) {
-        result.error =
-            read.unreadable ? read.error : QStringLiteral("Файл %1: %2.").arg(path, read.error);
+        result.error = read.unreadable ? read.error : kResultFileSentence.arg(path, read.error);
         return result;
     }
     QString reason;
     auto detail = buildResultDetail(read.record, &reason);
     if (!detail) {
-        result.error = QStringLiteral("Файл %1: %2").arg(path, reason);
+        result.error = kResultFileReason.arg(path, reason);
         return result;
     }
     result.ok = true;

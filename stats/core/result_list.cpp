@@ -1,6 +1,7 @@
 #include "result_list.h"
 
 #include "stats/core/live_time.h"
+#include "stats/core/stats_texts.h"
 
 #include "common/core/folder_listing.h"
 #include "common/core/formats.h"
@@ -14,21 +15,21 @@ QString fieldName(int line)
 {
     switch (line) {
     case kLineTestTitle:
-        return QStringLiteral("название теста");
+        return kTestTitleField;
     case kLineState:
-        return QStringLiteral("состояние");
+        return kStateField;
     case kLineUserName:
-        return QStringLiteral("имя");
+        return kUserNameField;
     case kLineGroup:
-        return QStringLiteral("группа");
+        return kGroupField;
     case kLineAnswered:
-        return QStringLiteral("получено ответов");
+        return kAnsweredField;
     case kLineQuestions:
-        return QStringLiteral("число вопросов");
+        return kQuestionsField;
     case kLineTimeSpent:
-        return QStringLiteral("затраченное время");
+        return kTimeSpentField;
     case kLineTimeLimit:
-        return QStringLiteral("лимит времени");
+        return kTimeLimitField;
     }
     return QString::number(line);
 }
@@ -42,7 +43,7 @@ public:
     std::optional<QString> line(int line)
     {
         if (!m_record.has(line))
-            return fail(QStringLiteral("нет строки «%1»").arg(fieldName(line)));
+            return fail(kMissingLine.arg(fieldName(line)));
         return m_record.lines[line];
     }
 
@@ -53,8 +54,7 @@ public:
             return std::nullopt;
         const auto value = countValue(*text);
         if (!value)
-            return fail(QStringLiteral("«%1» в строке «%2» не является числом")
-                            .arg(*text, fieldName(line)));
+            return fail(kNotANumber.arg(*text, fieldName(line)));
         return value;
     }
 
@@ -62,20 +62,17 @@ public:
     {
         const auto value = timeTextSeconds(text);
         if (!value)
-            return fail(QStringLiteral("«%1» в строке «%2» не является временем")
-                            .arg(text, fieldName(line)));
+            return fail(kNotATime.arg(text, fieldName(line)));
         return value;
     }
 
     std::optional<QString> ratio(double numerator, double denominator, int denominatorLine)
     {
         if (denominator == 0)
-            return fail(QStringLiteral("строка «%1» равна нулю").arg(fieldName(denominatorLine)));
+            return fail(kZeroLine.arg(fieldName(denominatorLine)));
         const double quotient = numerator / denominator;
         if (!std::isfinite(quotient))
-            return fail(QStringLiteral("частное от деления на строку «%1» не является конечным "
-                                       "числом")
-                            .arg(fieldName(denominatorLine)));
+            return fail(kInfiniteQuotient.arg(fieldName(denominatorLine)));
         return formatGeneral(quotient);
     }
 
@@ -95,15 +92,7 @@ private:
 
 QStringList resultListHeaders()
 {
-    return {QString(),
-            QStringLiteral(" Имя"),
-            QStringLiteral(" Тест"),
-            QStringLiteral(" Файл"),
-            QStringLiteral(" По вопросам"),
-            QStringLiteral(" Время сдачи"),
-            QStringLiteral(" По времени"),
-            QStringLiteral(" Баллы"),
-            QStringLiteral(" Дата")};
+    return kResultListHeadings;
 }
 
 QString ResultRow::nameCell() const
@@ -272,9 +261,9 @@ int rowToShow(const QList<ResultRow>& rows, const QString& shownRecordPath)
 
 QString recordCountText(const ResultListing& listing)
 {
-    QString text = QStringLiteral("  Всего записей: ") + QString::number(listing.rows.size());
+    QString text = kRecordCountPrefix + QString::number(listing.rows.size());
     if (!listing.skipped.isEmpty())
-        text += QStringLiteral(", пропущено файлов: ") + QString::number(listing.skipped.size());
+        text += kSkippedCountPrefix + QString::number(listing.skipped.size());
     return text;
 }
 
@@ -282,7 +271,7 @@ QString skippedFilesHint(const ResultListing& listing)
 {
     if (listing.skipped.isEmpty())
         return QString();
-    QStringList lines{QStringLiteral("Пропущены файлы, которые не удалось прочитать:")};
+    QStringList lines{kSkippedFilesHeading};
     for (const SkippedResultFile& file : listing.skipped)
         lines.append(file.fileName + QStringLiteral(": ") + file.reason);
     return lines.join(u'\n');

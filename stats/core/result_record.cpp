@@ -1,4 +1,5 @@
 #include "result_record.h"
+#include "stats/core/stats_texts.h"
 
 #include "common/core/file_io.h"
 #include "common/core/formats.h"
@@ -69,7 +70,7 @@ ResultFileRead decodeResultFile(const QString& path, int maxLines)
     result.beingCreated = content.ok && content.bytes.isEmpty();
     result.unreadable = file.status == NumberListStatus::Unreadable;
     if (file.status == NumberListStatus::BadKey)
-        result.error = QStringLiteral("первая строка не является целым числом");
+        result.error = kBadFirstLineReason;
     else
         result.error = file.error;
     result.record.lines = std::move(file.lines);

@@ -1,6 +1,7 @@
 #include "results_report.h"
 
 #include "stats/core/item_analysis_table.h"
+#include "stats/core/stats_texts.h"
 
 #include "common/core/formats.h"
 
@@ -10,23 +11,21 @@ namespace {
 QString windowText(const std::optional<TimeWindow>& window)
 {
     if (!window)
-        return QStringLiteral("за всё время");
-    const QString units[] = {QStringLiteral("лет"), QStringLiteral("мес."), QStringLiteral("дн."),
-                             QStringLiteral("ч"), QStringLiteral("мин")};
+        return kAllTime;
     QStringList parts;
     for (int i = 0; i < 5; ++i) {
         const int value = window->value(static_cast<TimeWindowField>(i));
         if (value != 0)
-            parts.append(QString::number(value) + u' ' + units[i]);
+            parts.append(QString::number(value) + u' ' + kReportSpanUnits[i]);
     }
     if (parts.isEmpty())
-        return QStringLiteral("с момента отчёта");
-    return QStringLiteral("за ") + parts.join(QStringLiteral(" "));
+        return kSinceReport;
+    return kSpanPrefix + parts.join(QStringLiteral(" "));
 }
 
 QString answeredText(const ResultRow& row)
 {
-    return row.answered + QStringLiteral(" из ") + row.questions;
+    return row.answered + kOutOf + row.questions;
 }
 
 QString timeText(const ResultRow& row)
@@ -37,13 +36,11 @@ QString timeText(const ResultRow& row)
 ReportTable resultsTable(const QList<ResultRow>& rows)
 {
     ReportTable table;
-    table.headers = {QStringLiteral("Имя"),      QStringLiteral("Тест"),  QStringLiteral("Баллы"),
-                     QStringLiteral("Ответы"),   QStringLiteral("Время"), QStringLiteral("Дата"),
-                     QStringLiteral("Состояние")};
+    table.headers = kReportResultsHeadings;
     for (const ResultRow& row : rows) {
         table.rows.append({row.nameCell(), row.testTitle, row.scoreCell(), answeredText(row),
                            timeText(row), row.dateCell(),
-                           row.open ? QStringLiteral("идёт") : QStringLiteral("завершена")});
+                           row.open ? kAttemptGoingOn : kAttemptFinished});
         table.marked.append(false);
     }
     return table;
@@ -93,20 +90,19 @@ ResultsReport buildResultsReport(const QList<ResultRow>& rows, const ResultFilte
                                  const QString& analysedTitle)
 {
     ResultsReport report;
-    report.title = QStringLiteral("Результаты тестирования");
+    report.title = kReportTitle;
     report.lines = {
-        QStringLiteral("Отчёт от ") + formatDateTime(now),
-        QStringLiteral("Тест: ") + filter.testChoice + QStringLiteral("; группа: ") +
-            filter.groupChoice + QStringLiteral("; ") + windowText(filter.window),
-        QStringLiteral("Всего записей: ") + QString::number(rows.size()),
+        kReportDatePrefix + formatDateTime(now),
+        kAnalysisTestCaption + filter.testChoice + kReportGroupPrefix + filter.groupChoice +
+            QStringLiteral("; ") + windowText(filter.window),
+        kReportCountPrefix + QString::number(rows.size()),
     };
-    report.sections.append({QStringLiteral("Результаты"), {}, resultsTable(rows)});
+    report.sections.append({kResultsSection, {}, resultsTable(rows)});
     if (analysis) {
         ReportSection section;
-        section.heading = QStringLiteral("Анализ вопросов: ") + analysedTitle;
+        section.heading = kAnalysisSectionPrefix + analysedTitle;
         section.lines = testFigureLines(analysis->test);
-        section.lines.append(QStringLiteral("Отмечены вопросы с решаемостью ниже 0,2 или выше "
-                                            "0,9 и с различением ниже 0,2."));
+        section.lines.append(kReportMarksNote);
         section.table.headers = itemAnalysisHeaders();
         for (QString& header : section.table.headers)
             header = header.trimmed();

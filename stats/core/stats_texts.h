@@ -96,4 +96,114 @@ inline const QString kChangedSinceShown =
 // %1: the result file, %2: the system's reason.
 inline const QString kCannotDelete = QStringLiteral("Не удалось удалить файл %1: %2");
 
+// A record's detail: the hint and the summary lines' pieces around the record's own values.
+inline const QString kRecordWrittenAt = QStringLiteral("Запись от ");
+inline const QString kAnsweredPrefix = QStringLiteral("Получены ответы на ");
+inline const QString kAnsweredOf = QStringLiteral(" вопросов из ");
+inline const QString kPointsPrefix = QStringLiteral("Заработано ");
+inline const QString kPointsOf = QStringLiteral(" баллов из ");
+inline const QString kTimeNotControlledLine = QStringLiteral("Время не контролировалось");
+inline const QString kTimeSpentPrefix = QStringLiteral("Затрачено времени: ");
+inline const QString kOutOf = QStringLiteral(" из ");
+// %1: the number of lines in the record, %2: the least number it needs.
+inline const QString kRecordIncomplete =
+    QStringLiteral("запись неполна: в ней %1 строк вместо не менее чем %2.");
+// %1: the result file, %2: why it cannot be read.
+inline const QString kResultFileSentence = QStringLiteral("Файл %1: %2.");
+// %1: the result file, %2: why it cannot be shown.
+inline const QString kResultFileReason = QStringLiteral("Файл %1: %2");
+inline const QString kEmptyFileReason = QStringLiteral("файл пуст");
+inline const QString kBadFirstLineReason = QStringLiteral("первая строка не является целым числом");
+
+// Names of a result file's lines in the reasons a record is skipped.
+inline const QString kTestTitleField = QStringLiteral("название теста");
+inline const QString kStateField = QStringLiteral("состояние");
+inline const QString kUserNameField = QStringLiteral("имя");
+inline const QString kGroupField = QStringLiteral("группа");
+inline const QString kAnsweredField = QStringLiteral("получено ответов");
+inline const QString kQuestionsField = QStringLiteral("число вопросов");
+inline const QString kTimeSpentField = QStringLiteral("затраченное время");
+inline const QString kTimeLimitField = QStringLiteral("лимит времени");
+// %1: the line's name.
+inline const QString kMissingLine = QStringLiteral("нет строки «%1»");
+// %1: the text found, %2: the line's name.
+inline const QString kNotANumber = QStringLiteral("«%1» в строке «%2» не является числом");
+// %1: the text found, %2: the line's name.
+inline const QString kNotATime = QStringLiteral("«%1» в строке «%2» не является временем");
+// %1: the line's name.
+inline const QString kZeroLine = QStringLiteral("строка «%1» равна нулю");
+// %1: the line's name.
+inline const QString kInfiniteQuotient =
+    QStringLiteral("частное от деления на строку «%1» не является конечным "
+                   "числом");
+
+// Headings of the result list; the first column has none.
+inline const QStringList kResultListHeadings = {QString(),
+                                                QStringLiteral(" Имя"),
+                                                QStringLiteral(" Тест"),
+                                                QStringLiteral(" Файл"),
+                                                QStringLiteral(" По вопросам"),
+                                                QStringLiteral(" Время сдачи"),
+                                                QStringLiteral(" По времени"),
+                                                QStringLiteral(" Баллы"),
+                                                QStringLiteral(" Дата")};
+// The count label's pieces before the numbers of records and of skipped files.
+inline const QString kRecordCountPrefix = QStringLiteral("  Всего записей: ");
+inline const QString kSkippedCountPrefix = QStringLiteral(", пропущено файлов: ");
+inline const QString kSkippedFilesHeading =
+    QStringLiteral("Пропущены файлы, которые не удалось прочитать:");
+
+// Item analysis: why a question is marked, the grid's headings and hints, the test's figures.
+inline const QString kHardReason = QStringLiteral("трудный");
+inline const QString kEasyReason = QStringLiteral("лёгкий");
+inline const QString kWeakDiscriminationReason = QStringLiteral("слабо различает");
+inline const QString kCronbachAlpha = QStringLiteral("альфа Кронбаха");
+inline const QStringList kItemAnalysisHeadings = {
+    QStringLiteral(" Вар."),    QStringLiteral(" Вопрос"),   QStringLiteral(" Выдан"),
+    QStringLiteral(" Отв."),    QStringLiteral(" Ср. балл"), QStringLiteral(" Из"),
+    QStringLiteral(" Решаем."), QStringLiteral(" Различ."),  QStringLiteral(" Ср. время"),
+    QStringLiteral(" Отметка")};
+inline const QStringList kItemAnalysisHeadingHints = {
+    QStringLiteral("VariantId вопроса"),
+    QStringLiteral("Текст вопроса"),
+    QStringLiteral("Сколько раз вопрос выдан"),
+    QStringLiteral("Сколько раз на него ответили"),
+    QStringLiteral("Средний балл (неотвеченный вопрос — 0 баллов)"),
+    QStringLiteral("Наибольший балл за вопрос"),
+    QStringLiteral("Решаемость: средний балл ÷ наибольший, от 0 до 1"),
+    QStringLiteral("Различение: решаемость у лучших 27 % попыток минус решаемость у "
+                   "худших 27 %; при 10 попытках и более"),
+    QStringLiteral("Среднее время ответа"),
+    QStringLiteral("Почему вопрос отмечен")};
+inline const QString kAttemptsPrefix = QStringLiteral("Попыток: ");
+inline const QString kMeanScorePrefix = QStringLiteral("Средний балл: ");
+inline const QString kMedianPrefix = QStringLiteral("Медиана: ");
+inline const QString kDeviationPrefix = QStringLiteral("Стандартное отклонение: ");
+// The reliability line's pieces around the method's name.
+inline const QString kReliabilityPrefix = QStringLiteral("Надёжность (");
+
+// The printed report: its title, lines, sections and the results table.
+inline const QString kAllTime = QStringLiteral("за всё время");
+// Units after the years, months, days, hours and minutes of the report's time span.
+inline const QString kReportSpanUnits[] = {QStringLiteral("лет"), QStringLiteral("мес."),
+                                           QStringLiteral("дн."), QStringLiteral("ч"),
+                                           QStringLiteral("мин")};
+inline const QString kSinceReport = QStringLiteral("с момента отчёта");
+inline const QString kSpanPrefix = QStringLiteral("за ");
+inline const QStringList kReportResultsHeadings = {
+    QStringLiteral("Имя"),      QStringLiteral("Тест"),  QStringLiteral("Баллы"),
+    QStringLiteral("Ответы"),   QStringLiteral("Время"), QStringLiteral("Дата"),
+    QStringLiteral("Состояние")};
+inline const QString kAttemptGoingOn = QStringLiteral("идёт");
+inline const QString kAttemptFinished = QStringLiteral("завершена");
+inline const QString kReportTitle = QStringLiteral("Результаты тестирования");
+inline const QString kReportDatePrefix = QStringLiteral("Отчёт от ");
+inline const QString kReportGroupPrefix = QStringLiteral("; группа: ");
+inline const QString kReportCountPrefix = QStringLiteral("Всего записей: ");
+inline const QString kResultsSection = QStringLiteral("Результаты");
+inline const QString kAnalysisSectionPrefix = QStringLiteral("Анализ вопросов: ");
+inline const QString kReportMarksNote =
+    QStringLiteral("Отмечены вопросы с решаемостью ниже 0,2 или выше "
+                   "0,9 и с различением ниже 0,2.");
+
 } // namespace examora::stats
