@@ -4,6 +4,7 @@
 // reads its file anew and shows the stored values.
 
 #include "stats/core/result_record.h"
+#include "stats/core/stats_texts.h"
 
 #include <QList>
 #include <QString>
@@ -11,12 +12,6 @@
 #include <optional>
 
 namespace examora::stats {
-
-// The summary lines before the first record is shown.
-inline const QString kAnsweredLinePlaceholder =
-    QStringLiteral("Получены ответы на ?? вопросов из ?? (??%)");
-inline const QString kPointsLinePlaceholder = QStringLiteral("Заработано ?? баллов из ?? (??%)");
-inline const QString kTimeLinePlaceholder = QStringLiteral("Затрачено времени: ?? из ?? (??%)");
 
 struct DetailQuestionRow
 {

@@ -3,6 +3,7 @@
 // the group choice, and the two filter lists that grow as records are met.
 
 #include "stats/core/result_record.h"
+#include "stats/core/stats_texts.h"
 #include "stats/core/time_window.h"
 
 #include <QDateTime>
@@ -13,11 +14,6 @@
 #include <optional>
 
 namespace examora::stats {
-
-inline const QString kAllTests = QStringLiteral("Все тесты");
-inline const QString kAllGroups = QStringLiteral("Все подразделения/группы");
-// The group list's entry for records without a group; choosing it lists those records.
-inline const QString kNoGroupEntry = QStringLiteral("(без группы)");
 
 struct ResultFilter
 {

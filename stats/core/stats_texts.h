@@ -206,4 +206,16 @@ inline const QString kReportMarksNote =
     QStringLiteral("Отмечены вопросы с решаемостью ниже 0,2 или выше "
                    "0,9 и с различением ниже 0,2.");
 
+// The filter lists' first entries.
+inline const QString kAllTests = QStringLiteral("Все тесты");
+inline const QString kAllGroups = QStringLiteral("Все подразделения/группы");
+// The group list's entry for records without a group; choosing it lists those records.
+inline const QString kNoGroupEntry = QStringLiteral("(без группы)");
+
+// The summary lines before the first record is shown.
+inline const QString kAnsweredLinePlaceholder =
+    QStringLiteral("Получены ответы на ?? вопросов из ?? (??%)");
+inline const QString kPointsLinePlaceholder = QStringLiteral("Заработано ?? баллов из ?? (??%)");
+inline const QString kTimeLinePlaceholder = QStringLiteral("Затрачено времени: ?? из ?? (??%)");
+
 } // namespace examora::stats
