@@ -1,6 +1,7 @@
 #pragma once
 // The administrator program's own texts: titles and messages.
 
+#include "common/core/common_texts.h"
 #include "common/core/exit_question.h"
 #include "common/core/login.h" // the login messages shared with the login dialog
 
@@ -46,7 +47,6 @@ inline const QString kImportMenuItem = QStringLiteral("Загрузить спи
 inline const QString kPrintCommand = QStringLiteral("Печатать список");
 inline const QString kOptionsMenuItem = QStringLiteral("Настройки");
 inline const QString kHelpMenuItem = QStringLiteral("Справка по Examora");
-inline const QString kAboutMenuItem = QStringLiteral("О программе");
 inline const QString kExitMenuItem = QStringLiteral("Выход");
 inline const QString kAutoPasswordCaption = QStringLiteral("Символов в автопароле:");
 inline const QString kAutoPasswordHint = QStringLiteral(

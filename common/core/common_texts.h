@@ -17,6 +17,10 @@ inline const QString kCancelCaption = QStringLiteral("Отмена");
 inline const QString kYesCaption = QStringLiteral("Да");
 inline const QString kNoCaption = QStringLiteral("Нет");
 
+// The programs' help menu; the About item also titles the About box.
+inline const QString kHelpMenuItem = QStringLiteral("Справка по Examora      ");
+inline const QString kAboutMenuItem = QStringLiteral("О программе");
+
 // The login window and its key pad.
 inline const QString kLoginTitle = QStringLiteral("Введите пароль");
 inline const QString kBackSpaceHint = QStringLiteral("Удалить последний символ пароля");

@@ -1,6 +1,7 @@
 #pragma once
 // The editor's own texts: titles, captions and messages.
 
+#include "common/core/common_texts.h"
 #include "common/core/exit_question.h"
 
 #include <QString>
@@ -95,8 +96,6 @@ inline const QString kAnswersItem = QStringLiteral("Список ответов"
 inline const QString kPictureItem = QStringLiteral("Картинка");
 inline const QString kWindowItem = QStringLiteral("Оформление");
 inline const QString kHelpItem = QStringLiteral("Справка");
-inline const QString kEditorHelpItem = QStringLiteral("Справка по Examora      ");
-inline const QString kAboutItem = QStringLiteral("О программе");
 inline const QString kNoHelpText =
     QStringLiteral("Редактор тестов Examora поставляется без справочных материалов.\n"
                    "По вопросам работы с программой обращайтесь к администратору системы "

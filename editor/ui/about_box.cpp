@@ -18,7 +18,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | 
 {
     new CloseOnFocusLoss(this);
     setObjectName(QStringLiteral("TAboutBox"));
-    setWindowTitle(kAboutItem);
+    setWindowTitle(kAboutMenuItem);
     setFixedSize(420, 300);
 
     auto* name = new QLabel(QStringLiteral("Quorvel:"), this);

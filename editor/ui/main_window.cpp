@@ -275,9 +275,9 @@ void EditorMainWindow::buildMenu()
     }
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&?"));
-    m_helpAction = item(help, QStringLiteral("N21"), kEditorHelpItem, QKeySequence(Qt::Key_F1));
+    m_helpAction = item(help, QStringLiteral("N21"), kHelpMenuItem, QKeySequence(Qt::Key_F1));
     connect(m_helpAction, &QAction::triggered, this, &EditorMainWindow::N21Click);
-    connect(item(help, QStringLiteral("N23"), kAboutItem), &QAction::triggered, this,
+    connect(item(help, QStringLiteral("N23"), kAboutMenuItem), &QAction::triggered, this,
             &EditorMainWindow::N23Click);
 }
 

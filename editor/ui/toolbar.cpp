@@ -145,7 +145,7 @@ Toolbar::Toolbar(QWidget* parent)
       m_save(new ToolFrame(ToolFrame::Glyph::Save, QStringLiteral("Shape18"),
                            QStringLiteral("Image5"), kSaveHint, this)),
       m_about(new ToolFrame(ToolFrame::Glyph::About, QStringLiteral("Shape16"),
-                            QStringLiteral("Image3"), kAboutItem, this)),
+                            QStringLiteral("Image3"), kAboutMenuItem, this)),
       m_exit(new QToolButton(this))
 {
     setObjectName(QStringLiteral("Panel1"));

@@ -1,6 +1,7 @@
 #pragma once
 // The statistics program's own texts: titles, captions and messages.
 
+#include "common/core/common_texts.h"
 #include "common/core/exit_question.h"
 
 #include <QString>
@@ -72,8 +73,6 @@ inline const QString kAnalysisExportCommand = QStringLiteral("Анализ во�
 inline const QString kQuestionRowsExportCommand = QStringLiteral("Ответы по вопросам в CSV…");
 inline const QString kResultsExportCommand = QStringLiteral("Экспорт в CSV…");
 inline const QString kSettingsCommand = QStringLiteral("Настройки");
-inline const QString kHelpCommand = QStringLiteral("Справка по Examora      ");
-inline const QString kAboutTitle = QStringLiteral("О программе");
 inline const QString kExitCommand = QStringLiteral("Выход");
 inline const QString kModuleCaption = QStringLiteral("Модуль:");
 

@@ -16,7 +16,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
 {
     new CloseOnFocusLoss(this, [this] { close(); });
     setObjectName(QStringLiteral("TAboutBox"));
-    setWindowTitle(kAboutTitle);
+    setWindowTitle(kAboutMenuItem);
     setFixedSize(360, 260);
     auto* frame = new QFrame(this);
     frame->setFrameShape(QFrame::Box);

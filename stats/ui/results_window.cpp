@@ -499,12 +499,12 @@ void ResultsWindow::buildMenu()
         settings, help->menuAction()};
     for (QAction* command : m_dataCommands)
         command->setEnabled(false);
-    QAction* helpItem = help->addAction(kHelpCommand);
+    QAction* helpItem = help->addAction(kHelpMenuItem);
     helpItem->setObjectName(QStringLiteral("Examora1"));
     helpItem->setShortcut(QKeySequence(Qt::Key_F1));
     connect(helpItem, &QAction::triggered, this, &ResultsWindow::Examora1Click);
     help->addSeparator()->setObjectName(QStringLiteral("N7"));
-    QAction* about = help->addAction(kAboutTitle);
+    QAction* about = help->addAction(kAboutMenuItem);
     about->setObjectName(QStringLiteral("N8"));
     connect(about, &QAction::triggered, this, &ResultsWindow::N8Click);
 
