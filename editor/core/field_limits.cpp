@@ -14,18 +14,16 @@ QString remainingCharactersText(int used, int limit)
 QStringList wrapLongLines(const QStringList& lines, int width)
 {
     QStringList wrapped;
-    for (QString line : lines) {
-        while (line.size() > width) {
-            const qsizetype blank = line.lastIndexOf(u' ', width);
-            if (blank > 0) {
-                wrapped.append(line.left(blank));
-                line = line.mid(blank + 1);
-            } else {
-                wrapped.append(line.left(width));
-                line = line.mid(width);
-            }
+    for (const QString& line : lines) {
+        // A view walks the line, so that a long line is never copied once per part.
+        QStringView rest(line);
+        while (rest.size() > width) {
+            const qsizetype blank = rest.lastIndexOf(u' ', width);
+            const qsizetype partEnd = blank > 0 ? blank : width;
+            wrapped.append(rest.left(partEnd).toString());
+            rest = rest.mid(blank > 0 ? blank + 1 : width);
         }
-        wrapped.append(line);
+        wrapped.append(rest.toString());
     }
     return wrapped;
 }
