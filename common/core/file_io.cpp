@@ -67,6 +67,8 @@ qint64 largestFileSize(FileKind kind)
         return 16 * kMiB;
     case FileKind::ClassList:
         return 16 * kMiB;
+    case FileKind::QuestionBank:
+        return 128 * kMiB;
     }
     return 0;
 }
