@@ -67,8 +67,6 @@ qint64 largestFileSize(FileKind kind)
         return 16 * kMiB;
     case FileKind::ClassList:
         return 16 * kMiB;
-    case FileKind::QuestionBank:
-        return 128 * kMiB;
     }
     return 0;
 }

@@ -17,8 +17,7 @@ enum class FileKind
     PathFile,
     Picture,
     DocumentTemplate,
-    ClassList,    // a CSV list of accounts to create
-    QuestionBank, // GIFT, Aiken or Moodle XML questions (pictures embedded in XML)
+    ClassList, // a CSV list of accounts to create
 };
 
 // The largest file of a kind, in bytes: anything larger is a bad file.

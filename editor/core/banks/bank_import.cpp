@@ -408,7 +408,7 @@ ImportPreview previewImport(const QString& path, const ImportOptions& options,
 {
     ImportPreview preview;
     const QString name = fileNameOf(path);
-    const FileContent content = readWholeFile(path, FileKind::QuestionBank);
+    const FileContent content = readWholeFile(path, kBankFileKind);
     if (!content.ok) {
         preview.message = content.error + u'\n' + kBankCannotRead;
         return preview;

@@ -6,6 +6,8 @@
 
 #include "editor/core/banks/bank_model.h"
 
+#include "common/core/file_io.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
@@ -21,6 +23,10 @@ BankReadResult readAiken(QStringView text);
 // Moodle XML: <quiz> of <question type="...">; categories, multichoice,
 // truefalse, HTML texts and embedded base64 pictures.
 BankReadResult readMoodleXml(const QByteArray& bytes);
+
+// How a bank file is read: bounded as the largest kind of file the suite
+// reads, a picture, since a Moodle XML bank carries its pictures inside.
+constexpr FileKind kBankFileKind = FileKind::Picture;
 
 // The text of a bank file: UTF-8 (with or without a byte order mark), or
 // Windows-1251 when the bytes are no valid UTF-8.
