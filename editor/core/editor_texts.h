@@ -248,6 +248,112 @@ inline const QString kMaxQuestionsCaption = QStringLiteral("Максимум в�
 inline const QString kPreviewHint = QStringLiteral("Просмотр теста");
 inline const QString kSaveHint = QStringLiteral("Сохранить файл");
 
+// Question banks (GIFT, Aiken, Moodle XML): menu items, dialogs and the import report.
+inline const QString kImportQuestionsItem = QStringLiteral("Импорт вопросов…");
+inline const QString kExportQuestionsItem = QStringLiteral("Экспорт вопросов…");
+inline const QString kImportTitle = QStringLiteral("Examora: Импорт вопросов");
+inline const QString kExportTitle = QStringLiteral("Examora: Экспорт вопросов");
+inline const QString kBankOpenFilter =
+    QStringLiteral("GIFT (*.txt *.gift);;Aiken (*.txt);;Moodle XML (*.xml)");
+inline const QString kBankSaveFilter = QStringLiteral("GIFT (*.txt *.gift);;Moodle XML (*.xml)");
+// %1: how many questions can be imported; the report follows.
+inline const QString kImportAsk = QStringLiteral("Можно импортировать вопросов: %1.");
+inline const QString kImportAgree = QStringLiteral("\n\nДобавить их в тест как новые варианты?");
+inline const QString kImportNothing =
+    QStringLiteral("В файле нет вопросов, которые можно импортировать.");
+// %1: how many variants were added.
+inline const QString kImportDone = QStringLiteral("Добавлено вариантов вопросов: %1.");
+// %1: how many questions were written, %2: the file.
+inline const QString kExportDone = QStringLiteral("Записано вопросов: %1 в файл «%2».");
+// %1: the file, %2: the line, %3: the reason.
+inline const QString kBankLine = QStringLiteral("%1:%2: %3");
+inline const QString kBankCannotRead = QStringLiteral("файл не прочитан, ничего не записано");
+inline const QString kTrueAnswer = QStringLiteral("Верно");
+inline const QString kFalseAnswer = QStringLiteral("Неверно");
+// %1: the question type.
+inline const QString kBankSkippedType =
+    QStringLiteral("вопрос пропущен: в тесте нет вопросов типа «%1»");
+inline const QString kBankTypeEssay = QStringLiteral("эссе");
+inline const QString kBankTypeNumerical = QStringLiteral("числовой ответ");
+inline const QString kBankTypeShortAnswer = QStringLiteral("короткий ответ");
+inline const QString kBankTypeMatching = QStringLiteral("на соответствие");
+inline const QString kBankTypeCloze = QStringLiteral("вложенные ответы");
+inline const QString kBankTypeDescription = QStringLiteral("описание (без ответов)");
+// Refusals, as the learning platform refuses them; %1: the fraction in per cent.
+inline const QString kBankFractionNotListed = QStringLiteral(
+    "вопрос отклонён: доля %1 % не из списка допустимых (--nearest берёт ближайшую)");
+inline const QString kBankNearestFraction =
+    QStringLiteral("доля %1 % заменена ближайшей допустимой %2 %");
+inline const QString kBankNoFullAnswer =
+    QStringLiteral("вопрос отклонён: с одним ответом, но ни один ответ не даёт 100 %");
+// %1: the sum in per cent.
+inline const QString kBankSumNot100 = QStringLiteral(
+    "вопрос отклонён: с несколькими ответами, положительные доли дают %1 %, а не 100 %");
+inline const QString kBankNoAnswers = QStringLiteral("вопрос отклонён: меньше двух ответов");
+inline const QString kBankNoText = QStringLiteral("вопрос отклонён: нет текста вопроса");
+// %1: the character, %2: its code, %3: the text that holds it.
+inline const QString kBankUnencodable =
+    QStringLiteral("вопрос отклонён: символа «%1» (U+%2) нет в кодировке Windows-1251: %3 "
+                   "(--replace-unencodable заменяет его)");
+// %1: the character, %2: its code, %3: the replacement.
+inline const QString kBankReplaced = QStringLiteral("символ «%1» (U+%2) заменён на «%3»");
+// %1: the text as it was.
+inline const QString kBankCutAnswer = QStringLiteral("ответ длиннее 61 символа обрезан: %1");
+inline const QString kBankCutReaction = QStringLiteral("отзыв длиннее 61 символа обрезан: %1");
+inline const QString kBankNotCarried = QStringLiteral("не переносится: %1");
+inline const QString kBankGeneralFeedback = QStringLiteral("общий отзыв «%1»");
+inline const QString kBankShuffle =
+    QStringLiteral("перемешивание ответов (тест показывает их по порядку)");
+// %1: a picture's name or address.
+inline const QString kBankSecondPicture = QStringLiteral("вторая картинка «%1»");
+inline const QString kBankGiftPictureNotCarried =
+    QStringLiteral("картинка «%1» (файла картинки в GIFT нет)");
+inline const QString kBankAnswerPictureNotCarried = QStringLiteral("картинка в ответе «%1»");
+inline const QString kBankLinkedPictureNotCarried = QStringLiteral("картинка по ссылке «%1»");
+inline const QString kBankMissingPicture = QStringLiteral("картинка «%1», которой нет в файле");
+inline const QString kBankPictureUndecodable = QStringLiteral("картинка «%1» не читается");
+// %1: the tag: audio, video, object, embed or iframe.
+inline const QString kBankMediaNotCarried = QStringLiteral("вложение <%1> (звук, видео, объект)");
+// %1: the file name the picture was stored under.
+inline const QString kBankPictureStored = QStringLiteral("картинка сохранена как «%1»");
+// %1: the category.
+inline const QString kBankCategorySplit =
+    QStringLiteral("категория «%1»: в строке карты не больше 20 вариантов, дальше её вопросы "
+                   "стоят в новой строке карты");
+inline const QString kBankMapFull =
+    QStringLiteral("в карте вопросов уже 1000 строк: вопрос добавлен как вариант, но не в карту");
+// Reading errors.
+inline const QString kGiftUnclosedTitle = QStringLiteral("название «::» не закрыто");
+inline const QString kGiftUnclosedAnswers = QStringLiteral("ответы «{» не закрыты «}»");
+inline const QString kGiftSecondAnswers = QStringLiteral("второй блок ответов «{» в одном вопросе");
+inline const QString kGiftStrayBrace = QStringLiteral("«}» без «{»");
+inline const QString kGiftUnclosedWeight = QStringLiteral("вес ответа «%» не закрыт");
+inline const QString kGiftBadWeight = QStringLiteral("вес ответа «%1» не число");
+inline const QString kGiftTextBeforeAnswer =
+    QStringLiteral("«%1» перед первым ответом: ответ начинается с «~» или «=»");
+inline const QString kAikenAnswerWithoutQuestion = QStringLiteral("«ANSWER:» без вопроса");
+inline const QString kAikenTooFewOptions = QStringLiteral("меньше двух вариантов ответа");
+inline const QString kAikenAnswerWithoutOption =
+    QStringLiteral("в «ANSWER: %1» нет такого варианта");
+inline const QString kAikenOptionWithoutQuestion =
+    QStringLiteral("вариант ответа без текста вопроса");
+inline const QString kAikenDuplicateOption = QStringLiteral("вариант «%1» повторяется");
+inline const QString kAikenTextAfterOptions =
+    QStringLiteral("«%1» после вариантов ответа: ждём «ANSWER: буква»");
+inline const QString kAikenNoAnswer = QStringLiteral("вопрос без строки «ANSWER: буква»");
+inline const QString kXmlNoQuiz = QStringLiteral("нет элемента <quiz>");
+// Export. %1: the variant's id.
+inline const QString kExportNoScore =
+    QStringLiteral("вариант %1 не записан: ни один ответ не даёт баллов больше 0");
+inline const QString kExportBadScore = QStringLiteral("вариант %1 не записан: балл «%2» не число");
+inline const QString kExportUnlistedFraction =
+    QStringLiteral("вариант %1: доля %2 % не из списка, который принимает Moodle");
+inline const QString kExportPictureNamed =
+    QStringLiteral("картинка «%1» названа в комментарии, в GIFT её файла нет");
+inline const QString kExportPictureMissing = QStringLiteral("вариант %1: картинки «%2» нет");
+inline const QString kExportPictureComment = QStringLiteral("картинка: %1");
+inline const QString kExportPosition = QStringLiteral("Позиция %1");
+
 // Why a test does not open. %1: the line's number; %2: its text.
 inline const QString kNotIntegerReason = QStringLiteral("строка %1 «%2» не является целым числом");
 inline const QString kBadFontReason = QStringLiteral("строка %1 «%2»: шрифт записан неверно");
