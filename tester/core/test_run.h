@@ -41,7 +41,10 @@ struct TestRun
     TitleLook look;       // look.title is also the caption of the test and results windows
     QStringList introduction;
     bool timed = false;
-    int timeLimitSeconds = 0; // hours and minutes of the time control
+    int timeLimitSeconds =
+        0; // hours and minutes of the time control; with extra time, the limit used
+    // The extra time of the person taking it ("продлено: 60 мин вместо 40"), or empty.
+    QString timeNote;
     bool showTimeIndicator = false;
     bool showScoreIndicator = false;
     bool randomMode = false;

@@ -1,0 +1,42 @@
+#include "accommodated_run.h"
+
+#include "tester/core/tester_texts.h"
+
+namespace examora::tester {
+
+EffectiveTimeLimit accommodatedTimeLimit(const TestRun& run, const Accommodations& accommodations,
+                                         const LoginSession& session, const QString& testsFolder)
+{
+    return effectiveTimeLimitFor(run.timed, run.timeLimitSeconds, accommodations,
+                                 session.keyFileName, session.group, run.testFilePath, testsFolder);
+}
+
+void applyAccommodations(LoadOutcome& loaded, const Accommodations& accommodations,
+                         const LoginSession& session, const QString& testsFolder)
+{
+    if (!loaded.run)
+        return;
+    TestRun& run = *loaded.run;
+    const EffectiveTimeLimit limit =
+        accommodatedTimeLimit(run, accommodations, session, testsFolder);
+    run.timed = limit.timed;
+    run.timeLimitSeconds = limit.timed ? limit.seconds : 0;
+    run.timeNote = limit.note;
+    if (!limit.extended())
+        return;
+    if (!loaded.info)
+        loaded.info = InfoWindowContent{InfoCaptions::kIntroduction, {}};
+    else
+        loaded.info->lines.append(QString());
+    loaded.info->lines.append(limit.note);
+}
+
+QString applyAccommodations(LoadOutcome& loaded, const LoginSession& session,
+                            const DataFolders& folders)
+{
+    const AccommodationsRead read = readAccommodations(folders.personsFolder);
+    applyAccommodations(loaded, read.accommodations, session, folders.testsFolder);
+    return read.problem;
+}
+
+} // namespace examora::tester
