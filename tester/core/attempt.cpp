@@ -8,8 +8,6 @@
 namespace examora::tester {
 namespace {
 
-constexpr int kTimeWarningSeconds = 20;
-
 QString percentText(double part, double whole)
 {
     return QString::number(roundHalfEven(part * 100 / whole)) + QStringLiteral("%)");
@@ -64,7 +62,7 @@ AttemptOutcome Attempt::base() const
     outcome.changed = true;
     outcome.scoreText = scoreText();
     outcome.timeText = timeText();
-    outcome.timeWarning = m_run.timed && m_remainingSeconds < kTimeWarningSeconds;
+    outcome.timeWarning = timeWarning();
     outcome.marks = m_marks;
     return outcome;
 }

@@ -29,6 +29,8 @@ namespace examora::tester {
 
 // Seconds of running between two writes of the result file at most.
 constexpr int kRewriteSeconds = 30;
+// Below this many seconds left the time indicator is red.
+constexpr int kTimeWarningSeconds = 20;
 
 // Where a resumed attempt goes on: its answered positions are those whose
 // ResultsTable row holds points.
@@ -131,6 +133,7 @@ public:
     const QList<bool>& marks() const { return m_marks; }
     QString scoreText() const;
     QString timeText() const;
+    bool timeWarning() const { return m_run.timed && m_remainingSeconds < kTimeWarningSeconds; }
     ResultFileState resultFileState() const;
     ResultsReport report() const;
 

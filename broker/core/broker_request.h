@@ -1,0 +1,56 @@
+#pragma once
+// One request line read strictly: a JSON object of at most kMaxLineBytes with
+// a known "request" name, only the fields that request has, each of its exact
+// type and within its bounds. Anything else is malformed, with the reason.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace examora::broker {
+
+// Bounds of request fields.
+constexpr int kMaxPasswordLength = 256;
+constexpr int kMaxPathLength = 4096;
+constexpr int kMaxPosition = 100000;
+constexpr int kMaxRowsPerAnswer = 256;
+
+struct BrokerRequest
+{
+    enum class Kind
+    {
+        Hello,
+        Login,
+        Catalogue,
+        FindOpen,
+        Start,
+        Resume,
+        Show,
+        Mark,
+        Answer,
+        Time,
+        BreakOff,
+        Results,
+        Bye,
+    };
+    Kind kind = Kind::Hello;
+    int version = 0;          // hello
+    QString password;         // login
+    bool fromKeyDisk = false; // login: the key disk's password
+    QString test;             // find-open, start, resume: the test file's path
+    int position = 0;         // show, answer: 0-based
+    int row = 0;              // mark: 0-based
+    QList<int> rows;          // answer: 0-based, distinct
+};
+
+struct RequestParse
+{
+    std::optional<BrokerRequest> request;
+    QString reason; // why the line is no request
+};
+
+RequestParse parseBrokerRequest(const QByteArray& line);
+
+} // namespace examora::broker
