@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -387,6 +388,9 @@ TEST_F(ProtectedLab, TheStudentsEnvironmentChangesNothingTheBrokerDoes)
         "QT_DEBUG_PLUGINS=1",
         "TMPDIR=" + QFile::encodeName(home() + "/tmp"),
         "HOME=" + QFile::encodeName(home()),
+        // A zone fourteen hours ahead: the time of the last write would move,
+        // and a resumed attempt would count no time for the break.
+        "TZ=UTC-14",
     };
     int toBroker = -1, fromBroker = -1, errors = -1;
     const pid_t brokerPid = spawnBroker(environment, &toBroker, &fromBroker, &errors);
@@ -427,6 +431,8 @@ TEST_F(ProtectedLab, TheStudentsEnvironmentChangesNothingTheBrokerDoes)
     ASSERT_TRUE(stored.has_value());
     EXPECT_TRUE(stored->state.closed);
     EXPECT_DOUBLE_EQ(stored->state.score, 12.91);
+    EXPECT_LT(qAbs(stored->writtenAt.secsTo(QDateTime::currentDateTime())), 3600)
+        << stored->writtenAt.toString(Qt::ISODate).toStdString();
 }
 
 TEST_F(ProtectedLab, TheBrokerRefusesAnInstallationTheStudentCouldChange)
