@@ -112,6 +112,11 @@ int main(int argc, char* argv[])
 {
     // First of all: nothing of the caller's environment reaches Qt or the C library.
     ::clearenv();
+    // The group for good, real and saved too: the checks of access() (which
+    // Qt makes for a file's existence and permissions) take the real ids.
+    const gid_t group = ::getegid();
+    if (::setresgid(group, group, group) != 0)
+        return 3;
     ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
     ::umask(007);
     keepStandardDescriptors();
@@ -124,7 +129,6 @@ int main(int argc, char* argv[])
         folder = QFile::decodeName(argv[2]);
     else if (argc != 1)
         return refuseInstallation(QStringLiteral("Запуск: examora-broker [--installation ПАПКА]"));
-    const gid_t group = ::getegid();
     QString why;
     if (!examora::broker::isProtectedInstallationFolder(folder, group, &why) ||
         !examora::broker::isProtectedDataFolder(folder + u'/' + kSystemFolderName, group, &why))

@@ -2,6 +2,7 @@
 // question with the answer rows given on the command line; the result file is
 // written at every step as the test window writes it.
 
+#include "broker_attempt.h"
 #include "cli_io.h"
 #include "commands.h"
 #include "tester_login.h"
@@ -126,6 +127,9 @@ int runAttempt(QStringList args)
         return kExitUsage;
     }
     const QString testPath = QFileInfo(args.first()).absoluteFilePath();
+    // A protected installation: the folders are closed to this user, the broker takes the attempt.
+    if (const std::optional<QString> installation = protectedInstallation())
+        return runAttemptThroughBroker(*installation, password, testPath, *answers, answersText);
     const std::optional<TesterLogin> login = loginInInstallation(password);
     if (!login)
         return kExitFailure;

@@ -108,6 +108,10 @@ BrokerAnswer BrokerClient::request(const char* name, const QJsonObject& fields)
     answer.reason = answer.object.value("reason").toString();
     if (answer.object.contains("notice"))
         answer.notice = broker::noticeFromJson(answer.object.value("notice").toObject());
+    const QJsonObject outcome = answer.object.value("outcome").toObject();
+    answer.saved = outcome.value("saved").toBool(true);
+    if (!answer.saved && outcome.contains("notice"))
+        answer.notice = broker::noticeFromJson(outcome.value("notice").toObject());
     if (answer.object.value("reply").toString() == QLatin1String("error") &&
         answer.error == QLatin1String(broker::error::kInstallation))
         close();

@@ -41,6 +41,9 @@ struct BrokerAnswer
     QString error; // the refusal's code (broker_protocol.h, error::)
     QString reason;
     std::optional<Notice> notice;
+    // False when the reply's outcome could not be written to the result file:
+    // the test window shows its unsaved mark (and the notice at the end).
+    bool saved = true;
     QJsonObject object; // the whole reply
 };
 

@@ -293,3 +293,38 @@ TEST_F(BrokerFixture, TheCatalogueListsOnlyTestsInsideTheFolders)
 
 } // namespace
 } // namespace examora::testing
+
+namespace examora::testing {
+namespace {
+
+TEST_F(BrokerFixture, APictureTravelsAsItsBytesOnlyFromInsideTheFolders)
+{
+    const QByteArray dot = "BM-a picture inside";
+    const QByteArray secret = "a file outside the folders";
+    folder.write("TESTS/dot.bmp", dot);
+    folder.write("OUTSIDE/secret.bmp", secret);
+    ASSERT_TRUE(QFile::link(folder.file("OUTSIDE/secret.bmp"), folder.file("TESTS/out.bmp")));
+    const auto withPicture = [](VariantSpec v, const QString& name) {
+        v.tail = QStringList{"#>Картинка:", name, "10", "10", "1", "1"} + v.tail;
+        return v;
+    };
+    TestSpec spec = brokerTestSpec();
+    spec.map = fixedMap({"В1", "В2"});
+    spec.variants = {withPicture(singleChoice("В1", {"1", "0"}), "dot.bmp"),
+                     withPicture(singleChoice("В2", {"1", "0"}), "out.bmp")};
+    folder.writeEncoded("TESTS/" + kTestName, testText(spec));
+    logIn();
+    const QJsonObject first = startTest().value("outcome").toObject();
+    const QJsonObject picture =
+        first.value("question").toObject().value("view").toObject().value("picture").toObject();
+    EXPECT_EQ(QByteArray::fromBase64(picture.value("bytes").toString().toLatin1()), dot);
+    EXPECT_EQ(picture.value("width").toInt(), 10);
+
+    const QJsonObject second = answer(0, {1}).value("outcome").toObject();
+    ASSERT_TRUE(second.contains("question"));
+    EXPECT_FALSE(second.value("question").toObject().value("view").toObject().contains("picture"));
+    EXPECT_FALSE(trace.last().contains(secret.toBase64()));
+}
+
+} // namespace
+} // namespace examora::testing
