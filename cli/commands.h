@@ -16,5 +16,6 @@ int runAttempt(QStringList args);
 int runInit(QStringList args);
 int runItemAnalysis(QStringList args);
 int runImportAccounts(QStringList args);
+int runAccommodate(QStringList args);
 
 } // namespace examora::cli
