@@ -7,6 +7,7 @@
 #include "commands.h"
 #include "tester_login.h"
 
+#include "tester/core/accommodated_run.h"
 #include "tester/core/attempt.h"
 #include "tester/core/catalogue.h"
 #include "tester/core/result_file_keeper.h"
@@ -155,6 +156,12 @@ int runAttempt(QStringList args)
             writeErrLine(loaded.info->caption + u' ' + loaded.info->lines.join(u' '));
         return kExitFailure;
     }
+    // The person's extra time, as the tester applies it; a damaged file is named and ignored.
+    const QString accommodationsProblem = applyAccommodations(loaded, session, folders);
+    if (!accommodationsProblem.isEmpty())
+        writeErrLine(accommodationsProblem);
+    if (!loaded.run->timeNote.isEmpty())
+        writeOutLine(loaded.run->timeNote);
 
     Attempt attempt(*loaded.run, session);
     KeptStart start = startKeptAttempt(attempt, folders.resultsFolder, session.keyFileName,

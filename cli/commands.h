@@ -17,5 +17,6 @@ int runInit(QStringList args);
 int runProtect(QStringList args);
 int runItemAnalysis(QStringList args);
 int runImportAccounts(QStringList args);
+int runAccommodate(QStringList args);
 
 } // namespace examora::cli

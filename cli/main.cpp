@@ -57,6 +57,18 @@ const std::map<QString, Command>& commands()
           "стандартном потоке ошибок, и из неё ничего не записывается.\n--group: группа для "
           "строк без группы; --role: по умолчанию Студент; --owner: ключевой файл "
           "преподавателя, который будет видеть эти записи."}},
+        {QStringLiteral("accommodate"),
+         {runAccommodate,
+          "accommodate (КЛЮЧЕВОЙ_ФАЙЛ | --group ГРУППА) (--factor F | --extra МИН | --no-limit | "
+          "--clear)\n       examora-cli accommodate КЛЮЧЕВОЙ_ФАЙЛ --scale ПРОЦЕНТЫ\n"
+          "       examora-cli accommodate --test ТЕСТ (--fixed-time | --clear)",
+          "Дополнительное время на тестах с контролем времени для учётной записи (ключевой файл, "
+          "например 00000007.KEY) или группы: множитель (--factor 1,5), добавочные минуты "
+          "(--extra 10) или без ограничения (--no-limit); --clear снимает настройку. Настройка "
+          "учётной записи важнее настройки её группы. --scale: размер окна теста для учётной "
+          "записи, 100..300 %. --test ТЕСТ --fixed-time: время этого теста не продлевается "
+          "никому («время фиксировано»). Настройки хранятся в файле ACCOMMODATIONS.LST папки "
+          "пользователей."}},
         {QStringLiteral("results"),
          {runResults,
           "results [--within Г,М,Д,Ч,МИН] [--test НАЗВАНИЕ] [--group ГРУППА] [--questions] "
@@ -118,11 +130,12 @@ QString generalHelp()
     for (const auto& [name, command] : commands())
         lines << QStringLiteral("  ") + usageLine(command);
     lines << QString()
-          << QStringLiteral("Команды, читающие данные (catalogue, attempt, results, item-analysis, "
-                            "import-accounts, new-test, check-test), работают в папке установки: "
-                            "текущей, если в ней есть "
-                            "SYSTEM, иначе в папке из переменной EXAMORA_HOME, иначе в "
-                            "/var/lib/examora.")
+          << QStringLiteral(
+                 "Команды, читающие данные (catalogue, attempt, results, item-analysis, "
+                 "import-accounts, accommodate, new-test, check-test), работают в папке установки: "
+                 "текущей, если в ней есть "
+                 "SYSTEM, иначе в папке из переменной EXAMORA_HOME, иначе в "
+                 "/var/lib/examora.")
           << QStringLiteral("Коды завершения: 0 — успех, 1 — ошибка, 2 — неверные аргументы.");
     return lines.join(u'\n');
 }

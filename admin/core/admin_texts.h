@@ -146,4 +146,30 @@ inline const QString kHelpText = QStringLiteral(
     "С вопросами обращайтесь к разработчику: как с ним связаться, сказано в разделе "
     "\"Contact\" файла README.");
 
+// Extra time and large size ("Пользователь → Дополнительное время…").
+inline const QString kExtraTimeMenuItem = QStringLiteral("Дополнительное время…");
+inline const QString kExtraTimeTitle = QStringLiteral("Дополнительное время");
+inline const QString kExtraTimeHeader = QStringLiteral(" Доп. время");
+inline const QString kExtraTimeForAccount = QStringLiteral("Для этой учётной записи");
+inline const QString kExtraTimeForGroup = QStringLiteral("Для всей группы «%1»");
+inline const QString kExtraTimeNone = QStringLiteral("Нет (время теста)");
+inline const QString kExtraTimeFactorChoice = QStringLiteral("Множитель ×");
+inline const QString kExtraTimeMinutesChoice = QStringLiteral("Добавить минут +");
+inline const QString kExtraTimeNoLimitChoice = QStringLiteral("Без ограничения времени");
+inline const QString kExtraTimeScaleCaption = QStringLiteral("Размер окна теста:");
+inline const QString kExtraTimeRule = QStringLiteral(
+    "Действует на каждый тест с контролем времени, кроме тестов с фиксированным временем. "
+    "Настройка учётной записи важнее настройки её группы.");
+// %1: "Name (group)".
+inline const QString kExtraTimeNotYours = QStringLiteral(
+    "Учётной записи %1 больше нет среди тех, которые Вы ведёте; ничего не записано.");
+inline const QString kExtraTimeNoGroup =
+    QStringLiteral("У этой учётной записи нет группы; ничего не записано.");
+inline const QString kExtraTimeGroupNotYours = QStringLiteral(
+    "В группе «%1» есть учётные записи, которые ведёте не Вы; задайте время каждой своей "
+    "учётной записи отдельно.");
+// The grid's mark: %1 the group's setting; %2 the size in percent.
+inline const QString kExtraTimeOfGroup = QStringLiteral("%1 (группа)");
+inline const QString kScaleMark = QStringLiteral("размер %1 %");
+
 } // namespace examora::admin

@@ -55,11 +55,12 @@ QFont gridFont()
 
 } // namespace
 
-AccountGrid::AccountGrid(QWidget* parent) : QTableWidget(0, 5, parent)
+AccountGrid::AccountGrid(QWidget* parent) : QTableWidget(0, 6, parent)
 {
     setObjectName(QStringLiteral("StringGrid1"));
     setFont(gridFont());
-    setHorizontalHeaderLabels(kGridHeaders);
+    setHorizontalHeaderLabels(kGridHeaders + QStringList{kExtraTimeHeader});
+    horizontalHeader()->moveSection(ExtraTimeColumn, GroupColumn);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setHighlightSections(false);
@@ -70,6 +71,7 @@ AccountGrid::AccountGrid(QWidget* parent) : QTableWidget(0, 5, parent)
     setColumnWidth(NameColumn, 268);
     setColumnWidth(PasswordColumn, 88);
     setColumnWidth(RoleColumn, 102);
+    setColumnWidth(ExtraTimeColumn, 120);
     setColumnWidth(GroupColumn, 1000);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -90,6 +92,18 @@ void AccountGrid::setAccounts(const QList<AccountRow>& rows)
         for (int column = 0; column < 5; ++column)
             setItem(row, column, new QTableWidgetItem(cells[column]));
     }
+}
+
+void AccountGrid::setExtraTimeMarks(const QStringList& marks)
+{
+    for (int row = 0; row < marks.size() && row + 1 < rowCount(); ++row)
+        setItem(row, ExtraTimeColumn, new QTableWidgetItem(marks[row]));
+}
+
+QString AccountGrid::extraTimeMark(int row) const
+{
+    const QTableWidgetItem* it = item(row, ExtraTimeColumn);
+    return it ? it->text() : QString();
 }
 
 AccountRow AccountGrid::rowAt(int row) const

@@ -1,6 +1,6 @@
 #pragma once
 // The accounts grid `StringGrid1`: hidden path column, name, password,
-// status and group; one empty row at the end stands for a new record. Rows
+// status, extra time and group; one empty row at the end stands for a new record. Rows
 // of non-students are drawn bold, denied accounts red, and a text wider than
 // its column is cut and ends in "...".
 
@@ -21,7 +21,8 @@ public:
         NameColumn,
         PasswordColumn,
         RoleColumn,
-        GroupColumn
+        GroupColumn,
+        ExtraTimeColumn // shown before the group column
     };
 
     explicit AccountGrid(QWidget* parent = nullptr);
@@ -31,6 +32,9 @@ public:
     // The data rows in the order shown (the empty last row excluded).
     QList<AccountRow> accounts() const;
     AccountRow rowAt(int row) const;
+    // The extra time mark of each data row, in the order shown.
+    void setExtraTimeMarks(const QStringList& marks);
+    QString extraTimeMark(int row) const;
     bool isEmptyLastRow(int row) const { return row == rowCount() - 1; }
 };
 

@@ -5,11 +5,13 @@
 #include "admin/core/account_selection.h"
 #include "admin/core/admin_login.h"
 #include "admin/core/admin_texts.h"
+#include "admin/core/extra_time.h"
 #include "admin/core/key_floppy.h"
 #include "admin/core/new_account.h"
 #include "admin/core/user_list_export.h"
 #include "admin/ui/about_box.h"
 #include "admin/ui/account_grid.h"
+#include "admin/ui/extra_time_dialog.h"
 #include "admin/ui/program_end.h"
 #include "admin/ui/record_dialog.h"
 #include "common/core/file_io.h"
@@ -32,7 +34,8 @@ namespace examora::admin {
 AccountsWindow::AccountsWindow(ProgramEnd& programEnd, QWidget* parent)
     : QMainWindow(parent), m_programEnd(programEnd),
       m_autoPasswordPosition(kDefaultAutoPasswordDigits), m_grid(new AccountGrid(this)),
-      m_tabs(new QTabBar(this)), m_status(new QLabel(this)), m_random(QRandomGenerator::global())
+      m_tabs(new QTabBar(this)), m_status(new QLabel(this)), m_extraTime(new ExtraTimeDialog(this)),
+      m_random(QRandomGenerator::global())
 {
     setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(kAdminTitle);
@@ -77,6 +80,8 @@ void AccountsWindow::buildMenu()
     m_deleteAction->setShortcut(Qt::Key_Delete);
     QAction* floppy = user->addAction(kFloppyCommand, this, &AccountsWindow::Button2Click);
     floppy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    QAction* extraTime = user->addAction(kExtraTimeMenuItem, this, &AccountsWindow::showExtraTime);
+    extraTime->setObjectName(QStringLiteral("ExtraTime"));
     user->addSeparator();
     user->addAction(kImportMenuItem, this, &AccountsWindow::importAccounts)
         ->setObjectName(QStringLiteral("ImportAccounts"));
@@ -246,6 +251,9 @@ void AccountsWindow::listAndHighlight(const QString& path)
     const AccountListing listing = admin::ListAccounts(m_session, groupFilter());
     m_filling = true;
     m_grid->setAccounts(listing.rows);
+    // A damaged file shows no marks here; the dialog names it.
+    m_grid->setExtraTimeMarks(
+        extraTimeMarks(readAccommodations(m_session.personsFolder).accommodations, listing.rows));
     const int row = rowToHighlight(listing.rows, path);
     if (row >= 0) {
         m_grid->setCurrentCell(row, AccountGrid::NameColumn);
@@ -311,6 +319,28 @@ void AccountsWindow::openRecordDialog(bool newRecord)
     m_dialog->show();
     m_dialog->raise();
     m_dialog->activateWindow();
+}
+
+void AccountsWindow::showExtraTime()
+{
+    const std::optional<AccountRow> target = highlightedRecord();
+    // The empty last row stands for an account not written yet.
+    if (!target || m_grid->isEmptyLastRow(m_grid->currentRow()))
+        return;
+    const ExtraTimeForm form = extraTimeForm(m_session, *target);
+    if (!form.problem.isEmpty())
+        platformServices().showMessage(form.problem, kAdminTitle, MessageIcon::Warning);
+    m_extraTime->setForm(form);
+    m_extraTime->setSaver([this, account = *target](const ExtraTimeChoice& choice) {
+        const AccommodationChangeResult saved = saveExtraTime(m_session, account, choice);
+        if (!saved.ok) {
+            platformServices().showMessage(saved.error, kAdminTitle, MessageIcon::Error);
+            return false;
+        }
+        ListAccounts();
+        return true;
+    });
+    m_extraTime->open();
 }
 
 bool AccountsWindow::reportSave(const SaveResult& result)

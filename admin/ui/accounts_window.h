@@ -33,6 +33,7 @@ namespace examora::admin {
 
 class AboutBox;
 class AccountGrid;
+class ExtraTimeDialog;
 class ProgramEnd;
 class RecordDialog;
 
@@ -57,6 +58,7 @@ public:
     QStringList groupList() const { return m_groups; }
     QString statusText() const;
     AccountGrid* grid() const { return m_grid; }
+    ExtraTimeDialog* extraTimeDialog() const { return m_extraTime; }
 
 public Q_SLOTS:
     void ListAccounts();
@@ -64,6 +66,7 @@ public Q_SLOTS:
     void StringGrid1DblClick(); // the record dialog for the selected row
     void newRecord();           // "Новая запись": the record dialog for a new account
     void importAccounts();      // a class list (CSV) into new accounts
+    void showExtraTime(); // "Дополнительное время…" of the highlighted account
     bool saveRecord(const examora::admin::AccountRow& record); // false: refused
     void Button2Click();                                       // key floppy
     void Button3Click();                                       // deny access
@@ -109,6 +112,7 @@ private:
     QAction* m_denyAction = nullptr;
     QAction* m_deleteAction = nullptr;
     RecordDialog* m_dialog = nullptr;
+    ExtraTimeDialog* m_extraTime;
     AboutBox* m_about = nullptr;
     OptionsDialog* m_options = nullptr;
     QRandomGenerator* m_random;

@@ -180,9 +180,25 @@ QList<bool> AnswersGrid::marks() const
 
 void AnswersGrid::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers().testFlag(Qt::ControlModifier)) {
+        Q_EMIT confirmRequested();
+        return;
+    }
+    if (enter) {
         if (currentRow() >= 0)
             Q_EMIT rowActivated(currentRow());
+        return;
+    }
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        if (currentRow() >= 0)
+            Q_EMIT rowToggleRequested(currentRow());
+        return;
+    }
+    const int digit = event->key() - Qt::Key_1;
+    if (digit >= 0 && digit < 9 && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        if (digit < rowCount())
+            setCurrentCell(digit, kTextColumn);
         return;
     }
     QTableWidget::keyPressEvent(event);

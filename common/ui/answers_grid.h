@@ -3,7 +3,8 @@
 // score and shows a round mark for every row whose score is a number
 // (filled lime while the row is marked), column 1 the answer text, column 2
 // the reaction text (kept, never shown). A double click or Enter on a row
-// activates it.
+// activates it; the digits 1-9 move to that answer and Space asks to toggle
+// the current one, Ctrl+Enter to confirm the marks, so that the keyboard alone answers.
 
 #include "common/core/question_view.h"
 
@@ -28,6 +29,8 @@ public:
 
 Q_SIGNALS:
     void rowActivated(int row);
+    void rowToggleRequested(int row); // Space
+    void confirmRequested();          // Ctrl+Enter
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -64,18 +64,31 @@ ConfirmationStrip::ConfirmationStrip(QWidget* parent)
 
     m_band->setColor(colorFromWindowsValue(kRestingButtonColor));
     m_band->setRadius(10);
+    m_caption->setText(kConfirmationCaption);
+    sizeParts();
+}
+
+void ConfirmationStrip::setScale(int percent)
+{
+    m_scalePercent = percent;
+    sizeParts();
+    placeInnerPanel();
+}
+
+void ConfirmationStrip::sizeParts()
+{
     QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
+    font.setPixelSize(13 * m_scalePercent / 100);
     font.setBold(true);
     m_caption->setFont(font);
-    m_caption->setText(kConfirmationCaption);
     m_caption->adjustSize();
 
+    const int innerHeight = qMax(kInnerHeight * m_scalePercent / 100, m_glyph->height());
     const int innerWidth = kPadding + m_glyph->width() + 6 + m_caption->width() + kPadding;
-    m_inner->resize(innerWidth, kInnerHeight);
-    m_band->setGeometry(0, 0, innerWidth, kInnerHeight);
-    m_glyph->move(kPadding, (kInnerHeight - m_glyph->height()) / 2);
-    m_caption->move(kPadding + m_glyph->width() + 6, (kInnerHeight - m_caption->height()) / 2);
+    m_inner->resize(innerWidth, innerHeight);
+    m_band->setGeometry(0, 0, innerWidth, innerHeight);
+    m_glyph->move(kPadding, (innerHeight - m_glyph->height()) / 2);
+    m_caption->move(kPadding + m_glyph->width() + 6, (innerHeight - m_caption->height()) / 2);
     resize(innerWidth, preferredHeight());
 }
 

@@ -20,7 +20,9 @@ public:
     explicit ConfirmationStrip(QWidget* parent = nullptr);
 
     QString caption() const;
-    int preferredHeight() const { return 34; }
+    int preferredHeight() const { return 34 * m_scalePercent / 100; }
+    // The caption and the panels at a larger size (the test window's large-size mode).
+    void setScale(int percent);
 
 protected:
     void highlightChanged() override;
@@ -30,11 +32,13 @@ protected:
 
 private:
     void placeInnerPanel();
+    void sizeParts();
 
     QWidget* m_inner;
     RoundedBand* m_band;
     CheckGlyph* m_glyph;
     QLabel* m_caption;
+    int m_scalePercent = 100;
 };
 
 } // namespace examora

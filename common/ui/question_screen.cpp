@@ -88,6 +88,7 @@ QuestionScreen::QuestionScreen(QWidget* parent)
       m_footer(namedPanel(QStringLiteral("Panel5"), this)), m_footerBand(new RoundedBand(m_footer)),
       m_timePanel(namedPanel(QStringLiteral("Panel6"), m_footer)),
       m_timeValue(namedLabel(QStringLiteral("Label3"), QStringLiteral("00:00:00"), m_timePanel)),
+      m_timeNote(namedLabel(QStringLiteral("TimeNote"), {}, m_footer)),
       m_scorePanel(namedPanel(QStringLiteral("Panel7"), m_footer)),
       m_scoreValue(namedLabel(QStringLiteral("Label4"), QStringLiteral("0"), m_scorePanel)),
       m_maximumValue(namedLabel(QStringLiteral("Label5"), QStringLiteral("???"), m_scorePanel)),
@@ -143,24 +144,69 @@ void QuestionScreen::buildFooter()
     auto* timeCaption = namedLabel(QStringLiteral("Label6"), kTimeCaption, m_timePanel);
     auto* scoreCaption = namedLabel(QStringLiteral("Label7"), kScoreCaption, m_scorePanel);
     auto* maximumCaption = namedLabel(QStringLiteral("Label8"), kMaximumCaption, m_scorePanel);
-    for (QLabel* caption : {timeCaption, scoreCaption, maximumCaption}) {
-        caption->setFont(arial(12, false));
+    for (QLabel* caption : {timeCaption, scoreCaption, maximumCaption})
         setTextColor(caption, captionColor);
-    }
-    for (QLabel* value : {m_timeValue, m_scoreValue, m_maximumValue}) {
-        value->setFont(arial(22, true));
+    for (QLabel* value : {m_timeValue, m_scoreValue, m_maximumValue})
         setTextColor(value, colorFromWindowsValue(kTimeColor));
-    }
-    m_timePanel->resize(kTimeIndicatorWidth, kIndicatorHeight);
-    timeCaption->setGeometry(8, 4, kTimeIndicatorWidth - 16, 16);
-    m_timeValue->setGeometry(8, 22, kTimeIndicatorWidth - 16, 28);
+    m_timeNote->setTextFormat(Qt::PlainText);
+    m_timeNote->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setTextColor(m_timeNote, captionColor);
+    m_timeNote->hide();
+    scaleFooter();
+}
 
-    m_scorePanel->resize(kScoreIndicatorWidth, kIndicatorHeight);
-    const int column = kScoreIndicatorWidth / 2;
-    scoreCaption->setGeometry(8, 4, column - 12, 16);
-    m_scoreValue->setGeometry(8, 22, column - 12, 28);
-    maximumCaption->setGeometry(column + 4, 4, column - 12, 16);
-    m_maximumValue->setGeometry(column + 4, 22, column - 12, 28);
+// Sizes and fonts of the indicators, at the screen's scale.
+void QuestionScreen::scaleFooter()
+{
+    auto* timeCaption = m_timePanel->findChild<QLabel*>(QStringLiteral("Label6"));
+    auto* scoreCaption = m_scorePanel->findChild<QLabel*>(QStringLiteral("Label7"));
+    auto* maximumCaption = m_scorePanel->findChild<QLabel*>(QStringLiteral("Label8"));
+    for (QLabel* caption : {timeCaption, scoreCaption, maximumCaption})
+        caption->setFont(arial(px(12), false));
+    for (QLabel* value : {m_timeValue, m_scoreValue, m_maximumValue})
+        value->setFont(arial(px(22), true));
+    m_timeNote->setFont(arial(px(16), true));
+
+    const int timeWidth = px(kTimeIndicatorWidth);
+    m_timePanel->resize(timeWidth, px(kIndicatorHeight));
+    timeCaption->setGeometry(px(8), px(4), timeWidth - px(16), px(16));
+    m_timeValue->setGeometry(px(8), px(22), timeWidth - px(16), px(28));
+
+    const int scoreWidth = px(kScoreIndicatorWidth);
+    m_scorePanel->resize(scoreWidth, px(kIndicatorHeight));
+    const int column = scoreWidth / 2;
+    scoreCaption->setGeometry(px(8), px(4), column - px(12), px(16));
+    m_scoreValue->setGeometry(px(8), px(22), column - px(12), px(28));
+    maximumCaption->setGeometry(column + px(4), px(4), column - px(12), px(16));
+    m_maximumValue->setGeometry(column + px(4), px(22), column - px(12), px(28));
+}
+
+int QuestionScreen::px(int pixels) const
+{
+    return int((qint64(pixels) * m_scalePercent + 50) / 100);
+}
+
+void QuestionScreen::setScale(int percent)
+{
+    m_scalePercent = percent;
+    QFont tabs = m_tabs->font();
+    tabs.setPixelSize(px(12));
+    m_tabs->setFont(tabs);
+    m_confirmation->setScale(percent);
+    scaleFooter();
+    if (m_questionShown)
+        layoutQuestionWindow();
+    layoutScreen();
+}
+
+QSize QuestionScreen::requiredSize() const
+{
+    const int margin = px(8) + qAbs(m_look.shadowOffset);
+    const int width = qMax(m_window->width() + 2 * margin,
+                           px(kScoreIndicatorWidth + kTimeIndicatorWidth) +
+                               4 * kIndicatorFromRight + m_timeNote->sizeHint().width());
+    const int height = px(kHeaderHeight) + px(kFooterHeight) + m_window->height() + 2 * margin;
+    return {width, height};
 }
 
 void QuestionScreen::buildQuestionWindow()
@@ -191,6 +237,14 @@ void QuestionScreen::buildQuestionWindow()
 
     m_answers->setObjectName(QStringLiteral("StringGrid4"));
     m_answers->setFocusPolicy(Qt::StrongFocus);
+    connect(m_answers, &AnswersGrid::rowToggleRequested, this, [this](int row) {
+        if (m_multipleChoice)
+            Q_EMIT answerToggled(row);
+    });
+    connect(m_answers, &AnswersGrid::confirmRequested, this, [this] {
+        if (m_multipleChoice && m_confirmation->isVisibleTo(m_window))
+            Q_EMIT confirmClicked();
+    });
     connect(m_answers, &AnswersGrid::rowActivated, this, [this](int row) {
         if (m_multipleChoice)
             Q_EMIT answerToggled(row);
@@ -318,6 +372,11 @@ void QuestionScreen::hideQuestion()
     m_helpButton->hide();
 }
 
+bool QuestionScreen::isHelpShown() const
+{
+    return m_helpButton->isVisibleTo(this);
+}
+
 bool QuestionScreen::isQuestionShown() const
 {
     return m_questionShown;
@@ -390,6 +449,18 @@ void QuestionScreen::setTimeText(const QString& text, bool alarm)
     setTextColor(m_timeValue, alarm ? QColor(Qt::red) : colorFromWindowsValue(kTimeColor));
 }
 
+void QuestionScreen::setTimeNote(const QString& note)
+{
+    m_timeNote->setText(note);
+    m_timeNote->setVisible(!note.isEmpty());
+    layoutScreen();
+}
+
+QString QuestionScreen::timeNote() const
+{
+    return m_timeNote->isVisibleTo(this) ? m_timeNote->text() : QString();
+}
+
 void QuestionScreen::setScoreIndicator(bool shown, const QString& score, const QString& maximum)
 {
     m_scoreShown = shown;
@@ -433,23 +504,32 @@ void QuestionScreen::layoutScreen()
 {
     const int w = width();
     const int h = height();
-    const bool footerShown = m_timeShown || m_scoreShown;
-    m_header->setGeometry(0, 0, w, kHeaderHeight);
+    const bool footerShown = m_timeShown || m_scoreShown || !m_timeNote->text().isEmpty();
+    const int headerHeight = px(kHeaderHeight);
+    const int footerHeight = px(kFooterHeight);
+    m_header->setGeometry(0, 0, w, headerHeight);
     m_headerBand->setGeometry(kBandMargin, kBandMargin, w - 2 * kBandMargin,
-                              kHeaderHeight - 2 * kBandMargin);
-    m_exitButton->move(w - kExitFromRight, (kHeaderHeight - m_exitButton->height()) / 2);
+                              headerHeight - 2 * kBandMargin);
+    m_exitButton->move(w - kExitFromRight, (headerHeight - m_exitButton->height()) / 2);
     m_helpButton->move(m_exitButton->x() - kHelpLeftOfExit, m_exitButton->y());
 
     m_footer->setVisible(footerShown);
-    m_footer->setGeometry(0, h - kFooterHeight, w, kFooterHeight);
+    m_footer->setGeometry(0, h - footerHeight, w, footerHeight);
     m_footerBand->setGeometry(kBandMargin, kBandMargin, w - 2 * kBandMargin,
-                              kFooterHeight - 2 * kBandMargin);
-    const int indicatorTop = (kFooterHeight - kIndicatorHeight) / 2;
+                              footerHeight - 2 * kBandMargin);
+    const int indicatorTop = (footerHeight - m_timePanel->height()) / 2;
     m_timePanel->move(w - m_timePanel->width() - kIndicatorFromRight, indicatorTop);
     m_scorePanel->move(kIndicatorFromRight, indicatorTop);
+    const int noteRight =
+        m_timeShown ? m_timePanel->x() - kIndicatorFromRight : w - kIndicatorFromRight;
+    const int noteLeft = m_scoreShown
+                             ? m_scorePanel->x() + m_scorePanel->width() + kIndicatorFromRight
+                             : kIndicatorFromRight;
+    m_timeNote->setGeometry(noteLeft, indicatorTop, qMax(0, noteRight - noteLeft),
+                            m_timePanel->height());
 
-    const int mainBottom = footerShown ? h - kFooterHeight : h;
-    m_mainArea->setGeometry(0, kHeaderHeight, w, qMax(0, mainBottom - kHeaderHeight));
+    const int mainBottom = footerShown ? h - footerHeight : h;
+    m_mainArea->setGeometry(0, headerHeight, w, qMax(0, mainBottom - headerHeight));
     m_texture->setGeometry(m_mainArea->rect());
     placeQuestionWindow();
 }

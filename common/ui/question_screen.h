@@ -48,6 +48,8 @@ public:
     // Hides the question window, its shadow and the help button.
     void hideQuestion();
     bool isQuestionShown() const;
+    // The help button is shown (the question on screen has help).
+    bool isHelpShown() const;
     // Gives the answers grid the focus (when the window is not active, once it is again).
     void focusAnswers();
     bool isMultipleChoice() const { return m_multipleChoice; }
@@ -67,9 +69,19 @@ public:
 
     void setTimeIndicator(bool shown, const QString& text, bool alarm = false);
     void setTimeText(const QString& text, bool alarm = false);
+    // A line beside the time indicator (the tester's extra time); empty hides it.
+    void setTimeNote(const QString& note);
+    QString timeNote() const;
     void setScoreIndicator(bool shown, const QString& score, const QString& maximum);
     void setScoreText(const QString& score);
     void setMaximumText(const QString& maximum);
+
+    // The large-size mode: header, footer, indicators, tabs and the
+    // confirmation strip at `percent` (the owner scales the views it shows).
+    void setScale(int percent);
+    int scale() const { return m_scalePercent; }
+    // The smallest size that shows the question window and the bands whole.
+    QSize requiredSize() const;
 
     // The preview shows no hints; the tester does.
     void setHintsShown(bool shown);
@@ -97,6 +109,8 @@ protected:
 private:
     void buildHeader();
     void buildFooter();
+    void scaleFooter();
+    int px(int pixels) const; // pixels at the screen's scale
     void buildQuestionWindow();
     void layoutScreen();
     void layoutQuestionWindow();
@@ -111,6 +125,7 @@ private:
     bool m_textFocusesTabs = false;
     bool m_updatingTabs = false;
     bool m_questionShown = false;
+    int m_scalePercent = 100;
     QString m_helpHint;
     std::optional<PictureView> m_picture;
     int m_textHeight = 100;
@@ -127,6 +142,7 @@ private:
     RoundedBand* m_footerBand;
     QWidget* m_timePanel;
     QLabel* m_timeValue;
+    QLabel* m_timeNote;
     QWidget* m_scorePanel;
     QLabel* m_scoreValue;
     QLabel* m_maximumValue;

@@ -4,21 +4,27 @@
 #include "notices.h"
 #include "results_window.h"
 
+#include "tester/core/accommodated_run.h"
 #include "tester/core/resumption.h"
 #include "tester/core/tester_texts.h"
 
+#include "common/core/accommodations.h"
 #include "common/core/installation_folders.h"
+#include "common/core/large_size.h"
 #include "common/core/login_session.h"
 #include "common/ui/platform_services.h"
 #include "common/ui/question_screen.h"
 
 #include <QCloseEvent>
+#include <QDebug>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -36,14 +42,20 @@ bool pictureUsable(const QString& path)
 TestWindow::TestWindow(InfoWindow* info, ResultsWindow* results, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_info(info), m_results(results),
       m_screen(new QuestionScreen(this)), m_timer(new QTimer(this)),
-      m_unsavedMark(new QLabel(kUnsavedMarkText, this)),
+      m_scroll(new QScrollArea(this)), m_unsavedMark(new QLabel(kUnsavedMarkText, this)),
       m_clock([] { return QDateTime::currentDateTime(); })
 {
     setObjectName(QStringLiteral("TForm3"));
     setWindowTitle(kTestWindowTitle);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_screen);
+    // At a large size the screen grows beyond the window and scrolls.
+    m_scroll->setObjectName(QStringLiteral("ScrollBox"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFocusPolicy(Qt::NoFocus); // the Tab order stays the screen's own
+    m_scroll->setWidget(m_screen);
+    layout->addWidget(m_scroll);
 
     m_unsavedMark->setObjectName(QStringLiteral("UnsavedMark"));
     m_unsavedMark->setStyleSheet(QStringLiteral(
@@ -71,6 +83,22 @@ TestWindow::TestWindow(InfoWindow* info, ResultsWindow* results, QWidget* parent
             apply(m_attempt->selectTab(index));
     });
     connect(m_screen, &QuestionScreen::helpClicked, this, &TestWindow::HelpButtonClick);
+    // Without a mouse: F1 is the help button, Escape the exit button.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setObjectName(QStringLiteral("HelpKey"));
+    connect(help, &QShortcut::activated, this, [this] {
+        if (m_screen->isHelpShown())
+            HelpButtonClick();
+    });
+    auto* exit = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    exit->setObjectName(QStringLiteral("ExitKey"));
+    connect(exit, &QShortcut::activated, this, &TestWindow::ExitButtonClick);
+    // Ctrl++ and Ctrl+- change the size of everything on the screen.
+    for (const QKeySequence& keys : QKeySequence::keyBindings(QKeySequence::ZoomIn))
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [this] { changeScale(1); });
+    for (const QKeySequence& keys : QKeySequence::keyBindings(QKeySequence::ZoomOut))
+        connect(new QShortcut(keys, this), &QShortcut::activated, this,
+                [this] { changeScale(-1); });
     connect(m_screen, &QuestionScreen::exitClicked, this, &TestWindow::ExitButtonClick);
 }
 
@@ -95,6 +123,11 @@ bool TestWindow::startTest(const QString& testFilePath)
             m_info->showContent(*loaded.info);
         return false;
     }
+    // The person's extra time; a damaged accommodations file never stops the test.
+    const QString accommodationsProblem =
+        applyAccommodations(loaded, loginSession(), installationFolders());
+    if (!accommodationsProblem.isEmpty())
+        qWarning().noquote() << accommodationsProblem;
 
     // The result file first: an attempt that leaves no trace does not start.
     Attempt attempt(*loaded.run, loginSession(), pictureUsable);
@@ -141,8 +174,12 @@ void TestWindow::showTestScreen(const TestRun& run)
 {
     setWindowTitle(run.title());
     m_screen->hideQuestion();
-    m_screen->setTitleLook(run.look);
+    m_scalePercent = readAccommodations(installationFolders().personsFolder)
+                         .accommodations.scaleFor(loginSession().keyFileName);
+    m_screen->setScale(m_scalePercent);
+    m_screen->setTitleLook(scaledTitleLook(run.look, m_scalePercent));
     m_screen->setTimeIndicator(run.timed && run.showTimeIndicator, QString());
+    m_screen->setTimeNote(run.timeNote);
     m_screen->setScoreIndicator(run.showScoreIndicator, QStringLiteral("0"), run.maxScoreText());
     m_screen->setTabs({}, -1);
     // The whole screen, also where no window manager handles full-screen windows.
@@ -178,8 +215,9 @@ void TestWindow::apply(const AttemptOutcome& outcome)
     if (outcome.question) {
         const QuestionDisplay& display = *outcome.question;
         if (display.windowShown) {
-            m_screen->showQuestion(display.view);
+            m_screen->showQuestion(scaledQuestionView(display.view, m_scalePercent));
             m_screen->setTabs(display.tabs, display.selectedTab, display.removedTab);
+            fitScreen();
         } else {
             m_screen->hideQuestion();
         }
@@ -195,6 +233,25 @@ void TestWindow::apply(const AttemptOutcome& outcome)
 
     if (outcome.finished)
         finishAttempt(outcome);
+}
+
+void TestWindow::changeScale(int steps)
+{
+    if (!m_attempt || !m_attempt->running())
+        return;
+    m_scalePercent = steppedScale(m_scalePercent, steps);
+    m_screen->setScale(m_scalePercent);
+    m_screen->setTitleLook(scaledTitleLook(m_attempt->run().look, m_scalePercent));
+    if (m_attempt->questionShown()) {
+        m_screen->showQuestion(scaledQuestionView(m_attempt->currentView(), m_scalePercent));
+        m_screen->setAnswerMarks(m_attempt->marks());
+    }
+    fitScreen();
+}
+
+void TestWindow::fitScreen()
+{
+    m_screen->setMinimumSize(m_screen->requiredSize());
 }
 
 void TestWindow::finishAttempt(const AttemptOutcome& outcome)

@@ -21,6 +21,7 @@
 #include <optional>
 
 class QLabel;
+class QScrollArea;
 class QRandomGenerator;
 class QTimer;
 
@@ -48,6 +49,9 @@ public:
     const std::optional<Attempt>& attempt() const { return m_attempt; }
     QString resultFilePath() const { return m_keeper ? m_keeper->path() : QString(); }
     bool timerRunning() const;
+    // The large-size mode, 100..300 % (the account's own, changed by Ctrl++ / Ctrl+-).
+    int scalePercent() const { return m_scalePercent; }
+    void changeScale(int steps);
 
 public Q_SLOTS:
     // Loads the test and starts the attempt; false when it cannot start: it
@@ -73,15 +77,19 @@ private:
     void showTestScreen(const TestRun& run);
     void apply(const AttemptOutcome& outcome);
     void finishAttempt(const AttemptOutcome& outcome);
+    // Lets the screen grow beyond the window where the question window needs it.
+    void fitScreen();
 
     InfoWindow* m_info;
     ResultsWindow* m_results;
     QuestionScreen* m_screen;
     QTimer* m_timer;
+    QScrollArea* m_scroll;
     QLabel* m_unsavedMark;
     std::optional<Attempt> m_attempt;
     std::optional<ResultFileKeeper> m_keeper;
     std::function<QDateTime()> m_clock;
+    int m_scalePercent = 100;
 };
 
 } // namespace examora::tester

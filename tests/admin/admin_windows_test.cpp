@@ -6,6 +6,7 @@
 #include "admin/ui/account_grid.h"
 #include "admin/ui/accounts_window.h"
 #include "admin/ui/admin_program.h"
+#include "admin/ui/extra_time_dialog.h"
 #include "admin/ui/login_window.h"
 #include "admin/ui/record_dialog.h"
 #include "common/core/accounts.h"
@@ -21,8 +22,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -737,4 +740,71 @@ TEST_F(AdminWindowsTest, HelpAboutAndSettings)
 }
 
 } // namespace
+} // namespace examora::admin
+
+namespace examora::admin {
+
+TEST_F(AdminWindowsTest, ExtraTimeDialogSetsTheHighlightedAccountOrItsGroup)
+{
+    logIn("2222"); // the teacher of 3333, 4444 and 5555
+    ExtraTimeDialog* dialog = accounts()->extraTimeDialog();
+    const auto open = [&](const QString& userName) {
+        clickRow(userName);
+        accounts()->findChild<QAction*>("ExtraTime")->trigger();
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(find<QLabel>(dialog, "LabelAccount")->text().section(' ', 0, 1), userName);
+    };
+
+    open("Иванов Иван");
+    EXPECT_TRUE(find<QRadioButton>(dialog, "RadioAccount")->isChecked());
+    EXPECT_TRUE(find<QRadioButton>(dialog, "RadioNone")->isChecked());
+    EXPECT_TRUE(find<QRadioButton>(dialog, "RadioGroup")->isEnabled());
+    QLineEdit* factor = find<QLineEdit>(dialog, "EditFactor");
+    factor->clear();
+    QTest::keyClicks(factor, "0,5");
+    EXPECT_TRUE(find<QRadioButton>(dialog, "RadioFactor")->isChecked());
+    click(dialog, "ButtonOk");
+    expectLastMessage(QStringLiteral("Множитель времени «0,5» не принят: нужно число от 1 до 10 с "
+                                     "десятичной запятой, не больше двух знаков после запятой "
+                                     "(например 1,5)."),
+                      kAdminTitle, MessageIcon::Warning);
+    EXPECT_TRUE(dialog->isVisible());
+    factor->setText("1,5");
+    find<QSpinBox>(dialog, "SpinScale")->setValue(200);
+    click(dialog, "ButtonOk");
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(grid()->extraTimeMark(rowOf("Иванов Иван")), "×1,5, размер 200 %");
+    EXPECT_EQ(grid()->currentRow(), rowOf("Иванов Иван"));
+
+    // The whole group ИТ-11, from another of its students.
+    open("Сидорова Мария");
+    find<QRadioButton>(dialog, "RadioGroup")->click();
+    EXPECT_FALSE(find<QSpinBox>(dialog, "SpinScale")->isEnabled());
+    find<QRadioButton>(dialog, "RadioMinutes")->click();
+    find<QLineEdit>(dialog, "EditMinutes")->setText("10");
+    click(dialog, "ButtonOk");
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(grid()->extraTimeMark(rowOf("Сидорова Мария")), "+10 мин (группа)");
+    EXPECT_EQ(grid()->extraTimeMark(rowOf("Иванов Иван")), "×1,5, размер 200 %");
+
+    // Opened again, the account's own setting shows, and the group's with its radio.
+    open("Иванов Иван");
+    EXPECT_TRUE(find<QRadioButton>(dialog, "RadioFactor")->isChecked());
+    EXPECT_EQ(factor->text(), "1,5");
+    find<QRadioButton>(dialog, "RadioGroup")->click();
+    EXPECT_TRUE(find<QRadioButton>(dialog, "RadioMinutes")->isChecked());
+    click(dialog, "ButtonCancel");
+    EXPECT_FALSE(dialog->isVisible());
+
+    // ЭК-21 also holds an account of the administrator: not the teacher's to set.
+    open("Кузнецов Пётр");
+    EXPECT_FALSE(find<QRadioButton>(dialog, "RadioGroup")->isEnabled());
+    click(dialog, "ButtonCancel");
+
+    // The empty last row is no account yet: nothing opens.
+    clickRow(QString());
+    accounts()->showExtraTime();
+    EXPECT_FALSE(dialog->isVisible());
+}
+
 } // namespace examora::admin

@@ -687,3 +687,72 @@ TEST(CliAccounts, ImportAccountsPrintsTheAccountsMadeAndNamesTheRowsLeftOut)
     }
     EXPECT_EQ(enumerateAccountFiles(path + "PASSWORD/").size(), 4);
 }
+
+TEST(CliAccommodate, ExtraTimeIsCheckedStoredAndUsedByTheAttempt)
+{
+    Installation installation;
+    const QString path = installation.folder.path();
+    examora::testing::TestSpec spec;
+    spec.title = "По времени";
+    spec.look = {"+>КОНТРОЛЬ ВРЕМЕНИ", "0", "40", "+"};
+    spec.variants = {examora::testing::singleChoice("1", {"1", "0"})};
+    const QString test =
+        installation.folder.writeEncoded("TESTS/TIMED.TST", examora::testing::testText(spec));
+    const auto limitOfAttempt = [&](int number) {
+        return readNumberListFile(
+                   path + QStringLiteral("RESULT/00000001.%1").arg(number, 3, 10, QChar('0')),
+                   FileKind::ResultFile)
+            .lines.value(10); // line 11: the limit
+    };
+
+    const struct
+    {
+        QStringList args;
+        int exitCode;
+        QString said; // on standard output when it succeeds, else on standard error
+    } cases[] = {
+        {{"00000001.KEY", "--factor", "0,5"}, 2, "Множитель времени «0,5» не принят"},
+        {{"00000001.KEY", "--extra", "-5"}, 2, "Дополнительное время «-5» не принято"},
+        {{"00000099.KEY", "--no-limit"}, 1, "Учётной записи 00000099.KEY нет"},
+        {{"--group", "ИТ-99", "--extra", "5"}, 1, "Группы «ИТ-99» нет"},
+        {{"00000001.KEY", "--scale", "301"}, 2, "Размер «301» не принят"},
+        {{"00000001.KEY", "--factor", "2", "--extra", "5"}, 2, "Использование"},
+        {{"--group", "ИТ-11", "--extra", "5"}, 0, "ИТ-11: +5 мин"},
+        {{"00000001.key", "--factor", "×1,5"}, 0, "00000001.key: ×1,5"},
+        {{"00000001.KEY", "--scale", "200"}, 0, "00000001.KEY: ×1,5, размер 200 %"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const CliRun run = runCli(QStringList{"accommodate"} + c.args, path);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+        const QString said = c.exitCode == 0 ? QString::fromUtf8(run.out) : run.err;
+        EXPECT_TRUE(said.contains(c.said)) << said.toStdString();
+    }
+
+    // The account's own factor wins over the group's minutes.
+    CliRun attempt = runCli({"attempt", "--password", "11", test}, path);
+    ASSERT_EQ(attempt.exitCode, 0) << attempt.err.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(attempt.out).contains("продлено: 60 мин вместо 40"));
+    EXPECT_EQ(limitOfAttempt(0), "1:00:00");
+
+    ASSERT_EQ(runCli({"accommodate", "00000001.KEY", "--clear"}, path).exitCode, 0);
+    ASSERT_EQ(runCli({"attempt", "--password", "11", test}, path).exitCode, 0);
+    EXPECT_EQ(limitOfAttempt(1), "0:45:00");
+
+    const CliRun fixed = runCli({"accommodate", "--test", test, "--fixed-time"}, path);
+    ASSERT_EQ(fixed.exitCode, 0) << fixed.err.toStdString();
+    EXPECT_EQ(fixed.out, "TIMED.TST: время фиксировано\n");
+    ASSERT_EQ(runCli({"attempt", "--password", "11", test}, path).exitCode, 0);
+    EXPECT_EQ(limitOfAttempt(2), "0:40:00");
+
+    // A damaged file is named, ignored, and not overwritten by a change.
+    ASSERT_EQ(runCli({"accommodate", "--test", test, "--clear"}, path).exitCode, 0);
+    const QByteArray damaged = "EXAMORA-ACCOMMODATIONS 1\r\nGROUP EXTRA x ИТ-11\r\n";
+    installation.folder.write("PASSWORD/ACCOMMODATIONS.LST", damaged);
+    attempt = runCli({"attempt", "--password", "11", test}, path);
+    ASSERT_EQ(attempt.exitCode, 0) << attempt.err.toStdString();
+    EXPECT_TRUE(attempt.err.contains("повреждён")) << attempt.err.toStdString();
+    EXPECT_EQ(limitOfAttempt(3), "0:40:00");
+    EXPECT_EQ(runCli({"accommodate", "00000001.KEY", "--no-limit"}, path).exitCode, 1);
+    EXPECT_EQ(installation.folder.read("PASSWORD/ACCOMMODATIONS.LST"), damaged);
+}

@@ -27,6 +27,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTableWidget>
@@ -593,6 +594,82 @@ TEST_F(TesterWindowsTest, TimeRunningOutUnderTheReactionBoxKeepsTheClosedResult)
     EXPECT_EQ(lines.value(6), QStringLiteral("1"));
     EXPECT_EQ(lines.value(8), QStringLiteral("1"));
     EXPECT_EQ(lines.value(10), QStringLiteral("0:01:00"));
+}
+
+TEST_F(TesterWindowsTest, ExtraTimeIsShownBesideTheClockAndInTheIntroduction)
+{
+    m_install.write(
+        QStringLiteral("PASSWORD/ACCOMMODATIONS.LST"),
+        QByteArrayLiteral("EXAMORA-ACCOMMODATIONS 1\r\nACCOUNT FACTOR 1,5 10000003.KEY\r\n"));
+    const TestSpec spec = timedThreeQuestions(QStringLiteral("40"));
+    addTest(QStringLiteral("A.TST"), spec);
+    startTestTitled(spec.title);
+
+    EXPECT_EQ(find<QLabel>(testWindow(), "Label3")->text(), QStringLiteral("1:00:00"));
+    auto* note = find<QLabel>(testWindow(), "TimeNote");
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), QStringLiteral("продлено: 60 мин вместо 40"));
+    EXPECT_FALSE(note->geometry().intersects(find<QWidget>(testWindow(), "Panel6")->geometry()));
+    InfoWindow* info = m_program->infoWindow();
+    ASSERT_TRUE(info->isVisible());
+    EXPECT_EQ(info->caption(), QStringLiteral("ВВЕДЕНИЕ"));
+    EXPECT_EQ(info->lines(), QStringList{QStringLiteral("продлено: 60 мин вместо 40")});
+
+    testWindow()->Timer1Timer();
+    EXPECT_EQ(find<QLabel>(testWindow(), "Label3")->text(), QStringLiteral("0:59:59"));
+    fakePlatform().answers.enqueue(MessageAnswer::Yes);
+    testWindow()->ExitButtonClick();
+    const QStringList lines = resultLines(testWindow()->resultFilePath());
+    EXPECT_EQ(lines.value(10), QStringLiteral("0:00:01"));
+    EXPECT_EQ(lines.value(11), QStringLiteral("1:00:00"));
+
+    // A damaged file: the test's own time, no note, no refusal.
+    m_install.write(QStringLiteral("PASSWORD/ACCOMMODATIONS.LST"), "garbage\r\n");
+    ASSERT_TRUE(testWindow()->startTest(m_install.file(QStringLiteral("TESTS/A.TST"))));
+    EXPECT_EQ(find<QLabel>(testWindow(), "Label3")->text(), QStringLiteral("0:40:00"));
+    EXPECT_FALSE(note->isVisible());
+}
+
+TEST_F(TesterWindowsTest, LargeSizeScalesTheQuestionAndScrollsWhereItMust)
+{
+    m_install.write(
+        QStringLiteral("PASSWORD/ACCOMMODATIONS.LST"),
+        QByteArrayLiteral("EXAMORA-ACCOMMODATIONS 1\r\nACCOUNT SCALE 300 10000003.KEY\r\n"));
+    TestSpec spec = timedThreeQuestions(QStringLiteral("5"));
+    spec.look.prepend(QStringLiteral("+>ИНДИКАТОР БАЛЛОВ"));
+    addTest(QStringLiteral("A.TST"), spec);
+    startTestTitled(spec.title);
+    testWindow()->setGeometry(0, 0, 1366, 768);
+    QApplication::processEvents();
+
+    EXPECT_EQ(testWindow()->scalePercent(), 300);
+    auto* window = find<QWidget>(testWindow(), "Panel3");
+    EXPECT_EQ(window->size(), QSize(1800, 900)); // 600 x 300 at 300 %
+    EXPECT_EQ(answers()->rowHeight(0), 84);      // 28 px at 300 %
+    // Nothing is cut off: the question window and both bands lie whole on the
+    // screen, which scrolls inside the 1366 x 768 window.
+    EXPECT_TRUE(screen()->rect().contains(window->geometry()));
+    const QRect footer = find<QWidget>(testWindow(), "Panel5")->geometry();
+    EXPECT_GE(footer.top(), window->geometry().bottom());
+    EXPECT_TRUE(screen()->rect().contains(
+        find<QWidget>(testWindow(), "Panel6")->geometry().translated(footer.topLeft())));
+    auto* scroll = find<QScrollArea>(testWindow(), "ScrollBox");
+    EXPECT_GT(scroll->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+
+    // Ctrl+- and Ctrl++ step by 25 %, keeping the marks of the question on screen.
+    testWindow()->activateWindow();
+    QTest::keyClick(testWindow(), Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(testWindow()->scalePercent(), 275);
+    EXPECT_EQ(window->size(), QSize(1650, 825));
+    for (int step = 0; step < 10; ++step)
+        testWindow()->changeScale(-1);
+    EXPECT_EQ(testWindow()->scalePercent(), 100);
+    EXPECT_EQ(window->size(), QSize(600, 300));
+    QApplication::processEvents();
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+    QTest::keyClick(testWindow(), Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(testWindow()->scalePercent(), 125);
 }
 
 TEST_F(TesterWindowsTest, TheIntroductionAndAnUnreadableTest)
