@@ -66,9 +66,13 @@ public:
     {
     }
 
-    // Applies an outcome as the test window does: notices, then the write.
-    void apply(const AttemptOutcome& outcome)
+    // Applies an outcome as the test window does: the write, then the notices.
+    void apply(const AttemptOutcome& event)
     {
+        const AttemptOutcome outcome =
+            m_keeper.record(event, m_attempt, QDateTime::currentDateTime());
+        if (m_keeper.unsaved())
+            m_writeFailed = true;
         if (outcome.reaction)
             printNotice(*outcome.reaction);
         if (outcome.warning)
@@ -76,11 +80,6 @@ public:
         if (outcome.question && outcome.question->error)
             writeErrLine(outcome.question->error->caption + u' ' +
                          outcome.question->error->lines.join(u' '));
-        m_keeper.keep(
-            outcome.resultFile, [this] { return m_attempt.resultFileState(); },
-            QDateTime::currentDateTime());
-        if (m_keeper.unsaved())
-            m_writeFailed = true;
         if (outcome.finalMessage)
             printNotice(*outcome.finalMessage);
     }

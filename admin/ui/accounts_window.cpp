@@ -61,6 +61,7 @@ AccountsWindow::AccountsWindow(ProgramEnd& programEnd, QWidget* parent)
     QFont statusFont(QStringLiteral("Arial"));
     statusFont.setBold(true);
     m_status->setFont(statusFont);
+    m_status->setTextFormat(Qt::PlainText);
     statusBar()->addWidget(m_status, 1);
     buildMenu();
 

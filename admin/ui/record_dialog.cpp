@@ -19,6 +19,7 @@ QLabel* caption(const QString& text, const QString& name, int top, QWidget* pare
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
     label->setGeometry(8, top, 150, 21);
     return label;
 }
@@ -55,6 +56,7 @@ RecordDialog::RecordDialog(ProgramEnd& programEnd, QWidget* parent)
     m_group->setEditable(true);
     m_group->setInsertPolicy(QComboBox::NoInsert);
     m_path->setObjectName(QStringLiteral("Label5"));
+    m_path->setTextFormat(Qt::PlainText);
     m_path->hide();
 
     QFont okFont = m_ok->font();

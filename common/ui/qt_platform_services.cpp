@@ -62,6 +62,8 @@ MessageAnswer QtPlatformServices::showMessage(const QString& text, const QString
                                               MessageIcon icon, MessageButtons buttons)
 {
     QMessageBox box(toQtIcon(icon), title, text);
+    // Texts come from files (names, titles, reactions): never taken as markup.
+    box.setTextFormat(Qt::PlainText);
     if (buttons != MessageButtons::Ok) {
         const bool cancel = buttons == MessageButtons::YesNoCancel;
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No |

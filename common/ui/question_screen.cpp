@@ -7,6 +7,7 @@
 #include "common/core/formats.h"
 #include "confirmation_strip.h"
 #include "fonts.h"
+#include "plain_text.h"
 #include "round_button.h"
 #include "screen_parts.h"
 
@@ -52,6 +53,7 @@ QLabel* namedLabel(const QString& name, const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 
@@ -491,7 +493,7 @@ void QuestionScreen::applyHints()
     m_answers->setToolTip(m_hintsShown ? kGridHint : QString());
     m_tabs->setToolTip(m_hintsShown ? kTabsHint : QString());
     m_exitButton->setToolTip(m_hintsShown ? kExitHint : QString());
-    m_helpButton->setToolTip(m_hintsShown ? m_helpHint : QString());
+    m_helpButton->setToolTip(m_hintsShown ? plainToolTip(m_helpHint) : QString());
 }
 
 void QuestionScreen::resizeEvent(QResizeEvent* event)

@@ -9,6 +9,7 @@
 
 #include "common/core/folder_listing.h"
 #include "common/ui/colors.h"
+#include "common/ui/plain_text.h"
 #include "common/ui/platform_services.h"
 #include "common/ui/screen_parts.h"
 
@@ -168,7 +169,7 @@ void GeneralDesignPage::showTexture(const QString& path)
         m_texturePath = path;
     m_texture->setVisible(!m_texturePath.isEmpty());
     m_mainColor->setCaption(m_texturePath.isEmpty() ? kNoTextureCaption : QString());
-    m_mainColor->setToolTip(m_texturePath);
+    m_mainColor->setToolTip(plainToolTip(m_texturePath));
 }
 
 void GeneralDesignPage::Panel13Click()

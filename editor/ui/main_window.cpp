@@ -23,6 +23,7 @@
 #include "common/core/login.h"
 #include "common/picture/picture_decoding.h"
 #include "common/ui/login_dialog.h"
+#include "common/ui/plain_text.h"
 #include "common/ui/platform_services.h"
 
 #include <QAbstractItemView>
@@ -454,8 +455,9 @@ void EditorMainWindow::FormActivate()
         m_activating = false;
         return;
     }
-    if (m_status->questionsLabel()->toolTip() != session.userHint()) {
-        m_status->questionsLabel()->setToolTip(session.userHint());
+    const QString userHint = plainToolTip(session.userHint());
+    if (m_status->questionsLabel()->toolTip() != userHint) {
+        m_status->questionsLabel()->setToolTip(userHint);
         if (!m_admitted) {
             m_admitted = true;
             // The editor was made before anybody logged in; it checks access for this user.

@@ -11,6 +11,7 @@
 #include "common/core/folder_listing.h"
 #include "common/ui/colors.h"
 #include "common/ui/fonts.h"
+#include "common/ui/plain_text.h"
 #include "common/ui/platform_services.h"
 #include "common/ui/screen_parts.h"
 
@@ -418,7 +419,7 @@ void QuestionsPage::showPicture(const QString& path)
         m_picturePath = path;
     m_picture->setVisible(!m_picturePath.isEmpty());
     m_picturePanel->setCaption(m_picturePath.isEmpty() ? kNoPictureCaption : m_picturePath);
-    m_picturePanel->setToolTip(m_picturePath);
+    m_picturePanel->setToolTip(plainToolTip(m_picturePath));
 }
 
 void QuestionsPage::enableHelp()

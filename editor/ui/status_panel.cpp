@@ -15,6 +15,7 @@ QLabel* valuePanel(const QString& name, QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setMinimumWidth(50);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -3,6 +3,8 @@
 #include "stats/core/item_analysis_table.h"
 #include "stats/core/stats_texts.h"
 
+#include "common/ui/plain_text.h"
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -35,6 +37,9 @@ ItemAnalysisPage::ItemAnalysisPage(QWidget* parent)
     m_title->setStyleSheet(QStringLiteral("color: navy;"));
     m_title->setWordWrap(true);
     m_figures->setWordWrap(true);
+    // Test titles and question texts from result files.
+    m_title->setTextFormat(Qt::PlainText);
+    m_figures->setTextFormat(Qt::PlainText);
 
     m_grid->setHorizontalHeaderLabels(itemAnalysisHeaders());
     const QStringList hints = itemAnalysisHeaderHints();
@@ -107,7 +112,7 @@ void ItemAnalysisPage::render()
             if (isNumberColumn(column))
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (column == kItemQuestion)
-                item->setToolTip(cells[column]);
+                item->setToolTip(plainToolTip(cells[column]));
             if (marked)
                 item->setBackground(kMarkedRow);
             m_grid->setItem(row, column, item);

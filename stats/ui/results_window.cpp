@@ -22,6 +22,7 @@
 #include "common/ui/colors.h"
 #include "common/ui/login_dialog.h"
 #include "common/ui/options_dialog.h"
+#include "common/ui/plain_text.h"
 #include "common/ui/platform_services.h"
 
 #include <QAction>
@@ -100,8 +101,10 @@ public:
         QFont font(QStringLiteral("Arial"));
         font.setPointSize(9);
         font.setBold(true);
-        for (QLabel* label : {m_grey, m_navy})
+        for (QLabel* label : {m_grey, m_navy}) {
             label->setFont(font);
+            label->setTextFormat(Qt::PlainText); // a name or a title from a result file
+        }
         m_grey->setStyleSheet(QStringLiteral("color: gray;"));
         m_navy->setStyleSheet(QStringLiteral("color: navy;"));
         m_navy->raise();
@@ -211,6 +214,7 @@ ResultsWindow::ResultsWindow(QWidget* parent)
 
     m_shownPathLabel = new QLabel(this);
     m_shownPathLabel->setObjectName(QStringLiteral("Label15"));
+    m_shownPathLabel->setTextFormat(Qt::PlainText);
     m_shownPathLabel->hide();
     FormCreate();
 }
@@ -294,6 +298,7 @@ QWidget* ResultsWindow::buildLeftPane()
 
     m_countLabel = new QLabel(kCountBeforeLogin, m_pagePanel);
     m_countLabel->setObjectName(QStringLiteral("Panel7"));
+    m_countLabel->setTextFormat(Qt::PlainText);
     m_countLabel->setFrameShape(QFrame::Panel);
     m_countLabel->setFrameShadow(QFrame::Sunken);
     m_countLabel->installEventFilter(this);
@@ -412,6 +417,7 @@ QWidget* ResultsWindow::buildDetailPane()
     for (int i = 0; i < 3; ++i) {
         m_summary[i] = new QLabel(placeholders[i], summary);
         m_summary[i]->setObjectName(QStringLiteral("Label%1").arg(6 + i));
+        m_summary[i]->setTextFormat(Qt::PlainText);
         summaryLayout->addWidget(m_summary[i]);
     }
     layout->addWidget(summary);
@@ -550,7 +556,7 @@ void ResultsWindow::FormActivate()
     } else if (!m_admitted || who != m_admittedSession) {
         // A new login: one pass. Activations after it change nothing.
         m_admittedSession = who;
-        m_picture->setToolTip(loggedInHint(session.userName, session.role));
+        m_picture->setToolTip(plainToolTip(loggedInHint(session.userName, session.role)));
         if (m_login)
             m_login->hide();
         openGate();
@@ -629,7 +635,7 @@ void ResultsWindow::LoadResultList()
     showRows(sorted);
     growFilterLists();
     m_countLabel->setText(recordCountText(listing));
-    m_countLabel->setToolTip(skippedFilesHint(listing));
+    m_countLabel->setToolTip(plainToolTip(skippedFilesHint(listing)));
 
     const int current = m_list->currentRow();
     if (current >= 0 && current < m_rows.size()) {
@@ -837,7 +843,7 @@ void ResultsWindow::showDetail(bool fromClick)
         return;
     }
     const ResultDetail& detail = read.detail;
-    m_detailBook->setToolTip(detail.hint);
+    m_detailBook->setToolTip(plainToolTip(detail.hint));
     for (QLabel* label : m_testLabels)
         label->setText(detail.testText);
     for (QLabel* label : m_nameLabels)

@@ -2,10 +2,10 @@
 // One attempt at a test, from its first question to its end, as a state
 // machine: Running until the last position is answered, the time runs out or
 // the user breaks off; then Closed. Every event returns an AttemptOutcome
-// saying what the test window must do; the window applies it in this order:
+// saying what the test window must do. Its result file write comes first
+// (ResultFileKeeper::record), then the window shows the rest in this order:
 //   indicators -> reaction / warning box -> question to show (tabs) ->
-//   result file write -> on finishing: hide the test window, final message,
-//   results window.
+//   on finishing: hide the test window, final message, results window.
 // The clock is the caller's: tick() once per second while the attempt runs;
 // a timed test counts down, and every running attempt asks for a rewrite of
 // its result file at least every kRewriteSeconds, so that its last write tells

@@ -8,8 +8,10 @@
 #include "common/core/number_list_file.h"
 #include "common/core/strict_int.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QSet>
+
+#include <filesystem>
 
 namespace examora::tester {
 
@@ -117,6 +119,17 @@ QString keyFileBaseName(const QString& keyFileName)
 
 namespace {
 
+// Something is there under this name: a file, a folder, a link (dangling or
+// not: the link itself counts, it is never followed).
+bool nameTaken(const QString& path)
+{
+    std::error_code code;
+    const std::filesystem::file_status status =
+        std::filesystem::symlink_status(QFile::encodeName(path).toStdString(), code);
+    return std::filesystem::status_known(status) &&
+           status.type() != std::filesystem::file_type::not_found;
+}
+
 // ".000", ".001", ... ".999", ".1000", ... without the dot.
 QString counterExtension(int counter)
 {
@@ -140,11 +153,13 @@ QString ChooseResultFileName(const QString& resultsFolder, const QString& keyFil
         if (taken.contains(counter))
             continue;
         const QString path = resultsFolder + base + counterExtension(counter);
+        // Exclusive creation never follows a link standing under the name.
         if (createFileExclusively(path))
             return path;
-        // Taken by an earlier attempt (or by another tester this very moment): try the next.
-        // A name that is free but cannot be created means the folder cannot be written.
-        if (!QFileInfo::exists(path))
+        // Taken in any way (an earlier attempt, another tester this very moment,
+        // anything planted there): try the next. A name that is free but cannot
+        // be created means the folder cannot be written.
+        if (!nameTaken(path))
             return path;
     }
 }

@@ -53,10 +53,10 @@ QStringList resultFileLines(const ResultFileState& state, const QDateTime& now);
 
 // The first free name "<key file base>.000", ".001", ... in the results folder,
 // found from one listing of the user's files, then created empty and
-// exclusively so that no other tester takes it (a name taken meanwhile
-// moves on to the next). When the
-// folder cannot be written the first free name is returned all the same (the
-// writes then fail silently).
+// exclusively so that no other tester takes it. A name taken in any way (a
+// file, a folder, a link, dangling or not, never followed) moves on to the
+// next. When the folder cannot be written the first free name is returned all
+// the same (the writes then fail silently).
 QString ChooseResultFileName(const QString& resultsFolder, const QString& keyFileName);
 
 // Replaces the file atomically with a fresh key; false when it could not be

@@ -32,6 +32,15 @@ void ResultFileKeeper::keep(const std::optional<ResultFileState>& requested,
         m_unsaved = !WriteResultFile(m_path, current(), now);
 }
 
+AttemptOutcome ResultFileKeeper::record(AttemptOutcome outcome, const Attempt& attempt,
+                                        const QDateTime& now)
+{
+    keep(
+        outcome.resultFile, [&attempt] { return attempt.resultFileState(); }, now);
+    outcome.resultFile.reset();
+    return outcome;
+}
+
 Notice ResultFileKeeper::lostNotice() const
 {
     return resultNotSavedNotice(QFileInfo(m_path).path() + u'/', true);

@@ -37,6 +37,13 @@ public:
     void keep(const std::optional<ResultFileState>& requested,
               const std::function<ResultFileState()>& current, const QDateTime& now);
 
+    // Writes what an outcome of `attempt` asks for (as keep() does) and hands
+    // the outcome back with nothing left to write. Nothing of an outcome is
+    // shown before this: a reaction, the next question or the final message
+    // on screen while the answer they follow is not on disk would let a reset
+    // of the machine take that answer back.
+    AttemptOutcome record(AttemptOutcome outcome, const Attempt& attempt, const QDateTime& now);
+
     // The last write failed: the file does not hold the attempt's state.
     bool unsaved() const { return m_unsaved; }
     const QString& path() const { return m_path; }

@@ -2,8 +2,13 @@
 
 #include "tester/core/tester_texts.h"
 
+#include "tester/core/question_builder.h"
+
 #include "common/core/folder_listing.h"
 #include "common/core/formats.h"
+
+#include <QFileInfo>
+#include <QSet>
 
 namespace examora::tester {
 namespace {
@@ -41,26 +46,90 @@ Notice refusal(const QString& reason, int attemptsLeft)
     return Notice{text, kResumeTitle, NoticeIcon::Error};
 }
 
-ResumePoint resumePoint(const ResultFileState& stored, const QDateTime& writtenAt,
-                        const QDateTime& now)
+// The file was written for this user: under his key file's name and with his name.
+bool isOwnAttempt(const QString& resultFilePath, const StoredResult& stored,
+                  const LoginSession& session)
+{
+    const QString fileBase = keyFileBaseName(QFileInfo(resultFilePath).fileName());
+    const QString ownBase = keyFileBaseName(session.keyFileName);
+    return !ownBase.isEmpty() && fileBase.compare(ownBase, Qt::CaseInsensitive) == 0 &&
+           stored.state.userName == storedResultText(session.userName);
+}
+
+// Sums of the scores of every choice of marked rows (at least one), added in
+// row order as the confirmation adds them; nothing when there are too many.
+constexpr qsizetype kMostSums = 1 << 16;
+std::optional<QSet<double>> markedSums(const QList<AnswerRow>& answers)
+{
+    QSet<double> sums;
+    for (const AnswerRow& answer : answers) {
+        const std::optional<double> value = parseDecimal(answer.score);
+        if (!value)
+            continue;
+        QSet<double> next = sums;
+        next.insert(0 + *value);
+        for (double sum : std::as_const(sums))
+            next.insert(sum + *value);
+        if (next.size() > kMostSums)
+            return std::nullopt;
+        sums = std::move(next);
+    }
+    return sums;
+}
+
+// The value of an answered position's points as the question of the test
+// gives them: a single choice's points are the score text of one of its
+// answers, a multiple choice's the sum of some marked answers. Nothing when
+// no answer of the question gives these points.
+std::optional<double> pointsFromTest(const QStringList& testText, const QString& testFolder,
+                                     const QString& variantId, const QString& points)
+{
+    const QuestionBuild build = BuildQuestion(testText, variantId, testFolder, QuestionView{},
+                                              [](const QString&) { return false; });
+    if (!build.shown)
+        return std::nullopt;
+    const QList<AnswerRow>& answers = build.view.answers;
+    if (!build.view.multipleChoice) {
+        for (const AnswerRow& answer : answers) {
+            if (answer.score == points)
+                return parseDecimal(answer.score);
+        }
+        return std::nullopt;
+    }
+    const std::optional<double> value = parseDecimal(points);
+    if (!value)
+        return std::nullopt;
+    if (const std::optional<QSet<double>> sums = markedSums(answers)) {
+        for (double sum : *sums) {
+            if (formatGeneral(sum) == points)
+                return sum;
+        }
+        return std::nullopt;
+    }
+    // Too many answers to try every choice: at least within what they can give.
+    double lowest = 0;
+    double highest = 0;
+    for (const AnswerRow& answer : answers) {
+        const double score = parseDecimal(answer.score).value_or(0);
+        (score < 0 ? lowest : highest) += score;
+    }
+    return lowest <= *value && *value <= highest ? value : std::nullopt;
+}
+
+ResumePoint resumePoint(const TestRun& run, const ResultFileState& stored,
+                        const QDateTime& writtenAt, const QDateTime& now, double score)
 {
     ResumePoint point;
-    double score = 0;
-    bool pointsReadable = true;
+    point.score = score;
     qint64 answeredTime = 0;
     for (const ResultsRow& row : stored.rows) {
-        if (row.points.isEmpty())
-            continue;
-        const auto points = parseDecimal(row.points);
-        pointsReadable = pointsReadable && points.has_value();
-        score += points.value_or(0);
-        answeredTime += parseSeconds(row.timeTaken).value_or(0);
+        if (!row.points.isEmpty())
+            answeredTime += parseSeconds(row.timeTaken).value_or(0);
     }
-    // The points as given are exact; the stored total is rounded to two decimals.
-    point.score = pointsReadable ? score : stored.score;
-    if (stored.timed) {
-        const qint64 limit = stored.limitSeconds;
-        const qint64 used = stored.spentSeconds + qMax<qint64>(0, writtenAt.secsTo(now));
+    if (run.timed) {
+        const qint64 limit = run.timeLimitSeconds;
+        const qint64 spent = stored.timed ? stored.spentSeconds : 0;
+        const qint64 used = spent + qMax<qint64>(0, writtenAt.secsTo(now));
         point.remainingSeconds = int(qBound<qint64>(0, limit - used, limit));
         point.remainingAtLastAnswer =
             int(qBound<qint64>(point.remainingSeconds, limit - answeredTime, limit));
@@ -100,13 +169,23 @@ Notice resumeQuestion()
     return Notice{kResumeQuestion, kResumeTitle, NoticeIcon::Question, true};
 }
 
+int resumedTimeLimitSeconds(const TestRun& run, const LoginSession& session)
+{
+    Q_UNUSED(session);
+    return run.timeLimitSeconds;
+}
+
 Resumption prepareResumption(const QString& resultFilePath, const CatalogueRow& row,
-                             const QDateTime& now)
+                             const LoginSession& session, const QDateTime& now)
 {
     Resumption resumption;
     const std::optional<StoredResult> stored = readResultFile(resultFilePath);
     if (!stored || !isOpenAttemptAt(*stored, row)) {
         resumption.refusal = refusal(kAttemptGoneReason, row.attemptsLeft);
+        return resumption;
+    }
+    if (!isOwnAttempt(resultFilePath, *stored, session)) {
+        resumption.refusal = refusal(kNotOwnAttemptReason, row.attemptsLeft);
         return resumption;
     }
     if (const std::optional<Notice> busy = busyNotice(*stored, now)) {
@@ -118,11 +197,12 @@ Resumption prepareResumption(const QString& resultFilePath, const CatalogueRow& 
         resumption.refusal = refusal(kTestUnreadableReason + row.path, row.attemptsLeft);
         return resumption;
     }
-    return rebuildAttempt(*stored, row, text.lines, now);
+    return rebuildAttempt(*stored, row, text.lines, session, now);
 }
 
 Resumption rebuildAttempt(const StoredResult& stored, const CatalogueRow& row,
-                          const QStringList& testText, const QDateTime& now)
+                          const QStringList& testText, const LoginSession& session,
+                          const QDateTime& now)
 {
     Resumption resumption;
     QStringList drawnIds;
@@ -142,18 +222,29 @@ Resumption rebuildAttempt(const StoredResult& stored, const CatalogueRow& row,
         return resumption;
     }
 
+    // The file is the student's own to edit: the limit and the points come
+    // from the test; only the answers given and the times are the file's.
     TestRun& run = *loaded.run;
-    // The attempt keeps the clock it started with.
-    run.timed = stored.state.timed;
-    run.timeLimitSeconds = int(stored.state.limitSeconds);
+    run.timeLimitSeconds = resumedTimeLimitSeconds(run, session);
+    double score = 0;
     for (int position = 0; position < run.resultsTable.size(); ++position) {
         const ResultsRow& before = stored.state.rows[position];
         ResultsRow& after = run.resultsTable[position];
         after.questionText = before.questionText;
+        if (before.points.isEmpty())
+            continue;
+        const std::optional<double> points =
+            pointsFromTest(testText, run.testFolder(), before.variantId, before.points);
+        if (!points) {
+            resumption.refusal =
+                refusal(kPointsNotFromTestReason.arg(before.variantId), row.attemptsLeft);
+            return resumption;
+        }
         after.points = before.points;
         after.timeTaken = before.timeTaken;
+        score += *points;
     }
-    resumption.point = resumePoint(stored.state, stored.writtenAt, now);
+    resumption.point = resumePoint(run, stored.state, stored.writtenAt, now, score);
     resumption.run = std::move(run);
     return resumption;
 }

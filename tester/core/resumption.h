@@ -4,7 +4,8 @@
 // answered positions with their points and times, the time spent and the
 // moment of the last write. The test is loaded again with those positions.
 // The time of a timed test runs on while the tester is down:
-//   remaining = limit - (time spent + time since the last write).
+//   remaining = limit - (time spent + time since the last write),
+// the limit being the test's (resumedTimeLimitSeconds), not the file's.
 // A running attempt rewrites its file at least every kRewriteSeconds
 // (attempt.h), so a file written less than kResumeQuietSeconds ago may belong
 // to a tester still running elsewhere and is not offered.
@@ -14,6 +15,8 @@
 #include "tester/core/notice.h"
 #include "tester/core/result_file.h"
 #include "tester/core/test_run.h"
+
+#include "common/core/login_session.h"
 
 #include <QDateTime>
 #include <QString>
@@ -54,11 +57,21 @@ struct Resumption
 };
 
 // Reads the result file and the test file of the row again (both may have
-// changed since the question) and rebuilds the attempt as of `now`.
+// changed since the question) and rebuilds the attempt as of `now`. The file
+// is the student's own to edit, so it is believed only as far as it must be:
+// it must be his (his key file's name, his name), every answered position's
+// points must be what an answer of the test gives, and the time limit and
+// the score come from the test.
 Resumption prepareResumption(const QString& resultFilePath, const CatalogueRow& row,
-                             const QDateTime& now);
+                             const LoginSession& session, const QDateTime& now);
 // The rebuilding alone, from an open attempt and the test text read.
 Resumption rebuildAttempt(const StoredResult& stored, const CatalogueRow& row,
-                          const QStringList& testText, const QDateTime& now);
+                          const QStringList& testText, const LoginSession& session,
+                          const QDateTime& now);
+
+// The time limit a resumed attempt of this user runs with, from the test as
+// loaded again (never the limit its file stores). Time granted to the user
+// beyond the test's limit is to be applied here.
+int resumedTimeLimitSeconds(const TestRun& run, const LoginSession& session);
 
 } // namespace examora::tester

@@ -94,6 +94,12 @@ inline const QString kQuestionGoneReason =
                    "который в ней был, в тесте больше нет.");
 inline const QString kTestErrorReason = QStringLiteral("В тесте ошибка: ");
 inline const QString kNoQuestionsReason = QStringLiteral("В тесте нет ни одного вопроса.");
+inline const QString kNotOwnAttemptReason =
+    QStringLiteral("Файл результата этой попытки записан не на Ваше имя.");
+// %1: the id of the question.
+inline const QString kPointsNotFromTestReason =
+    QStringLiteral("Баллы за вопрос \"%1\" в файле результата не даёт ни один ответ теста: "
+                   "файл результата или тест изменён после начала этой попытки.");
 
 // Loading a test.
 // %1: the line's text; %2: its number in the test.

@@ -13,6 +13,7 @@
 #include "common/core/test_format.h"
 #include "common/ui/colors.h"
 #include "common/ui/login_dialog.h"
+#include "common/ui/plain_text.h"
 #include "common/ui/round_button.h"
 
 #include <QCloseEvent>
@@ -105,6 +106,7 @@ CatalogueWindow::CatalogueWindow(QWidget* parent)
     stripColors.setColor(QPalette::Window, colorFromWindowsValue(kSystemActiveCaption));
     m_progressStrip->setPalette(stripColors);
     m_progressCaption->setObjectName(QStringLiteral("ProgressCaption"));
+    m_progressCaption->setTextFormat(Qt::PlainText);
     m_progressCaption->setGeometry(1, 1, kProgressFrameWidth, 20);
     m_progressCaption->setAlignment(Qt::AlignCenter);
     m_progressFrame->hide();
@@ -135,7 +137,7 @@ void CatalogueWindow::FormActivate()
         return;
     }
     m_gate.userAdmitted();
-    m_passwordButton->setToolTip(session.userHint());
+    m_passwordButton->setToolTip(plainToolTip(session.userHint()));
     if (m_login)
         m_login->hide();
     centreOnScreen();

@@ -30,6 +30,7 @@ InfoWindow::InfoWindow(QWidget* parent)
     m_caption->setObjectName(QStringLiteral("Label2"));
     for (QLabel* label : {m_captionShadow, m_caption}) {
         label->setFont(arialFont(24, true));
+        label->setTextFormat(Qt::PlainText);
         label->setText(InfoCaptions::kHelp);
         label->setGeometry(20, 16, kWidth - 100, 32);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -101,11 +101,14 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     styleHeading(m_heading, kResultsHeading, 24);
     m_title->setObjectName(QStringLiteral("Label2"));
     m_title->setFont(arialFont(16, true));
+    m_title->setTextFormat(Qt::PlainText);
     m_answeredLine->setObjectName(QStringLiteral("Label3"));
     m_scoreLine->setObjectName(QStringLiteral("Label4"));
     m_timeLine->setObjectName(QStringLiteral("Label5"));
-    for (QLabel* line : {m_answeredLine, m_scoreLine, m_timeLine})
+    for (QLabel* line : {m_answeredLine, m_scoreLine, m_timeLine}) {
         line->setFont(arialFont(14, false));
+        line->setTextFormat(Qt::PlainText);
+    }
 
     m_grid->setObjectName(QStringLiteral("StringGrid1"));
     m_grid->setColumnCount(kColumnCount);

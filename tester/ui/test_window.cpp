@@ -152,7 +152,7 @@ bool TestWindow::resumeTest(const CatalogueRow& row, const QString& resultFilePa
 {
     if (m_attempt && m_attempt->running())
         return false;
-    Resumption resumption = prepareResumption(resultFilePath, row, m_clock());
+    Resumption resumption = prepareResumption(resultFilePath, row, loginSession(), m_clock());
     if (!resumption.run) {
         const bool newAttempt =
             showNotice(*resumption.refusal) == MessageAnswer::Yes && resumption.refusal->yesNo;
@@ -190,10 +190,15 @@ void TestWindow::showTestScreen(const TestRun& run)
     activateWindow();
 }
 
-void TestWindow::apply(const AttemptOutcome& outcome)
+void TestWindow::apply(const AttemptOutcome& event)
 {
-    if (!outcome.changed)
+    if (!event.changed)
         return;
+    // Written before anything of it is shown (the reaction box above all).
+    const AttemptOutcome outcome = m_keeper->record(event, *m_attempt, m_clock());
+    m_unsavedMark->setVisible(m_keeper->unsaved());
+    m_unsavedMark->raise();
+
     m_screen->setScoreText(outcome.scoreText);
     if (!outcome.timeText.isEmpty())
         m_screen->setTimeText(outcome.timeText, outcome.timeWarning);
@@ -207,7 +212,7 @@ void TestWindow::apply(const AttemptOutcome& outcome)
         setEnabled(true);
         // The timer runs on while a box is open. When it ended the attempt
         // meanwhile, that end is written and shown already: the rest of this
-        // outcome (next question, an open write) would undo it.
+        // outcome (the next question) would undo it.
         if (!outcome.finished && m_attempt && !m_attempt->running())
             return;
     }
@@ -225,11 +230,6 @@ void TestWindow::apply(const AttemptOutcome& outcome)
             m_info->showContent(*display.error);
     }
     m_screen->setAnswerMarks(outcome.marks);
-
-    m_keeper->keep(
-        outcome.resultFile, [this] { return m_attempt->resultFileState(); }, m_clock());
-    m_unsavedMark->setVisible(m_keeper->unsaved());
-    m_unsavedMark->raise();
 
     if (outcome.finished)
         finishAttempt(outcome);

@@ -3,8 +3,8 @@
 // question screen in it. Data flow: startTest() loads the test (LoadTestRun)
 // and creates the Attempt (resumeTest() rebuilds an interrupted one); every
 // user action and every timer tick goes to the Attempt, and the
-// AttemptOutcome it returns is applied in order: indicators and marks ->
-// reaction or warning box -> question and tabs -> result file write -> at
+// AttemptOutcome it returns is applied in order: result file write ->
+// indicators and marks -> reaction or warning box -> question and tabs -> at
 // the end: hide, final message, results window.
 // The result file is kept by a ResultFileKeeper: an attempt whose file cannot
 // be created does not start; while later writes fail a red mark is shown and
@@ -75,7 +75,7 @@ protected:
 
 private:
     void showTestScreen(const TestRun& run);
-    void apply(const AttemptOutcome& outcome);
+    void apply(const AttemptOutcome& event);
     void finishAttempt(const AttemptOutcome& outcome);
     // Lets the screen grow beyond the window where the question window needs it.
     void fitScreen();

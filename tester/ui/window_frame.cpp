@@ -26,6 +26,7 @@ QFont arialFont(int pixels, bool bold)
 
 void styleHeading(QLabel* heading, const QString& text, int pixels)
 {
+    heading->setTextFormat(Qt::PlainText);
     heading->setText(text);
     heading->setFont(arialFont(pixels, true));
     QPalette white = heading->palette();

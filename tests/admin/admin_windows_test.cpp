@@ -26,12 +26,14 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace examora::admin {
@@ -737,6 +739,34 @@ TEST_F(AdminWindowsTest, HelpAboutAndSettings)
     QWidget* options = accounts()->findChild<QWidget*>("TOptionWindow");
     ASSERT_NE(options, nullptr);
     EXPECT_TRUE(options->isVisible());
+}
+
+// Names and groups come from key files: shown as they stand, never as rich
+// text (an <img> naming a FIFO would block the program for ever).
+TEST_F(AdminWindowsTest, NamesAndGroupsFromKeyFilesAreShownAsPlainText)
+{
+    const QString name = R"(<img src="/nonexistent/fifo">)";
+    const QString group = "<b>ИТ-11</b>";
+    m_persons.add({"10000009.KEY", "9999", "Администратор", "10000001.KEY", name, group});
+    m_persons.add({"10000007.KEY", "7777", "Студент", "10000009.KEY", "<i>Павлов</i>", group});
+    logIn("9999");
+    ASSERT_TRUE(accounts()->isVisible());
+    const QList<QLabel*> labels = accounts()->statusBar()->findChildren<QLabel*>();
+    const auto status = std::find_if(labels.begin(), labels.end(), [&](const QLabel* label) {
+        return label->text() == accounts()->statusText();
+    });
+    ASSERT_NE(status, labels.end());
+    EXPECT_EQ((*status)->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(accounts()->statusText().contains(name));
+    EXPECT_TRUE(tabTexts().contains(group));
+    accounts()->grab();
+
+    doubleClickRow("<i>Павлов</i>");
+    ASSERT_TRUE(dialog()->isVisible());
+    EXPECT_EQ(find<QLineEdit>(dialog(), "Edit1")->text(), "<i>Павлов</i>");
+    for (QLabel* label : dialog()->findChildren<QLabel*>())
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+    dialog()->grab();
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "tests/support/temp_folder.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPalette>
 #include <QTest>
 #include <QTimer>
@@ -65,6 +67,34 @@ TEST(QtPlatformServices, EnterAnswersTheDefaultButtonOfAQuestion)
             EXPECT_EQ(answer, key == Qt::Key_Return ? c.enter : c.escape);
         }
     }
+    setPlatformServices(std::move(previous));
+}
+
+// A name from a file that looks like markup is shown as it stands: as rich
+// text an <img> naming a FIFO would block the program for ever.
+TEST(QtPlatformServices, AMessageIsPlainTextWhateverItHolds)
+{
+    std::unique_ptr<PlatformServices> previous =
+        setPlatformServices(std::make_unique<QtPlatformServices>());
+    const QString text = R"(<img src="/nonexistent/fifo"> <b>Иванов</b>)";
+    Qt::TextFormat boxFormat = Qt::AutoText;
+    Qt::TextFormat labelFormat = Qt::AutoText;
+    QString labelText;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        boxFormat = box->textFormat();
+        if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            labelFormat = label->textFormat();
+            labelText = label->text();
+        }
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    platformServices().showMessage(text, "<b>Тест</b>", MessageIcon::Warning, MessageButtons::Ok);
+    EXPECT_EQ(boxFormat, Qt::PlainText);
+    EXPECT_EQ(labelFormat, Qt::PlainText);
+    EXPECT_EQ(labelText, text);
     setPlatformServices(std::move(previous));
 }
 

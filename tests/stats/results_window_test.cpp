@@ -838,3 +838,43 @@ TEST(StatsProgram, ShowsTheBrowserThatAsksForALoginFirst)
     program.resultsWindow()->N3Click(); // Yes: the program ends
     EXPECT_EQ(endRequests, 1);
 }
+
+// Names, titles and question texts come from files any student can write: a
+// name that looks like markup is shown as it stands, never as rich text (an
+// <img> naming a FIFO would block the window for ever).
+TEST_F(ResultsWindowTest, TextFromAResultFileIsShownAsPlainText)
+{
+    const QString name = R"(<img src="/nonexistent/fifo">)";
+    const QString title = "<b>Физика</b>";
+    const QString question = R"(<img src="/nonexistent/q">?)";
+    ResultFixture forged;
+    forged.name = name;
+    forged.group = "<i>ИТ</i>";
+    forged.title = title;
+    forged.blocks = {questionBlock(question, "1", "1", "0:00:20")};
+    writeResult("10000003.000", forged);
+    logIn(kRoleTeacher);
+
+    for (const char* shown : {"Label11", "Label14"}) {
+        EXPECT_EQ(find<QLabel>(shown)->textFormat(), Qt::PlainText) << shown;
+        EXPECT_EQ(label(shown), name + " (<i>ИТ</i>)");
+    }
+    for (const char* shown : {"Label12", "Label13"}) {
+        EXPECT_EQ(find<QLabel>(shown)->textFormat(), Qt::PlainText) << shown;
+        EXPECT_EQ(label(shown), title);
+    }
+    for (const char* shown : {"Label6", "Label7", "Label8", "Panel7", "Label15"})
+        EXPECT_EQ(find<QLabel>(shown)->textFormat(), Qt::PlainText) << shown;
+
+    find<QTabWidget>("TabbedNotebook2")->setCurrentIndex(1);
+    for (const char* shown : {"ItemAnalysisTitle", "ItemAnalysisFigures"})
+        EXPECT_EQ(find<QLabel>(shown)->textFormat(), Qt::PlainText) << shown;
+    EXPECT_EQ(label("ItemAnalysisTitle"), "Тест: " + title);
+    const QTableWidgetItem* cell = find<QTableWidget>("ItemAnalysisGrid")->item(0, kItemQuestion);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->text(), question);
+    // A tool tip has no format of its own: the markup is escaped.
+    EXPECT_FALSE(cell->toolTip().contains("<img")) << cell->toolTip().toStdString();
+    EXPECT_TRUE(cell->toolTip().contains("&lt;img"));
+    m_window->grab(); // drawn without loading anything
+}

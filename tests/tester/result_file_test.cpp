@@ -1,6 +1,7 @@
 #include "tester/core/result_file.h"
 #include "tester/core/result_file_keeper.h"
 
+#include "attempt_setup.h"
 #include "tests/support/temp_folder.h"
 
 #include "common/core/number_list_file.h"
@@ -9,7 +10,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+
+#include <cstdio>
+#include <functional>
+
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace examora;
 using namespace examora::tester;
@@ -188,6 +199,115 @@ TEST(ChooseResultFileName, FirstFreeNameCreatedExclusively)
     EXPECT_EQ(ChooseResultFileName(results, "00077777.KEY"), results + "00077777.001");
 }
 
+// A name planted in the results folder, as a link, by somebody who can
+// create files there: skipped, and nothing is ever written through a link.
+TEST(ChooseResultFileName, ALinkUnderTheNextNameIsSkippedAndNeverWrittenThrough)
+{
+    TempFolder folder;
+    const QString results = folder.makeFolder("RESULT/");
+    const QString victim = folder.write("OTHER/00099999.000", "another's result");
+    const QString nowhere = folder.file("missing/fifo");
+    ASSERT_TRUE(QFile::link(nowhere, results + "00012345.000")); // dangling
+    ASSERT_TRUE(QFile::link(victim, results + "00012345.001"));
+
+    Notice error;
+    auto keeper = ResultFileKeeper::create(results, "00012345.KEY", sampleState(), kNow, &error);
+    ASSERT_TRUE(keeper) << error.text.toStdString();
+    EXPECT_EQ(keeper->path(), results + "00012345.002");
+    EXPECT_TRUE(QFileInfo(results + "00012345.000").isSymLink());
+    EXPECT_TRUE(QFileInfo(results + "00012345.001").isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
+    EXPECT_EQ(folder.read("OTHER/00099999.000"), "another's result");
+
+    // The attempt's own file turned into a link meanwhile: the next write
+    // replaces the link, the file it names stays as it was.
+    ASSERT_TRUE(QFile::remove(keeper->path()));
+    ASSERT_TRUE(QFile::link(victim, keeper->path()));
+    ResultFileState state = sampleState();
+    state.closed = true;
+    keeper->keep(state, {}, kNow);
+    EXPECT_FALSE(keeper->unsaved());
+    EXPECT_FALSE(QFileInfo(keeper->path()).isSymLink());
+    EXPECT_EQ(readNumberListFile(keeper->path(), FileKind::ResultFile).lines.value(2), "ЗАКРЫТ");
+    EXPECT_EQ(folder.read("OTHER/00099999.000"), "another's result");
+}
+
+// A Unix user made for one test and removed after it.
+class SystemUser
+{
+public:
+    explicit SystemUser(const QString& name) : m_name(name)
+    {
+        QProcess::execute("userdel", {m_name}); // a leftover of an interrupted run
+        if (QProcess::execute("useradd", {"-M", "-r", "-s", "/usr/sbin/nologin", m_name}) != 0)
+            return;
+        if (const passwd* entry = ::getpwnam(m_name.toLocal8Bit().constData())) {
+            m_uid = entry->pw_uid;
+            m_gid = entry->pw_gid;
+            m_made = true;
+        }
+    }
+    ~SystemUser()
+    {
+        if (m_made)
+            QProcess::execute("userdel", {m_name});
+    }
+    bool made() const { return m_made; }
+
+    // Runs `body` in a child process as this user; its exit code, -1 when it died.
+    int run(const std::function<int()>& body) const
+    {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(m_gid) != 0 || ::setuid(m_uid) != 0)
+                ::_exit(90);
+            ::_exit(body());
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    QString m_name;
+    uid_t m_uid = 0;
+    gid_t m_gid = 0;
+    bool m_made = false;
+};
+
+// The lab's sticky results folder: one student plants a dangling link under
+// another's next result name; the other's attempt still starts, next door.
+TEST(ResultFileKeeper, ALinkPlantedByAnotherStudentDoesNotStopHisAttempt)
+{
+    if (::geteuid() != 0) {
+        std::puts("SKIPPED: students are made with useradd, which needs root");
+        GTEST_SKIP();
+    }
+    SystemUser planter("examora-t-planter");
+    SystemUser student("examora-t-student");
+    ASSERT_TRUE(planter.made() && student.made());
+    TempFolder folder;
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                         QFile::ExeOwner | QFile::ReadOther |
+                                                         QFile::ExeOther));
+    const QString results = folder.makeFolder("RESULT/");
+    ASSERT_EQ(::chmod(QFile::encodeName(results).constData(), 01777), 0);
+    const QByteArray link = QFile::encodeName(results + "00012345.000");
+    ASSERT_EQ(planter.run([&] { return ::symlink("/nonexistent/fifo", link.constData()); }), 0);
+
+    const int started = student.run([&] {
+        const auto keeper =
+            ResultFileKeeper::create(results, "00012345.KEY", sampleState(), kNow, nullptr);
+        if (!keeper)
+            return 1;
+        return keeper->path() == results + "00012345.001" ? 0 : 2;
+    });
+    EXPECT_EQ(started, 0) << "1: the attempt did not start, 2: another name";
+    EXPECT_TRUE(QFileInfo(results + "00012345.000").isSymLink());
+    EXPECT_EQ(readNumberListFile(results + "00012345.001", FileKind::ResultFile).lines.value(3),
+              "Петров");
+}
+
 TEST(ChooseResultFileName, CounterGoesBeyond999)
 {
     TempFolder folder;
@@ -299,6 +419,34 @@ TEST(ResultFileKeeper, AFailedWriteIsRetriedAtEveryEventUntilOneSucceeds)
     // Saved: an event that asks for no write writes nothing.
     keeper->keep(std::nullopt, current, kNow);
     EXPECT_EQ(currentAsked, 2);
+}
+
+// The reaction box of an answer is shown only once the answer is on disk:
+// the outcome that carries it comes back from the keeper written.
+TEST(ResultFileKeeper, AnAnswerIsWrittenBeforeItsReactionIsHandedOut)
+{
+    using namespace examora::testing;
+    TestSpec spec;
+    spec.map = fixedMap({"1", "2"});
+    spec.variants = {singleChoice("1", {"0", "1"}, "Ответ неверный!"), singleChoice("2", {"1"})};
+    AttemptSetup setup(spec, kNow);
+    ASSERT_TRUE(setup.load(1));
+    Attempt& attempt = setup.attempt();
+    KeptStart start = startKeptAttempt(attempt, setup.results(), kStudentKeyFile, kNow);
+    ASSERT_TRUE(start.keeper);
+
+    const AttemptOutcome shown = start.keeper->record(attempt.answer(0), attempt, kNow.addSecs(7));
+    ASSERT_TRUE(shown.reaction);
+    EXPECT_EQ(shown.reaction->text, "Ответ неверный!");
+    EXPECT_FALSE(shown.resultFile); // nothing left for the window to write
+    const QStringList lines = readNumberListFile(start.keeper->path(), FileKind::ResultFile).lines;
+    ASSERT_GE(lines.size(), 23);
+    EXPECT_EQ(lines[2], "ОТКРЫТ");
+    EXPECT_EQ(lines[5], "1");  // answered
+    EXPECT_EQ(lines[7], "0");  // score
+    EXPECT_EQ(lines[15], "0"); // the first position's points
+    EXPECT_EQ(lines[17], "0:00:00");
+    EXPECT_EQ(lines[11], "31.12.2024 23:59:08");
 }
 
 TEST(KeyFileBaseName, CutsTheExtension)

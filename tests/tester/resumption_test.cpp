@@ -10,6 +10,8 @@
 
 #include <QFile>
 
+#include <functional>
+
 using namespace examora;
 using namespace examora::tester;
 using namespace examora::testing;
@@ -63,7 +65,7 @@ public:
             return {};
         }
         EXPECT_EQ(search.offer->resultFilePath, m_resultPath);
-        Resumption resumption = prepareResumption(m_resultPath, row(attemptsLeft), now);
+        Resumption resumption = prepareResumption(m_resultPath, row(attemptsLeft), student(), now);
         if (resumption.run)
             m_attempt.emplace(*resumption.run, student(), PictureCheck{}, resumption.point);
         return resumption;
@@ -242,7 +244,8 @@ TEST(Resumption, AnAttemptWrittenLessThanTwoMinutesAgoIsNotOffered)
             findResumableAttempt(install.results(), kStudentKeyFile, install.row(), now);
         EXPECT_EQ(search.offer.has_value(), c.offered);
         EXPECT_EQ(search.busy.has_value(), !c.offered);
-        const Resumption resumption = prepareResumption(install.resultPath(), install.row(), now);
+        const Resumption resumption =
+            prepareResumption(install.resultPath(), install.row(), student(), now);
         EXPECT_EQ(resumption.run.has_value(), c.offered);
         if (c.offered)
             continue;
@@ -292,13 +295,118 @@ TEST(Resumption, OnlyTheNewestOpenAttemptOfThisUserAtThisTestIsOffered)
                       NoticeIcon::Question, true}));
 }
 
+// The open result file is the student's own to edit (or to copy from another
+// student): a resumed attempt believes it only where the test agrees.
+TEST(Resumption, AnEditedOrCopiedFileGivesNoTimeAndNoPointsTheTestDoesNot)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(QStringList&)> edit;
+        const char* refusal; // empty: resumed with the test's limit and points
+    };
+    const Case cases[] = {
+        {"the limit edited to 23 hours", [](QStringList& l) { l[10] = "23:00:00"; }, ""},
+        {"the score edited", [](QStringList& l) { l[7] = "100"; }, ""},
+        {"points that no answer gives",
+         [](QStringList& l) {
+             l[7] = "100";
+             l[15] = "100";
+         },
+         "в файле результата не даёт ни один ответ теста"},
+        {"another student's attempt under his name", [](QStringList& l) { l[3] = "Петров П.П."; },
+         "Файл результата этой попытки записан не на Ваше имя."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Installation install(fiveQuestionsThreeDrawn());
+        install.begin();
+        const QString firstId = install.attempt().run().positions[0];
+        install.run(40);
+        install.apply(install.attempt().answer(0)); // 1 point after 40 s
+        install.run(35);
+        install.crash();
+        QStringList lines = install.resultLines();
+        c.edit(lines);
+        ASSERT_TRUE(writeNumberListFile(install.resultPath(), lines, nullptr, true));
+        install.now = install.now.addSecs(5 * 60);
+
+        const Resumption resumption = install.resume(2);
+        if (*c.refusal) {
+            EXPECT_FALSE(resumption.run);
+            ASSERT_TRUE(resumption.refusal);
+            EXPECT_TRUE(resumption.refusal->text.contains(c.refusal))
+                << resumption.refusal->text.toStdString();
+            if (QString::fromUtf8(c.refusal).startsWith("в файле")) {
+                EXPECT_TRUE(resumption.refusal->text.contains("\"" + firstId + "\""));
+            }
+            EXPECT_TRUE(resumption.refusal->yesNo); // a new attempt is offered
+            continue;
+        }
+        ASSERT_TRUE(resumption.run);
+        EXPECT_EQ(resumption.run->timeLimitSeconds, 600);
+        EXPECT_EQ(resumption.point.remainingSeconds, 600 - 75 - 300);
+        EXPECT_EQ(resumption.point.score, 1);
+        const AttemptOutcome resumed = install.apply(install.attempt().resume());
+        EXPECT_EQ(resumed.timeText, "0:03:45");
+        EXPECT_EQ(resumed.scoreText, "1");
+        EXPECT_EQ(install.resultLines()[10], "0:10:00");
+        EXPECT_EQ(install.resultLines()[7], "1");
+    }
+}
+
+// A file under another user's key file name is never his, whatever it holds.
+TEST(Resumption, AFileNamedAfterAnotherKeyFileIsRefused)
+{
+    Installation install(fiveQuestionsThreeDrawn());
+    install.begin();
+    install.apply(install.attempt().answer(0));
+    install.crash();
+    const QString copy = install.results() + "00099999.000";
+    ASSERT_TRUE(QFile::copy(install.resultPath(), copy));
+    const Resumption resumption =
+        prepareResumption(copy, install.row(), student(), kStart.addSecs(600));
+    EXPECT_FALSE(resumption.run);
+    ASSERT_TRUE(resumption.refusal);
+    EXPECT_TRUE(resumption.refusal->text.contains("не на Ваше имя"));
+}
+
+// Every answered position's points are checked against its question: a
+// multiple choice's against the sums its answers can give.
+TEST(Resumption, MultipleChoicePointsAreASumTheAnswersCanGive)
+{
+    TestSpec spec;
+    spec.map = fixedMap({"m", "s"});
+    spec.variants = {multipleChoice("m", {"0,1", "0,2", "-1", "x"}), singleChoice("s", {"1"})};
+    struct Case
+    {
+        const char* points;
+        bool resumed;
+    };
+    for (const Case c : {Case{"0,3", true}, Case{"-0,7", true}, Case{"0,1", true},
+                         Case{"-0,9", true}, Case{"0", false}, Case{"0,4", false}}) {
+        SCOPED_TRACE(c.points);
+        Installation install(spec);
+        install.begin();
+        install.apply(install.attempt().toggleMark(0));
+        install.apply(install.attempt().confirm());
+        install.crash();
+        QStringList lines = install.resultLines();
+        lines[15] = c.points;
+        ASSERT_TRUE(writeNumberListFile(install.resultPath(), lines, nullptr, true));
+        install.now = install.now.addSecs(600);
+        const Resumption resumption = install.resume();
+        EXPECT_EQ(resumption.run.has_value(), c.resumed);
+    }
+}
+
 TEST(Resumption, AnAttemptClosedMeanwhileIsRefused)
 {
     Installation install(fiveQuestionsThreeDrawn());
     install.begin();
     install.apply(install.attempt().breakOff());
     const Resumption resumption =
-        prepareResumption(install.resultPath(), install.row(0), kStart.addSecs(600));
+        prepareResumption(install.resultPath(), install.row(0), student(), kStart.addSecs(600));
     EXPECT_FALSE(resumption.run);
     ASSERT_TRUE(resumption.refusal);
     EXPECT_EQ(resumption.refusal->icon, NoticeIcon::Error);

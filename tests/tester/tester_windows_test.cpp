@@ -991,5 +991,55 @@ TEST_F(InterruptedAttemptTest, ARefusedResumptionOffersANewAttemptWhenOneIsLeft)
     EXPECT_EQ(resultLines(m_resultPath).value(3), QStringLiteral("ОТКРЫТ"));
 }
 
+// Titles, question and answer texts, help commands and names come from files
+// a student may have written: shown as they stand, never as rich text (an
+// <img> naming a FIFO would block the tester for ever).
+TEST_F(TesterWindowsTest, TextFromTheTestAndTheKeyFileIsShownAsPlainText)
+{
+    addAccount(QStringLiteral("10000008.KEY"), QStringLiteral("8888"), QStringLiteral("Студент"),
+               QStringLiteral("<b>Иванов</b>"));
+    const QString title = QStringLiteral("<b>Физика</b>");
+    const QString question = QStringLiteral("<img src=\"/nonexistent/question\">");
+    const QString help = QStringLiteral("<img src=\"/nonexistent/help\"> x");
+    TestSpec spec;
+    spec.title = title;
+    VariantSpec variant{QStringLiteral("1"), {question}};
+    variant.answers = {{QStringLiteral("<i>Да</i>"), QStringLiteral("1"), QString()}};
+    variant.tail << QStringLiteral("$>Справка:") << help;
+    spec.variants = {variant};
+    addTest(QStringLiteral("A.TST"), spec);
+
+    startProgram();
+    clickKeys(QStringLiteral("8888"));
+    QTableWidget* grid = catalogue()->grid();
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->item(0, 1)->text(), title);
+    const QString userHint = find<QWidget>(catalogue(), "PasswordButton")->toolTip();
+    EXPECT_FALSE(userHint.contains(QStringLiteral("<b>"))) << userHint.toStdString();
+    EXPECT_TRUE(userHint.contains(QStringLiteral("&lt;b&gt;Иванов")));
+
+    grid->setCurrentCell(0, 1);
+    doubleClick(grid->viewport(), rowPoint(grid, 0));
+    ASSERT_TRUE(testWindow()->attempt());
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5"})
+        EXPECT_EQ(find<QLabel>(testWindow(), name)->textFormat(), Qt::PlainText) << name;
+    EXPECT_EQ(find<QLabel>(testWindow(), "Label2")->text(), title);
+    EXPECT_EQ(questionText(), question);
+    EXPECT_EQ(cellText(answers(), 0, 1), QStringLiteral("<i>Да</i>"));
+    screen()->setHintsShown(true);
+    const QString helpHint = find<QWidget>(testWindow(), "Panel24")->toolTip();
+    EXPECT_FALSE(helpHint.contains(QStringLiteral("<img"))) << helpHint.toStdString();
+    testWindow()->grab();
+
+    answers()->setCurrentCell(0, 1);
+    QTest::keyClick(answers(), Qt::Key_Return);
+    ResultsWindow* results = m_program->resultsWindow();
+    ASSERT_TRUE(results->isVisible());
+    for (const char* name : {"Label2", "Label3", "Label4", "Label5"})
+        EXPECT_EQ(find<QLabel>(results, name)->textFormat(), Qt::PlainText) << name;
+    EXPECT_EQ(find<QLabel>(results, "Label2")->text(), title);
+    results->grab();
+}
+
 } // namespace
 } // namespace examora::tester

@@ -1,0 +1,15 @@
+#include "plain_text.h"
+
+#include <QTextDocument>
+
+namespace examora {
+
+QString plainToolTip(const QString& text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">") + text.toHtmlEscaped() +
+           QStringLiteral("</p>");
+}
+
+} // namespace examora
