@@ -76,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const QDateTime now(QDate(2024, 1, 1), QTime(12, 0));
     const CatalogueRow row{1, "Тест", "/nonexistent/fuzz.tst"};
-    Resumption resumption = rebuildAttempt(*stored, row, kTest, examora::LoginSession(), now);
+    Resumption resumption = rebuildAttempt(*stored, row, kTest, examora::LoginSession(),
+                                           examora::Accommodations(), QString(), now);
     if (!resumption.run)
         return 0;
     Attempt attempt(

@@ -2,6 +2,7 @@
 
 #include "broker/core/broker_texts.h"
 
+#include "tester/core/accommodated_run.h"
 #include "tester/core/broker_protocol.h"
 #include "tester/core/resumption.h"
 #include "tester/core/test_run.h"
@@ -299,6 +300,8 @@ QJsonObject BrokerSession::start(const BrokerRequest& request)
             object.insert("info", protocol::toJson(*loaded.info));
         return object;
     }
+    // The student's extra time, as the tester applies it; a damaged file gives none.
+    applyAccommodations(loaded, *m_session, m_folders);
     Attempt attempt(std::move(*loaded.run), *m_session,
                     [this](const QString& path) { return pictureUsable(path); });
     KeptStart kept =
@@ -334,7 +337,9 @@ QJsonObject BrokerSession::resume(const BrokerRequest& request)
     if (stored.userName != storedResultText(m_session->userName) ||
         stored.group != storedResultText(m_session->group))
         return refusal(protocol::error::kNotOwn, kReasonNotOwn);
-    Resumption resumption = prepareResumption(search.offer->resultFilePath, *row, now);
+    Resumption resumption = prepareResumption(
+        search.offer->resultFilePath, *row, *m_session,
+        readAccommodations(m_folders.personsFolder).accommodations, m_folders.testsFolder, now);
     if (!resumption.run)
         return refusal(protocol::error::kRefused, resumption.refusal->text, *resumption.refusal);
     m_attempt.emplace(

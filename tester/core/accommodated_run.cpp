@@ -11,17 +11,24 @@ EffectiveTimeLimit accommodatedTimeLimit(const TestRun& run, const Accommodation
                                  session.keyFileName, session.group, run.testFilePath, testsFolder);
 }
 
-void applyAccommodations(LoadOutcome& loaded, const Accommodations& accommodations,
-                         const LoginSession& session, const QString& testsFolder)
+EffectiveTimeLimit applyTimeLimit(TestRun& run, const Accommodations& accommodations,
+                                  const LoginSession& session, const QString& testsFolder)
 {
-    if (!loaded.run)
-        return;
-    TestRun& run = *loaded.run;
     const EffectiveTimeLimit limit =
         accommodatedTimeLimit(run, accommodations, session, testsFolder);
     run.timed = limit.timed;
     run.timeLimitSeconds = limit.timed ? limit.seconds : 0;
     run.timeNote = limit.note;
+    return limit;
+}
+
+void applyAccommodations(LoadOutcome& loaded, const Accommodations& accommodations,
+                         const LoginSession& session, const QString& testsFolder)
+{
+    if (!loaded.run)
+        return;
+    const EffectiveTimeLimit limit =
+        applyTimeLimit(*loaded.run, accommodations, session, testsFolder);
     if (!limit.extended())
         return;
     if (!loaded.info)

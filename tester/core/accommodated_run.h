@@ -15,6 +15,10 @@ namespace examora::tester {
 EffectiveTimeLimit accommodatedTimeLimit(const TestRun& run, const Accommodations& accommodations,
                                          const LoginSession& session, const QString& testsFolder);
 
+// Sets the run's limit (and the note that tells of it) for that person.
+EffectiveTimeLimit applyTimeLimit(TestRun& run, const Accommodations& accommodations,
+                                  const LoginSession& session, const QString& testsFolder);
+
 // Applies the person's extra time to the run and adds the note to the
 // introduction (showing one when the test has none). Returns the problem of a
 // damaged accommodations file, which is then ignored; empty when there is none.

@@ -2,6 +2,8 @@
 
 #include "tester/core/tester_texts.h"
 
+#include "tester/core/accommodated_run.h"
+
 #include "tester/core/question_builder.h"
 
 #include "common/core/folder_listing.h"
@@ -169,14 +171,9 @@ Notice resumeQuestion()
     return Notice{kResumeQuestion, kResumeTitle, NoticeIcon::Question, true};
 }
 
-int resumedTimeLimitSeconds(const TestRun& run, const LoginSession& session)
-{
-    Q_UNUSED(session);
-    return run.timeLimitSeconds;
-}
-
 Resumption prepareResumption(const QString& resultFilePath, const CatalogueRow& row,
-                             const LoginSession& session, const QDateTime& now)
+                             const LoginSession& session, const Accommodations& accommodations,
+                             const QString& testsFolder, const QDateTime& now)
 {
     Resumption resumption;
     const std::optional<StoredResult> stored = readResultFile(resultFilePath);
@@ -197,11 +194,12 @@ Resumption prepareResumption(const QString& resultFilePath, const CatalogueRow& 
         resumption.refusal = refusal(kTestUnreadableReason + row.path, row.attemptsLeft);
         return resumption;
     }
-    return rebuildAttempt(*stored, row, text.lines, session, now);
+    return rebuildAttempt(*stored, row, text.lines, session, accommodations, testsFolder, now);
 }
 
 Resumption rebuildAttempt(const StoredResult& stored, const CatalogueRow& row,
                           const QStringList& testText, const LoginSession& session,
+                          const Accommodations& accommodations, const QString& testsFolder,
                           const QDateTime& now)
 {
     Resumption resumption;
@@ -225,7 +223,7 @@ Resumption rebuildAttempt(const StoredResult& stored, const CatalogueRow& row,
     // The file is the student's own to edit: the limit and the points come
     // from the test; only the answers given and the times are the file's.
     TestRun& run = *loaded.run;
-    run.timeLimitSeconds = resumedTimeLimitSeconds(run, session);
+    applyTimeLimit(run, accommodations, session, testsFolder);
     double score = 0;
     for (int position = 0; position < run.resultsTable.size(); ++position) {
         const ResultsRow& before = stored.state.rows[position];

@@ -16,6 +16,7 @@
 #include "tester/core/result_file.h"
 #include "tester/core/test_run.h"
 
+#include "common/core/accommodations.h"
 #include "common/core/login_session.h"
 
 #include <QDateTime>
@@ -61,17 +62,15 @@ struct Resumption
 // is the student's own to edit, so it is believed only as far as it must be:
 // it must be his (his key file's name, his name), every answered position's
 // points must be what an answer of the test gives, and the time limit and
-// the score come from the test.
+// the score come from the test (the limit with the person's extra time, as
+// `accommodations` give it for tests named inside `testsFolder`).
 Resumption prepareResumption(const QString& resultFilePath, const CatalogueRow& row,
-                             const LoginSession& session, const QDateTime& now);
+                             const LoginSession& session, const Accommodations& accommodations,
+                             const QString& testsFolder, const QDateTime& now);
 // The rebuilding alone, from an open attempt and the test text read.
 Resumption rebuildAttempt(const StoredResult& stored, const CatalogueRow& row,
                           const QStringList& testText, const LoginSession& session,
+                          const Accommodations& accommodations, const QString& testsFolder,
                           const QDateTime& now);
-
-// The time limit a resumed attempt of this user runs with, from the test as
-// loaded again (never the limit its file stores). Time granted to the user
-// beyond the test's limit is to be applied here.
-int resumedTimeLimitSeconds(const TestRun& run, const LoginSession& session);
 
 } // namespace examora::tester

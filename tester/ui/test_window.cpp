@@ -152,7 +152,10 @@ bool TestWindow::resumeTest(const CatalogueRow& row, const QString& resultFilePa
 {
     if (m_attempt && m_attempt->running())
         return false;
-    Resumption resumption = prepareResumption(resultFilePath, row, loginSession(), m_clock());
+    const DataFolders& folders = installationFolders();
+    Resumption resumption = prepareResumption(
+        resultFilePath, row, loginSession(),
+        readAccommodations(folders.personsFolder).accommodations, folders.testsFolder, m_clock());
     if (!resumption.run) {
         const bool newAttempt =
             showNotice(*resumption.refusal) == MessageAnswer::Yes && resumption.refusal->yesNo;

@@ -56,7 +56,7 @@ public:
     }
 
     // Goes on with the interrupted attempt, as the windows would after Yes.
-    Resumption resume(int attemptsLeft = 1)
+    Resumption resume(int attemptsLeft = 1, const Accommodations& accommodations = {})
     {
         const ResumeSearch search = findResumableAttempt(results(), kStudentKeyFile, row(), now);
         EXPECT_FALSE(search.busy);
@@ -65,7 +65,8 @@ public:
             return {};
         }
         EXPECT_EQ(search.offer->resultFilePath, m_resultPath);
-        Resumption resumption = prepareResumption(m_resultPath, row(attemptsLeft), student(), now);
+        Resumption resumption = prepareResumption(m_resultPath, row(attemptsLeft), student(),
+                                                  accommodations, QString(), now);
         if (resumption.run)
             m_attempt.emplace(*resumption.run, student(), PictureCheck{}, resumption.point);
         return resumption;
@@ -244,8 +245,8 @@ TEST(Resumption, AnAttemptWrittenLessThanTwoMinutesAgoIsNotOffered)
             findResumableAttempt(install.results(), kStudentKeyFile, install.row(), now);
         EXPECT_EQ(search.offer.has_value(), c.offered);
         EXPECT_EQ(search.busy.has_value(), !c.offered);
-        const Resumption resumption =
-            prepareResumption(install.resultPath(), install.row(), student(), now);
+        const Resumption resumption = prepareResumption(
+            install.resultPath(), install.row(), student(), Accommodations(), QString(), now);
         EXPECT_EQ(resumption.run.has_value(), c.offered);
         if (c.offered)
             continue;
@@ -355,6 +356,30 @@ TEST(Resumption, AnEditedOrCopiedFileGivesNoTimeAndNoPointsTheTestDoesNot)
     }
 }
 
+// The student's extra time holds on a resumed attempt too, whatever limit his
+// file stores: ×1,5 of the test's 10 minutes.
+TEST(Resumption, TheLimitOfAResumedAttemptIsTheTestsWithTheStudentsExtraTime)
+{
+    Installation install(fiveQuestionsThreeDrawn());
+    install.begin();
+    install.run(40);
+    install.apply(install.attempt().answer(0));
+    install.run(35);
+    install.crash();
+    QStringList lines = install.resultLines();
+    lines[10] = "23:00:00";
+    ASSERT_TRUE(writeNumberListFile(install.resultPath(), lines, nullptr, true));
+    install.now = install.now.addSecs(5 * 60);
+
+    Accommodations accommodations;
+    accommodations.setAccountTime(kStudentKeyFile, ExtraTime::factor(150));
+    const Resumption resumption = install.resume(1, accommodations);
+    ASSERT_TRUE(resumption.run);
+    EXPECT_EQ(resumption.run->timeLimitSeconds, 900);
+    EXPECT_EQ(resumption.point.remainingSeconds, 900 - 75 - 300);
+    EXPECT_FALSE(resumption.run->timeNote.isEmpty());
+}
+
 // A file under another user's key file name is never his, whatever it holds.
 TEST(Resumption, AFileNamedAfterAnotherKeyFileIsRefused)
 {
@@ -364,8 +389,8 @@ TEST(Resumption, AFileNamedAfterAnotherKeyFileIsRefused)
     install.crash();
     const QString copy = install.results() + "00099999.000";
     ASSERT_TRUE(QFile::copy(install.resultPath(), copy));
-    const Resumption resumption =
-        prepareResumption(copy, install.row(), student(), kStart.addSecs(600));
+    const Resumption resumption = prepareResumption(
+        copy, install.row(), student(), Accommodations(), QString(), kStart.addSecs(600));
     EXPECT_FALSE(resumption.run);
     ASSERT_TRUE(resumption.refusal);
     EXPECT_TRUE(resumption.refusal->text.contains("не на Ваше имя"));
@@ -406,7 +431,8 @@ TEST(Resumption, AnAttemptClosedMeanwhileIsRefused)
     install.begin();
     install.apply(install.attempt().breakOff());
     const Resumption resumption =
-        prepareResumption(install.resultPath(), install.row(0), student(), kStart.addSecs(600));
+        prepareResumption(install.resultPath(), install.row(0), student(), Accommodations(),
+                          QString(), kStart.addSecs(600));
     EXPECT_FALSE(resumption.run);
     ASSERT_TRUE(resumption.refusal);
     EXPECT_EQ(resumption.refusal->icon, NoticeIcon::Error);
