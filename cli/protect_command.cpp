@@ -78,7 +78,8 @@ int runProtect(QStringList args)
     writeOutLine(QStringLiteral("Папка установки %1: защищённый режим (папки root:%2 2770, "
                                 "файлы 0660).")
                      .arg(runFolder, group));
-    const QString broker = QCoreApplication::applicationDirPath() + QStringLiteral("/examora-broker");
+    const QString broker =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/examora-broker");
     if (!QFileInfo(broker).isFile())
         writeErrLine(QStringLiteral("Внимание: %1 не установлена; без неё студенты не смогут "
                                     "проходить тесты в защищённом режиме.")

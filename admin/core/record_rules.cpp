@@ -6,9 +6,8 @@
 
 namespace examora::admin {
 
-QString accountFieldsProblem(const QString& userName, const QString& password,
-                             const QString& group, const QString& role,
-                             const QString& ownerStamp)
+QString accountFieldsProblem(const QString& userName, const QString& password, const QString& group,
+                             const QString& role, const QString& ownerStamp)
 {
     struct Field
     {
@@ -17,8 +16,8 @@ QString accountFieldsProblem(const QString& userName, const QString& password,
         int longest;
     };
     const Field fields[] = {
-        {kNameField, userName, kMaxNameLength},    {kPasswordField, password, kMaxPasswordLength},
-        {kGroupField, group, kMaxGroupLength},     {kRoleField, role, kMaxRoleLength},
+        {kNameField, userName, kMaxNameLength},     {kPasswordField, password, kMaxPasswordLength},
+        {kGroupField, group, kMaxGroupLength},      {kRoleField, role, kMaxRoleLength},
         {kOwnerField, ownerStamp, kMaxOwnerLength},
     };
     for (const Field& field : fields) {

@@ -21,9 +21,8 @@ constexpr int kMaxOwnerLength = 4096; // a key file's path
 // Why a key file with these fields must not be written (a field too long, or
 // holding a control character: NUL, TAB, ESC, a line break, ...), named for
 // the user; empty when it may be.
-QString accountFieldsProblem(const QString& userName, const QString& password,
-                             const QString& group, const QString& role,
-                             const QString& ownerStamp);
+QString accountFieldsProblem(const QString& userName, const QString& password, const QString& group,
+                             const QString& role, const QString& ownerStamp);
 
 // The roles the dialog's role list offers for a record: the three roles,
 // and the record's own text too when it is none of them ("Нет доступа", or

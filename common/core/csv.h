@@ -5,8 +5,8 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
-#include <QStringView>
 #include <QStringList>
+#include <QStringView>
 
 namespace examora {
 

@@ -54,7 +54,9 @@ uint newFileModeIn(uint folderMode)
 uint newFileModeFor(const QString& path)
 {
 #ifdef Q_OS_UNIX
-    struct stat folder{};
+    struct stat folder
+    {
+    };
     const QByteArray name = QFile::encodeName(QFileInfo(path).absolutePath());
     if (::stat(name.constData(), &folder) != 0)
         return kOwnerReadWrite;
@@ -143,7 +145,9 @@ private:
     bool layOutEntry(int folder, const QByteArray& name, const QString& path, uint folderMode,
                      int depth)
     {
-        struct stat entry{};
+        struct stat entry
+        {
+        };
         if (::fstatat(folder, name.constData(), &entry, AT_SYMLINK_NOFOLLOW) != 0)
             return true; // gone meanwhile
         if (S_ISDIR(entry.st_mode)) {
@@ -169,7 +173,9 @@ private:
             m_outcome.warnings.append(kLayoutSkippedLink.arg(path));
             return true;
         }
-        struct stat opened{};
+        struct stat opened
+        {
+        };
         // A file with another name elsewhere may be any file of the system.
         if (::fstat(handle, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_nlink != 1) {
             m_outcome.warnings.append(kLayoutSkippedHardLink.arg(path));
@@ -198,7 +204,9 @@ private:
 // The installation folder: root's, listed and entered by all, written by none but root.
 bool closeInstallationFolder(int handle, const QString& path, LayoutOutcome& outcome)
 {
-    struct stat folder{};
+    struct stat folder
+    {
+    };
     if (::fstat(handle, &folder) != 0 || ::fchown(handle, 0, gid_t(-1)) != 0 ||
         ::fchmod(handle, ((folder.st_mode & 07777) | 0755) & ~uint(0022)) != 0) {
         outcome.error = kLayoutCannotSetMode.arg(path, QString::fromLocal8Bit(strerror(errno)));
@@ -224,6 +232,7 @@ LayoutOutcome applyLabLayout(const QString& installationFolder, LabLayout layout
     }
     const gid_t gid = entry->gr_gid;
     const QString root = QDir::cleanPath(QFileInfo(installationFolder).absoluteFilePath());
+    QDir().mkpath(root);
     const int rootHandle =
         ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (rootHandle < 0) {
@@ -243,8 +252,8 @@ LayoutOutcome applyLabLayout(const QString& installationFolder, LabLayout layout
             break;
         }
         // A link in place of a folder is refused: it may lead anywhere.
-        const int handle =
-            ::openat(rootHandle, native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int handle = ::openat(rootHandle, native.constData(),
+                                    O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (handle < 0) {
             outcome.error = kLayoutNotAFolder.arg(path);
             ok = false;

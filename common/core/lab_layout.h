@@ -65,7 +65,8 @@ struct LayoutOutcome
     QStringList warnings; // entries left as they were (links, hard-linked files), for the user
 };
 
-// Creates the missing kLayoutFolders in the installation folder and gives them
+// Creates the installation folder when it is missing and the missing
+// kLayoutFolders in it, and gives them
 // and everything in them their owner (folders root, files keep theirs), the
 // group and the modes of the layout. Never follows a symbolic link: a link is
 // left as it is and named in the warnings; a hard-linked file too. The

@@ -27,7 +27,8 @@ QString withVisibleControls(QStringView text, bool keepLines)
     shown.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        const bool lineEnd = c == u'\n' || (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n');
+        const bool lineEnd =
+            c == u'\n' || (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n');
         if (!isControlCharacter(c) || (keepLines && (lineEnd || c == u'\t')))
             shown += c;
         else

@@ -135,8 +135,7 @@ TEST_F(ImportTest, RowsTheReadersWouldRefuseAreNamedAndLaterImportsStillWork)
                                        "Таб\tуляция,ИТ-12\r\n"
                                        "Группа,ИТ\x7f\r\n"
                                        "Последний,ИТ-12\r\n");
-    const ImportResult result =
-        ImportAccounts(m_persons.personsFolder(), csv, options(), m_random);
+    const ImportResult result = ImportAccounts(m_persons.personsFolder(), csv, options(), m_random);
     ASSERT_TRUE(result.error.isEmpty()) << result.error.toStdString();
     ASSERT_EQ(result.created.size(), 2);
     const QStringList problems = importProblemLines(result.problems);

@@ -22,7 +22,7 @@ using namespace examora;
 
 namespace {
 
-struct Run
+struct CliRun
 {
     int exitCode = -1;
     QString out;
@@ -31,8 +31,8 @@ struct Run
 
 // `program` as `user` (his own group and his supplementary groups), in `folder`,
 // which is also EXAMORA_HOME; an empty user runs it as root.
-Run runAs(const QString& user, const QString& program, const QStringList& args,
-          const QString& folder)
+CliRun runAs(const QString& user, const QString& program, const QStringList& args,
+             const QString& folder)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -42,10 +42,9 @@ Run runAs(const QString& user, const QString& program, const QStringList& args,
     if (user.isEmpty()) {
         process.start(program, args);
     } else {
-        process.start(QStringLiteral("setpriv"),
-                      QStringList{"--reuid=" + user, "--regid=" + user, "--init-groups", "--",
-                                  program} +
-                          args);
+        process.start(QStringLiteral("setpriv"), QStringList{"--reuid=" + user, "--regid=" + user,
+                                                             "--init-groups", "--", program} +
+                                                     args);
     }
     process.closeWriteChannel();
     process.waitForFinished(60000);
@@ -53,7 +52,7 @@ Run runAs(const QString& user, const QString& program, const QStringList& args,
             QString::fromUtf8(process.readAllStandardError())};
 }
 
-Run cliAs(const QString& user, const QStringList& args, const QString& folder)
+CliRun cliAs(const QString& user, const QStringList& args, const QString& folder)
 {
     return runAs(user, QStringLiteral(EXAMORA_CLI), args, folder);
 }
@@ -65,7 +64,7 @@ bool shellAs(const QString& user, const QString& line, const QString& folder)
 }
 
 // examora-cli as root under a given umask.
-Run cliAsRootWithUmask(const QString& umask, const QStringList& args, const QString& folder)
+CliRun cliAsRootWithUmask(const QString& umask, const QStringList& args, const QString& folder)
 {
     QStringList quoted;
     for (const QString& arg : args)
@@ -121,7 +120,9 @@ struct Entry
 
 Entry entryOf(const QString& path)
 {
-    struct stat status{};
+    struct stat status
+    {
+    };
     if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
         return {};
     const passwd* user = ::getpwuid(status.st_uid);
@@ -167,15 +168,15 @@ protected:
     // init as root under the umask of a careful shell, then the students' accounts.
     void initLab(const QStringList& options = {})
     {
-        const Run init = cliAsRootWithUmask(
+        const CliRun init = cliAsRootWithUmask(
             "077",
             QStringList{"init", m_lab, "--name", "Администратор", "--password-file",
                         m_work.file("password.txt"), "--group", m_users.group} +
                 options,
             m_lab);
         ASSERT_EQ(init.exitCode, 0) << init.err.toStdString();
-        const Run import = cliAs(m_users.teacher, {"import-accounts", m_work.file("class.csv")},
-                                 m_lab);
+        const CliRun import =
+            cliAs(m_users.teacher, {"import-accounts", m_work.file("class.csv")}, m_lab);
         ASSERT_EQ(import.exitCode, 0) << import.err.toStdString();
     }
 
@@ -229,9 +230,8 @@ TEST_F(LabLayoutTest, DirectLayoutKeepsStudentsToTheirOwnResults)
 
     // A student writes no account: refused with the reason, nothing written.
     const int keys = keyFileCount();
-    const Run forged =
-        cliAs(student, {"import-accounts", "--role", "Преподаватель", m_work.file("class.csv")},
-              m_lab);
+    const CliRun forged = cliAs(
+        student, {"import-accounts", "--role", "Преподаватель", m_work.file("class.csv")}, m_lab);
     EXPECT_EQ(forged.exitCode, 1);
     EXPECT_TRUE(forged.err.contains("Нет права записи в папку учётных записей"))
         << forged.err.toStdString();
@@ -242,7 +242,7 @@ TEST_F(LabLayoutTest, DirectLayoutKeepsStudentsToTheirOwnResults)
                     .isEmpty());
 
     // He takes a test: his result file is his, the group's to read, nobody else's.
-    const Run attempt =
+    const CliRun attempt =
         cliAs(student, {"attempt", "--password", "555", m_lab + "TESTS/A.TST"}, m_lab);
     ASSERT_EQ(attempt.exitCode, 0) << attempt.err.toStdString();
     const QStringList results = QDir(m_lab + "RESULT").entryList(QDir::Files);
@@ -256,10 +256,10 @@ TEST_F(LabLayoutTest, DirectLayoutKeepsStudentsToTheirOwnResults)
     // He reads accounts and tests (the direct layout leaves that open) and writes none.
     EXPECT_TRUE(shellAs(student, "cat '" + m_lab + "TESTS/A.TST' >/dev/null", m_lab));
     EXPECT_TRUE(shellAs(student, "cat '" + m_lab + "SYSTEM/RES.PTH' >/dev/null", m_lab));
-    for (const QString& line : {": > '" + m_lab + "PASSWORD/00000000.KEY'",
-                                ": > '" + m_lab + "TESTS/A.TST'", "rm -f '" + m_lab + "TESTS/A.TST'",
-                                ": > '" + m_lab + "SYSTEM/RES.PTH'",
-                                "rm -f '" + m_lab + "SYSTEM/RES.PTH'"}) {
+    for (const QString& line :
+         {": > '" + m_lab + "PASSWORD/00000000.KEY'", ": > '" + m_lab + "TESTS/A.TST'",
+          "rm -f '" + m_lab + "TESTS/A.TST'", ": > '" + m_lab + "SYSTEM/RES.PTH'",
+          "rm -f '" + m_lab + "SYSTEM/RES.PTH'"}) {
         SCOPED_TRACE(line.toStdString());
         shellAs(student, line, m_lab);
     }
@@ -295,7 +295,7 @@ TEST_F(LabLayoutTest, ProtectClosesEveryFileAndOffOpensAccountsAndTestsAgain)
                      QFile::encodeName(m_lab + "TESTS/HARD.TST").constData()),
               0);
 
-    const Run on = cliAsRootWithUmask("0", {"protect", m_lab, "--group", m_users.group}, m_lab);
+    const CliRun on = cliAsRootWithUmask("0", {"protect", m_lab, "--group", m_users.group}, m_lab);
     ASSERT_EQ(on.exitCode, 0) << on.err.toStdString();
     EXPECT_TRUE(on.err.contains("LINK.TST")) << on.err.toStdString();
     EXPECT_TRUE(on.err.contains("HARD.TST")) << on.err.toStdString();
@@ -324,7 +324,7 @@ TEST_F(LabLayoutTest, ProtectClosesEveryFileAndOffOpensAccountsAndTestsAgain)
         EXPECT_TRUE(shellAs(m_users.teacher, "cat '" + file + "' >/dev/null", m_lab));
     }
 
-    const Run off =
+    const CliRun off =
         cliAsRootWithUmask("077", {"protect", m_lab, "--off", "--group", m_users.group}, m_lab);
     ASSERT_EQ(off.exitCode, 0) << off.err.toStdString();
     EXPECT_EQ(entryOf(m_lab + "PASSWORD").mode, 02775u);
@@ -348,23 +348,30 @@ TEST_F(LabLayoutTest, LayoutCommandsRefuseWithoutRootOrGroupAndFollowNoPathFile)
         const char* errPart;
     };
     const Case cases[] = {
-        {"protect as a student", m_users.student, {"protect", m_lab, "--group", m_users.group},
+        {"protect as a student",
+         m_users.student,
+         {"protect", m_lab, "--group", m_users.group},
          "root"},
         {"init --protected as a teacher",
          m_users.teacher,
          {"init", m_work.file("new"), "--protected", "--layout-only", "--group", m_users.group},
          "root"},
-        {"protect without the group", "", {"protect", m_lab, "--group", "no-such-group"},
+        {"protect without the group",
+         "",
+         {"protect", m_lab, "--group", "no-such-group"},
          "no-such-group"},
         {"init --protected without the group",
          "",
          {"init", m_work.file("new"), "--protected", "--layout-only", "--group", "no-such-group"},
          "no-such-group"},
-        {"protect a folder without SYSTEM", "", {"protect", m_work.path()}, "SYSTEM"},
+        {"protect a folder without SYSTEM",
+         "",
+         {"protect", m_work.path(), "--group", m_users.group},
+         "SYSTEM"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Run run = cliAs(c.user, c.args, m_lab);
+        const CliRun run = cliAs(c.user, c.args, m_lab);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.errPart))) << run.err.toStdString();
     }
@@ -377,13 +384,13 @@ TEST_F(LabLayoutTest, LayoutCommandsRefuseWithoutRootOrGroupAndFollowNoPathFile)
     ASSERT_EQ(::chmod(QFile::encodeName(elsewhere).constData(), 0700), 0);
     const QString fresh = m_work.file("fresh/");
     m_work.write("fresh/SYSTEM/PERSONS.PTH", (elsewhere + "/\r\n").toUtf8());
-    const Run init = cliAs(QString(),
-                           {"init", fresh, "--name", "A", "--password-file",
-                            m_work.file("password.txt"), "--group", m_users.group},
-                           m_lab);
+    const CliRun init = cliAs(QString(),
+                              {"init", fresh, "--name", "A", "--password-file",
+                               m_work.file("password.txt"), "--group", m_users.group},
+                              m_lab);
     EXPECT_EQ(init.exitCode, 1);
     EXPECT_TRUE(init.err.contains(elsewhere)) << init.err.toStdString();
-    const Run layout =
+    const CliRun layout =
         cliAs(QString(), {"init", fresh, "--layout-only", "--group", m_users.group}, m_lab);
     ASSERT_EQ(layout.exitCode, 0) << layout.err.toStdString();
     EXPECT_EQ(entryOf(fresh + "PASSWORD").mode, 02775u);

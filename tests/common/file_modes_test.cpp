@@ -18,7 +18,9 @@ namespace {
 
 uint modeOf(const QString& path)
 {
-    struct stat entry{};
+    struct stat entry
+    {
+    };
     if (::lstat(QFile::encodeName(path).constData(), &entry) != 0)
         return 0;
     return entry.st_mode & 07777;
@@ -78,13 +80,13 @@ TEST(FileModes, WritersSetModesWhateverTheUmask)
             const char* folder;
             LabLayout layout;
         };
-        for (const Layout& layout : {Layout{"direct/", LabLayout::Direct},
-                                     Layout{"protected/", LabLayout::Protected}}) {
+        for (const Layout& layout :
+             {Layout{"direct/", LabLayout::Direct}, Layout{"protected/", LabLayout::Protected}}) {
             const QString root = folder.file(QString::fromLatin1(layout.folder));
             for (const QString& name : kLayoutFolders) {
-                ASSERT_TRUE(
-                    makeFolderWithMode(root + name, layoutFolderMode(layout.layout, name)));
-                EXPECT_EQ(modeOf(root + name), layoutFolderMode(layout.layout, name)) << name.toStdString();
+                ASSERT_TRUE(makeFolderWithMode(root + name, layoutFolderMode(layout.layout, name)));
+                EXPECT_EQ(modeOf(root + name), layoutFolderMode(layout.layout, name))
+                    << name.toStdString();
             }
             const bool direct = layout.layout == LabLayout::Direct;
             ASSERT_TRUE(writeNumberListFile(root + "PASSWORD/00000001.KEY", {"1", "Студент"}));

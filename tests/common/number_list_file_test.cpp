@@ -110,9 +110,9 @@ TEST(FileIo, AtomicWriteReplacesWholeFileAndExclusiveCreateRefusesExisting)
 
     // A new file gets the mode its folder gives, not the umask's (file_modes_test).
     ASSERT_TRUE(writeFileAtomically(folder.file("new.000"), "x"));
-    EXPECT_EQ(QFile::permissions(folder.file("new.000")),
-              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
-                  QFile::ReadGroup);
+    EXPECT_EQ(QFile::permissions(folder.file("new.000")), QFile::ReadOwner | QFile::WriteOwner |
+                                                              QFile::ReadUser | QFile::WriteUser |
+                                                              QFile::ReadGroup);
 }
 
 TEST(FileIo, AtomicWriteLeavesNoTemporaryFileAndSetsTheFoldersMode)

@@ -134,7 +134,7 @@ TEST(ResultCsv, StandardFormDefusesFormulasInTextColumns)
     record.points = "-2,5";
     const ResultRow row = storedRow(record, "10000003.000");
     const QStringList fields =
-        QString::fromUtf8(resultsCsv({row})).split(u"\r\n").value(1).split(u',');
+        QString::fromUtf8(resultsCsv({row})).split(QStringLiteral("\r\n")).value(1).split(u',');
     ASSERT_GE(fields.size(), 8);
     EXPECT_EQ(fields[2], "' =1+1");
     EXPECT_EQ(fields[3], QString::fromUtf8("'\u00A0@SUM(A1)"));
