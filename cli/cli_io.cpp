@@ -1,23 +1,51 @@
 #include "cli_io.h"
 
+#include "common/core/visible_text.h"
+
 #include <cstdio>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace examora::cli {
+namespace {
+
+bool isTerminal(std::FILE* stream)
+{
+#ifdef Q_OS_UNIX
+    return isatty(fileno(stream)) == 1;
+#else
+    Q_UNUSED(stream);
+    return false;
+#endif
+}
+
+// Every output passes here. On a terminal, text from files (names, titles,
+// CSV cells) could hold escape sequences that act on the terminal: they are
+// shown as visible escapes. Into a pipe or a file the bytes go as they are.
+void writeTo(std::FILE* stream, const QByteArray& bytes)
+{
+    const QByteArray shown =
+        isTerminal(stream) ? withVisibleControls(QString::fromUtf8(bytes), true).toUtf8() : bytes;
+    std::fwrite(shown.constData(), 1, static_cast<size_t>(shown.size()), stream);
+}
+
+} // namespace
 
 void writeOut(const QByteArray& bytes)
 {
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+    writeTo(stdout, bytes);
 }
 
 void writeOutLine(const QString& text)
 {
-    writeOut(text.toUtf8() + '\n');
+    writeTo(stdout, text.toUtf8() + '\n');
 }
 
 void writeErrLine(const QString& text)
 {
-    const QByteArray bytes = text.toUtf8() + '\n';
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
+    writeTo(stderr, text.toUtf8() + '\n');
 }
 
 QByteArray readAllStdin()

@@ -14,6 +14,7 @@ int runCheckTest(QStringList args);
 int runResults(QStringList args);
 int runAttempt(QStringList args);
 int runInit(QStringList args);
+int runProtect(QStringList args);
 int runItemAnalysis(QStringList args);
 int runImportAccounts(QStringList args);
 

@@ -3,16 +3,23 @@
 // administrator. Path files and templates already there are kept; a folder
 // of accounts that holds anything is refused. --layout-only lays out the
 // folders and creates no account (the package does so when installed).
+// Run as root, it gives the four folders of the folder it was given, and all
+// they hold, the owners and modes of the lab layout (--protected: the
+// protected one), and follows no path file: group members may write those.
 
 #include "cli_io.h"
 #include "commands.h"
 
 #include "admin/core/account_writer.h"
 #include "admin/core/new_account.h"
+#include "admin/core/record_rules.h"
 
 #include "common/core/accounts.h"
+#include "common/core/common_texts.h"
+#include "common/core/file_io.h"
 #include "common/core/installation_folders.h"
 #include "common/core/installation_home.h"
+#include "common/core/lab_layout.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,11 +44,7 @@ const QStringList kTemplateFiles = {
     QStringLiteral("SYSTEM/USERLIST.2ST"),
     QStringLiteral("SYSTEM/USERLIST.3ST"),
 };
-const QStringList kStandardFolders = {
-    QStringLiteral("PASSWORD"),
-    QStringLiteral("TESTS"),
-    QStringLiteral("RESULT"),
-};
+const QString kPersonsLayoutFolder = QStringLiteral("PASSWORD");
 
 QString withSlash(const QString& folder)
 {
@@ -145,33 +148,77 @@ std::optional<QString> administratorPassword(const QString& file)
     return password;
 }
 
-bool layOut(const QString& runFolder, const QString& templates, QString* error)
+// The folder a path file names, with the role of the layout folder it stands for.
+struct NamedFolder
 {
-    if (!QDir().mkpath(runFolder + QStringLiteral("SYSTEM"))) {
-        *error = QStringLiteral("не удаётся создать папку %1SYSTEM").arg(runFolder);
-        return false;
-    }
+    QString folder;
+    QString layoutFolder;
+};
+
+// Copies the templates the installation lacks; each file gets the mode its
+// folder gives.
+bool copyMissingTemplates(const QString& runFolder, const QString& templates, QString* error)
+{
     for (const QString& file : kPathFiles + kTemplateFiles) {
         if (QFileInfo::exists(runFolder + file))
             continue;
-        if (!QFile::copy(templates + file, runFolder + file)) {
-            *error = QStringLiteral("не удаётся скопировать %1 в %2")
-                         .arg(templates + file, runFolder + file);
+        const FileContent content = readWholeFile(templates + file, FileKind::DocumentTemplate);
+        if (!content.ok) {
+            *error = content.error;
             return false;
         }
-        QFile::setPermissions(runFolder + file, QFile::permissions(runFolder + file) |
-                                                    QFile::WriteOwner | QFile::ReadGroup |
-                                                    QFile::ReadOther);
+        if (!writeFileAtomically(runFolder + file, content.bytes, error))
+            return false;
     }
-    const FolderResolution resolution = ResolveDataFolders(runFolder);
-    QStringList folders;
-    for (const QString& folder : kStandardFolders)
-        folders << runFolder + folder;
-    folders << resolution.folders.personsFolder << resolution.folders.testsFolder
-            << resolution.folders.resultsFolder;
-    for (const QString& folder : folders) {
-        if (!folder.isEmpty() && !QDir().mkpath(folder)) {
+    return true;
+}
+
+void reportWarnings(const QStringList& warnings)
+{
+    for (const QString& warning : warnings)
+        writeErrLine(warning);
+}
+
+// As root: the four folders of the installation folder, whatever the path
+// files name, with the owners and modes of the layout.
+bool layOutAsRoot(const QString& runFolder, const QString& templates, LabLayout layout,
+                  const QString& group, QString* error)
+{
+    const LayoutOutcome outcome = applyLabLayout(runFolder, layout, group);
+    reportWarnings(outcome.warnings);
+    if (!outcome.ok) {
+        *error = outcome.error;
+        return false;
+    }
+    return copyMissingTemplates(runFolder, templates, error);
+}
+
+// As a user: the folders he lacks, created with the modes of the direct
+// layout (his own group keeps them), then the folders the path files name.
+bool layOutAsUser(const QString& runFolder, const QString& templates, QString* error)
+{
+    for (const QString& name : kLayoutFolders) {
+        const QString folder = runFolder + name;
+        if (!QFileInfo(folder).isDir() &&
+            !makeFolderWithMode(folder, layoutFolderMode(LabLayout::Direct, name))) {
             *error = QStringLiteral("не удаётся создать папку %1").arg(folder);
+            return false;
+        }
+    }
+    if (!copyMissingTemplates(runFolder, templates, error))
+        return false;
+    const DataFolders named = ResolveDataFolders(runFolder).folders;
+    const NamedFolder folders[] = {
+        {named.personsFolder, kPersonsLayoutFolder},
+        {named.testsFolder, QStringLiteral("TESTS")},
+        {named.resultsFolder, kResultsLayoutFolder},
+    };
+    for (const NamedFolder& folder : folders) {
+        if (folder.folder.isEmpty() || QFileInfo(folder.folder).isDir())
+            continue;
+        if (!makeFolderWithMode(folder.folder,
+                                layoutFolderMode(LabLayout::Direct, folder.layoutFolder))) {
+            *error = QStringLiteral("не удаётся создать папку %1").arg(folder.folder);
             return false;
         }
     }
@@ -185,10 +232,13 @@ int runInit(QStringList args)
     QString name;
     QString passwordFile;
     QString templatesOption;
-    const bool layoutOnly = args.removeAll(QStringLiteral("--layout-only")) > 0;
+    QString group = kSuiteGroup;
+    const bool layoutOnly = takeFlag(args, QStringLiteral("--layout-only"));
+    const bool protectedLayout = takeFlag(args, QStringLiteral("--protected"));
     if (!takeOption(args, QStringLiteral("--name"), &name) ||
         !takeOption(args, QStringLiteral("--password-file"), &passwordFile) ||
-        !takeOption(args, QStringLiteral("--templates"), &templatesOption) || args.size() != 1 ||
+        !takeOption(args, QStringLiteral("--templates"), &templatesOption) ||
+        !takeOption(args, QStringLiteral("--group"), &group) || args.size() != 1 ||
         args.first().startsWith(u'-'))
         return usageError(QStringLiteral("init"));
     const QString runFolder = withSlash(QFileInfo(args.first()).absoluteFilePath());
@@ -203,10 +253,29 @@ int runInit(QStringList args)
             return kExitFailure;
         }
     }
+    const bool asRoot = runsAsRoot();
+    if (protectedLayout && !asRoot) {
+        writeErrLine(kLayoutNeedsRoot);
+        return kExitFailure;
+    }
+    if (asRoot && !groupExists(group)) {
+        writeErrLine(kLayoutNoGroup.arg(group));
+        if (protectedLayout)
+            return kExitFailure;
+        // Safe, but the staff cannot write until the group exists and init runs again.
+        writeErrLine(QStringLiteral("Папки установки остаются группе root: только root "
+                                    "записывает учётные записи и тесты."));
+        group = QStringLiteral("root");
+    }
+    const LabLayout layout = protectedLayout ? LabLayout::Protected : LabLayout::Direct;
+    const auto layOut = [&](QString* error) {
+        return asRoot ? layOutAsRoot(runFolder, templates, layout, group, error)
+                      : layOutAsUser(runFolder, templates, error);
+    };
 
     QString error;
     if (layoutOnly) {
-        if (!layOut(runFolder, templates, &error)) {
+        if (!layOut(&error)) {
             writeErrLine(error);
             return kExitFailure;
         }
@@ -216,6 +285,17 @@ int runInit(QStringList args)
     const QString personsFolder = folderAfterLayout(runFolder, templates, kPersonsPathFile, &error);
     if (!error.isEmpty()) {
         writeErrLine(error);
+        return kExitFailure;
+    }
+    // Root writes only into the folder it lays out: a path file that a group
+    // member changed must not lead its key file elsewhere.
+    const QString ownPersonsFolder = runFolder + kPersonsLayoutFolder + u'/';
+    if (asRoot && QDir::cleanPath(personsFolder) != QDir::cleanPath(ownPersonsFolder)) {
+        writeErrLine(QStringLiteral("%1 называет папку учётных записей %2, а не %3: от имени root "
+                                    "администратор записывается только в папку установки. "
+                                    "Исправьте файл путей или запустите init от имени "
+                                    "пользователя, который может писать в %2.")
+                         .arg(runFolder + kPersonsPathFile, personsFolder, ownPersonsFolder));
         return kExitFailure;
     }
     if (!isEmptyOrMissing(personsFolder)) {
@@ -245,8 +325,15 @@ int runInit(QStringList args)
         writeErrLine(QStringLiteral("Буквы пароля записаны заглавными: так их вводит окно "
                                     "входа."));
     }
+    // What the key file could not hold is refused before anything is laid out.
+    const QString fieldProblem =
+        admin::accountFieldsProblem(name, *password, QString(), kRoleAdministrator, QString());
+    if (!fieldProblem.isEmpty()) {
+        writeErrLine(fieldProblem);
+        return kExitFailure;
+    }
 
-    if (!layOut(runFolder, templates, &error)) {
+    if (!layOut(&error)) {
         writeErrLine(error);
         return kExitFailure;
     }

@@ -76,14 +76,26 @@ const std::map<QString, Command>& commands()
           "--excel: CSV для электронных таблиц, как у results."}},
         {QStringLiteral("init"),
          {runInit,
-          "init ПАПКА [--name ИМЯ] [--password-file ФАЙЛ] [--templates ПАПКА] [--layout-only]",
+          "init ПАПКА [--name ИМЯ] [--password-file ФАЙЛ] [--templates ПАПКА] [--layout-only] "
+          "[--protected] [--group ГРУППА]",
           "Создаёт папку установки (SYSTEM с файлами путей и шаблонами списка пользователей, "
           "PASSWORD, TESTS, RESULT) и первого администратора. Имя и пароль спрашиваются в "
           "терминале, если не заданы --name и --password-file (пароль: первая строка файла). "
           "Файлы путей и шаблоны, которые уже есть, сохраняются. Отказывается работать, если в "
-          "папке учётных записей уже есть файлы.\n--templates: папка с SYSTEM/ шаблонов (по "
-          "умолчанию ../share/examora рядом с программой, /usr/share/examora в пакете); "
-          "--layout-only: только папки и файлы, без учётной записи."}},
+          "папке учётных записей уже есть файлы.\nОт имени root задаёт четырём папкам и всему, "
+          "что в них есть, владельца и права прямого режима: SYSTEM, PASSWORD, TESTS root:examora "
+          "2775 (файлы 0664), RESULT 3777 (файлы 0640); файлам путей при этом не следует.\n"
+          "--templates: папка с SYSTEM/ шаблонов (по умолчанию ../share/examora рядом с "
+          "программой, /usr/share/examora в пакете); --layout-only: только папки и файлы, без "
+          "учётной записи; --protected: защищённый режим (как protect, нужен root); --group: "
+          "группа персонала вместо examora."}},
+        {QStringLiteral("protect"),
+         {runProtect, "protect ПАПКА [--off] [--group ГРУППА]",
+          "Переводит папку установки в защищённый режим: SYSTEM, PASSWORD, TESTS и RESULT "
+          "root:examora 2770, файлы 0660; студенты, не входящие в группу, работают только через "
+          "examora-broker. --off возвращает прямой режим. Нужен root и существующая группа; "
+          "символическим ссылкам и файлам путей не следует.\n--group: группа персонала вместо "
+          "examora."}},
     };
     return table;
 }

@@ -7,6 +7,7 @@
 #include "common/core/cp1251.h"
 #include "common/core/csv.h"
 #include "common/core/folder_listing.h"
+#include "common/core/lab_layout.h"
 
 #include <QSet>
 #include <QStringDecoder>
@@ -93,6 +94,10 @@ ImportResult ImportAccounts(const QString& personsFolder, const QString& csvText
     ImportResult result;
     if (!isImportRole(options.role)) {
         result.error = kImportWrongRole.arg(options.role, kRoleStudent, kRoleTeacher);
+        return result;
+    }
+    if (!mayWriteFolder(personsFolder)) {
+        result.error = kPersonsFolderNotWritableText.arg(personsFolder);
         return result;
     }
     UsedPasswords used = readUsedPasswords(personsFolder);

@@ -1,8 +1,12 @@
 #include "account_writer.h"
 
 #include "admin/core/admin_texts.h"
+#include "admin/core/record_rules.h"
 #include "common/core/accounts.h"
 #include "common/core/cp1251.h"
+#include "common/core/file_io.h"
+#include "common/core/lab_layout.h"
+#include "common/core/number_list_codec.h"
 #include "common/core/number_list_file.h"
 
 #include <QFile>
@@ -43,6 +47,12 @@ SaveResult SaveOnePassword(const QString& personsFolder, const QString& path, co
                            const QString& userName, const QString& password, const QString& group,
                            const QString& ownerStamp)
 {
+    // Refused before anything is read or written: a clear reason, no half-done save.
+    if (!mayWriteFolder(QFileInfo(path).absolutePath()))
+        return failed(kPersonsFolderNotWritableText.arg(QFileInfo(path).absolutePath()));
+    const QString fieldProblem = accountFieldsProblem(userName, password, group, role, ownerStamp);
+    if (!fieldProblem.isEmpty())
+        return failed(fieldProblem);
     for (const QString& other : enumerateAccountFiles(personsFolder)) {
         if (sameKeyFilePath(other, path))
             continue;
@@ -56,8 +66,13 @@ SaveResult SaveOnePassword(const QString& personsFolder, const QString& path, co
     const QString badField = unencodableField(userName, password, group, role, ownerStamp);
     if (!badField.isEmpty())
         return failed(badField);
+    const NumberListEncoding encoding =
+        encodeNumberListFile({password, role, ownerStamp, userName, group}, NewFileKey());
+    // Whatever the readers would refuse is never written.
+    if (encoding.bytes.size() > largestFileSize(FileKind::KeyFile))
+        return failed(kKeyFileTooLargeText.arg(largestFileSize(FileKind::KeyFile)));
     QString error;
-    if (!writeNumberListFile(path, {password, role, ownerStamp, userName, group}, &error))
+    if (!writeFileAtomically(path, encoding.bytes, &error))
         return failed(error);
     return {SaveOutcome::Saved, QString()};
 }

@@ -107,6 +107,21 @@ inline const QString kSkippedKeyFilesText =
 // A field of an account that Windows-1251 cannot hold; %1: the field's name; %2: its text.
 inline const QString kUnencodableFieldText =
     QStringLiteral("Поле \"%1\" содержит символ, которого нет в кодировке Windows-1251: %2");
+// A field the programs could not read back; %1: the field's name, %2: the
+// longest it may be, %3: its length.
+inline const QString kFieldTooLongText =
+    QStringLiteral("Поле \"%1\" длиннее %2 символов (%3): запись не сохранена.");
+// %1: the field's name; %2: the character, as an escape such as \x1b.
+inline const QString kFieldControlText =
+    QStringLiteral("Поле \"%1\" содержит управляющий символ %2: запись не сохранена.");
+// %1: the bound in bytes.
+inline const QString kKeyFileTooLargeText = QStringLiteral(
+    "Ключевой файл получился бы больше %1 байт, чем его читают программы: запись не сохранена.");
+// %1: the PersonsFolder.
+inline const QString kPersonsFolderNotWritableText =
+    QStringLiteral("Нет права записи в папку учётных записей %1: ничего не записано. "
+                   "Учётные записи записывают администраторы и преподаватели (члены группы "
+                   "examora).");
 inline const QString kNameField = QStringLiteral("Имя");
 inline const QString kPasswordField = QStringLiteral("Пароль");
 inline const QString kGroupField = QStringLiteral("Подразделение/группа");

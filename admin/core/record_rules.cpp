@@ -1,8 +1,34 @@
 #include "record_rules.h"
 
 #include "admin/core/admin_login.h"
+#include "admin/core/admin_texts.h"
+#include "common/core/visible_text.h"
 
 namespace examora::admin {
+
+QString accountFieldsProblem(const QString& userName, const QString& password, const QString& group,
+                             const QString& role, const QString& ownerStamp)
+{
+    struct Field
+    {
+        const QString& caption;
+        const QString& text;
+        int longest;
+    };
+    const Field fields[] = {
+        {kNameField, userName, kMaxNameLength},     {kPasswordField, password, kMaxPasswordLength},
+        {kGroupField, group, kMaxGroupLength},      {kRoleField, role, kMaxRoleLength},
+        {kOwnerField, ownerStamp, kMaxOwnerLength},
+    };
+    for (const Field& field : fields) {
+        if (field.text.size() > field.longest)
+            return kFieldTooLongText.arg(field.caption).arg(field.longest).arg(field.text.size());
+        const QString control = firstControlCharacter(field.text);
+        if (!control.isEmpty())
+            return kFieldControlText.arg(field.caption, control);
+    }
+    return QString();
+}
 
 QStringList dialogRoleItems(const QString& recordRole)
 {

@@ -9,6 +9,21 @@
 
 namespace examora::admin {
 
+// The longest fields of a key file, in characters. The longest of them all
+// stays far inside the key file's read bound, so that no record an
+// administrator saves makes the folder unreadable to the programs.
+constexpr int kMaxNameLength = 255;
+constexpr int kMaxPasswordLength = 255;
+constexpr int kMaxGroupLength = 255;
+constexpr int kMaxRoleLength = 255;
+constexpr int kMaxOwnerLength = 4096; // a key file's path
+
+// Why a key file with these fields must not be written (a field too long, or
+// holding a control character: NUL, TAB, ESC, a line break, ...), named for
+// the user; empty when it may be.
+QString accountFieldsProblem(const QString& userName, const QString& password, const QString& group,
+                             const QString& role, const QString& ownerStamp);
+
 // The roles the dialog's role list offers for a record: the three roles,
 // and the record's own text too when it is none of them ("Нет доступа", or
 // a text a file brought along), so that the dialog shows what is stored and

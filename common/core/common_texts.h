@@ -118,6 +118,23 @@ inline const QString kBadKeyLine =
 inline const QString kLineNotEncodable =
     QStringLiteral("Строка %1 содержит символ, которого нет в кодировке Windows-1251: %2");
 
+// Laying out an installation's folders; %1: a folder or file, %2: the reason.
+inline const QString kLayoutNeedsRoot =
+    QStringLiteral("Права папок установки задаются только от имени root (sudo).");
+// %1: the group.
+inline const QString kLayoutNoGroup =
+    QStringLiteral("Группы %1 нет в системе: создайте её (sudo groupadd --system %1).");
+inline const QString kLayoutCannotSetMode =
+    QStringLiteral("Не удаётся задать владельца и права %1: %2");
+inline const QString kLayoutNotAFolder =
+    QStringLiteral("%1 — не папка (или символическая ссылка): папки установки не должны вести "
+                   "в другие места.");
+inline const QString kLayoutSkippedLink =
+    QStringLiteral("%1 оставлен как есть: это ссылка или не обычный файл.");
+inline const QString kLayoutSkippedHardLink =
+    QStringLiteral("%1 оставлен как есть: у файла есть другие имена (жёсткие ссылки).");
+inline const QString kLayoutSkippedDeep =
+    QStringLiteral("%1 оставлена как есть: слишком глубоко вложена.");
 // The installation folder.
 inline const QString kCannotEnterInstallation =
     QStringLiteral("Не удаётся перейти в папку установки %1.");

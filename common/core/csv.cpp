@@ -4,7 +4,64 @@
 
 namespace examora {
 
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c.isSpace() || c.category() == QChar::Other_Format || c == u'\0';
+}
+
+} // namespace
+
+bool startsFormula(QStringView text)
+{
+    if (text.isEmpty())
+        return false;
+    const QChar first = text.front();
+    if (first == u'\t' || first == u'\r' || first == u'\n')
+        return true;
+    for (const QChar c : text) {
+        if (isBlank(c))
+            continue;
+        return c == u'=' || c == u'+' || c == u'-' || c == u'@';
+    }
+    return false;
+}
+
+bool isPlainNumber(QStringView text)
+{
+    qsizetype i = text.startsWith(u'-') ? 1 : 0;
+    const auto digitsFrom = [&text](qsizetype from) {
+        qsizetype end = from;
+        while (end < text.size() && text[end] >= u'0' && text[end] <= u'9')
+            ++end;
+        return end - from;
+    };
+    const qsizetype whole = digitsFrom(i);
+    if (whole == 0)
+        return false;
+    i += whole;
+    if (i == text.size())
+        return true;
+    if (text[i] != u',')
+        return false;
+    const qsizetype fraction = digitsFrom(i + 1);
+    return fraction > 0 && i + 1 + fraction == text.size();
+}
+
+QString defusedCell(const QString& text, bool numeric)
+{
+    if ((numeric && isPlainNumber(text)) || !startsFormula(text))
+        return text;
+    return u'\'' + text;
+}
+
 QString csvField(const QString& value, QChar separator)
+{
+    return quotedCsvField(defusedCell(value), separator);
+}
+
+QString quotedCsvField(const QString& value, QChar separator)
 {
     const bool needsQuotes = std::any_of(value.begin(), value.end(), [separator](QChar c) {
         return c == separator || c == u'"' || c == u'\r' || c == u'\n';

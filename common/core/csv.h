@@ -6,14 +6,33 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace examora {
 
-// One field as it stands in the file: in quotes (inner quotes doubled) when it
-// holds the separator, a quote or a line break.
+// Whether a spreadsheet would take the cell for a formula: its first character
+// that is not blank (space, TAB, CR, LF, no-break space and every other
+// Unicode space or invisible format character) is "=", "+", "-" or "@", or
+// it starts with TAB, CR or LF.
+bool startsFormula(QStringView text);
+
+// "-12,5", "7": a number as the suite writes it, which a spreadsheet reads as
+// that number.
+bool isPlainNumber(QStringView text);
+
+// The text of a cell as every CSV of the suite writes it: a text that starts a
+// formula is led by an apostrophe, which spreadsheets show as text. With
+// `numeric`, a plain number stays as it is ("-12,5" in a column of numbers).
+QString defusedCell(const QString& text, bool numeric = false);
+
+// The cell in quotes (inner quotes doubled) when it holds the separator, a
+// quote or a line break; nothing else changes.
+QString quotedCsvField(const QString& value, QChar separator = u',');
+
+// One text field as it stands in the file: defused, then quoted where needed.
 QString csvField(const QString& value, QChar separator = u',');
 
-// Appends one record (its fields quoted where needed, then CR LF) in UTF-8.
+// Appends one record of text fields (each as csvField gives it, then CR LF) in UTF-8.
 void appendCsvRecord(QByteArray& out, const QStringList& fields);
 
 struct CsvRecord

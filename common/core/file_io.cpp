@@ -1,6 +1,7 @@
 #include "file_io.h"
 
 #include "common/core/common_texts.h"
+#include "common/core/lab_layout.h"
 
 #include "number_list_codec.h"
 #include "test_format.h"
@@ -118,27 +119,6 @@ std::filesystem::path nativePath(const QString& path)
 #endif
 }
 
-// What a new file gets: read and write for everybody the umask allows.
-QFile::Permissions newFilePermissions()
-{
-    QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
-                                     QFile::WriteUser | QFile::ReadGroup | QFile::WriteGroup |
-                                     QFile::ReadOther | QFile::WriteOther;
-#ifdef Q_OS_UNIX
-    const mode_t mask = umask(0);
-    umask(mask);
-    if (mask & S_IWGRP)
-        permissions &= ~QFile::WriteGroup;
-    if (mask & S_IRGRP)
-        permissions &= ~QFile::ReadGroup;
-    if (mask & S_IWOTH)
-        permissions &= ~QFile::WriteOther;
-    if (mask & S_IROTH)
-        permissions &= ~QFile::ReadOther;
-#endif
-    return permissions;
-}
-
 bool fail(QString* error, const QString& path, const QString& reason)
 {
     if (error)
@@ -216,7 +196,7 @@ namespace {
 // (QTemporaryFile keeps its handle until it is destroyed, and an open file cannot
 // be renamed on Windows or an SMB share). Returns its path, or an empty text.
 QString writeTemporary(const QString& folder, const QString& path, const QByteArray& bytes,
-                       QFile::Permissions permissions, QString* error)
+                       uint mode, QString* error)
 {
     QTemporaryFile temporary(writeTemporaryTemplate(folder));
     if (!temporary.open()) {
@@ -233,23 +213,28 @@ QString writeTemporary(const QString& folder, const QString& path, const QByteAr
         return QString();
     }
 #endif
-    temporary.setPermissions(permissions);
+    // Set on the open file, whatever the umask; a file system without modes
+    // (a FAT key disk, a share mounted with fixed modes) keeps its own.
+#ifdef Q_OS_UNIX
+    ::fchmod(temporary.handle(), mode);
+#else
+    Q_UNUSED(mode);
+#endif
     const QString name = temporary.fileName();
     temporary.setAutoRemove(false);
     return name;
 }
 
 bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error,
-                     std::optional<QFile::Permissions> permissions)
+                     std::optional<uint> mode)
 {
     // The new content is written to a temporary file beside the target and then
     // renamed over it: a crash leaves the old file, and a reader never meets a
     // half-written file.
     const QString folder = QFileInfo(path).absolutePath();
     removeStaleTemporaries(folder);
-    if (!permissions)
-        permissions = QFileInfo::exists(path) ? QFile::permissions(path) : newFilePermissions();
-    const QString temporary = writeTemporary(folder, path, bytes, *permissions, error);
+    const QString temporary =
+        writeTemporary(folder, path, bytes, mode.value_or(newFileModeFor(path)), error);
     if (temporary.isEmpty())
         return false;
     std::error_code code;
@@ -271,15 +256,24 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 
 bool writePrivateFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
 {
-    return writeAtomically(path, bytes, error,
-                           QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
-                               QFile::WriteUser);
+    return writeAtomically(path, bytes, error, 0600u);
 }
 
 bool createFileExclusively(const QString& path)
 {
+#ifdef Q_OS_UNIX
+    // O_EXCL: a name taken in any way (a dangling link too) is never followed.
+    const int handle = ::open(QFile::encodeName(path).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (handle < 0)
+        return false;
+    ::fchmod(handle, newFileModeFor(path));
+    ::close(handle);
+    return true;
+#else
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+#endif
 }
 
 } // namespace examora

@@ -36,6 +36,8 @@ FileContent readWholeFile(const QString& path, FileKind kind);
 
 // Replaces the file through a temporary file: a crash or a full disk leaves
 // either the old file or the new one. Returns false with the reason in `error`.
+// The file gets the mode its folder gives (newFileModeFor in lab_layout.h),
+// set explicitly whatever the umask and whatever the old file had.
 // Temporaries left by killed writers are removed once they are an hour old.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 // The same for a file that only its owner may read and write (mode 0600),
@@ -49,8 +51,9 @@ bool writePrivateFileAtomically(const QString& path, const QByteArray& bytes,
 QString writeTemporaryTemplate(const QString& folder);
 bool isWriteTemporaryName(const QString& fileName);
 
-// Creates an empty file that must not exist yet. Returns false when the name
-// is taken (or cannot be created), so two writers never share a file.
+// Creates an empty file that must not exist yet, with the mode its folder
+// gives. Returns false when the name is taken in any way (a dangling link
+// too, never followed) or cannot be created, so two writers never share a file.
 bool createFileExclusively(const QString& path);
 
 } // namespace examora

@@ -10,43 +10,11 @@ QChar separatorOf(CsvForm form)
     return form == CsvForm::Spreadsheet ? u';' : u',';
 }
 
-// "-12,5", "7": the form in which the suite writes numbers, which a spreadsheet reads as one.
-bool isPlainNumber(const QString& text)
-{
-    qsizetype i = text.startsWith(u'-') ? 1 : 0;
-    const auto digitsFrom = [&text](qsizetype from) {
-        qsizetype end = from;
-        while (end < text.size() && text[end] >= u'0' && text[end] <= u'9')
-            ++end;
-        return end - from;
-    };
-    const qsizetype whole = digitsFrom(i);
-    if (whole == 0)
-        return false;
-    i += whole;
-    if (i == text.size())
-        return true;
-    if (text[i] != u',')
-        return false;
-    const qsizetype fraction = digitsFrom(i + 1);
-    return fraction > 0 && i + 1 + fraction == text.size();
-}
-
-bool looksLikeFormula(const QString& text)
-{
-    static const QString starts = QStringLiteral("=+-@\t\r");
-    return !text.isEmpty() && starts.contains(text.front());
-}
-
 } // namespace
 
 QString csvField(const CsvCell& cell, CsvForm form)
 {
-    QString value = cell.text;
-    if (form == CsvForm::Spreadsheet && !(cell.number && isPlainNumber(value)) &&
-        looksLikeFormula(value))
-        value.prepend(u'\'');
-    return examora::csvField(value, separatorOf(form));
+    return quotedCsvField(defusedCell(cell.text, cell.number), separatorOf(form));
 }
 
 CsvTable::CsvTable(CsvForm form) : m_form(form)

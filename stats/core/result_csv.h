@@ -4,9 +4,9 @@
 //   quotes or line breaks in quotes;
 // - spreadsheet: what Russian spreadsheet programs open by double click:
 //   a UTF-8 byte order mark, ";" between fields, numbers with the decimal
-//   comma as stored, and text cells that a spreadsheet would take for a
-//   formula (starting with = + - @ TAB or CR) led by an apostrophe.
-// Both end every record with CR LF.
+//   comma as stored.
+// In both, text cells that a spreadsheet would take for a formula are led by
+// an apostrophe (defusedCell), and both end every record with CR LF.
 
 #include "common/core/csv.h"
 #include "stats/core/result_list.h"

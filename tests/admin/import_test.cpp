@@ -127,6 +127,33 @@ TEST_F(ImportTest, RefusedWholeWhenUniquenessCannotBeCheckedOrTheRoleIsNotAllowe
     EXPECT_EQ(keyFileCount(), 7);
 }
 
+TEST_F(ImportTest, RowsTheReadersWouldRefuseAreNamedAndLaterImportsStillWork)
+{
+    const QString csv = QStringLiteral("Первый,ИТ-12\r\n") + QString(30000, u'я') +
+                        QStringLiteral(",ИТ-12\r\n"
+                                       "Esc\x1b[2J,ИТ-12\r\n"
+                                       "Таб\tуляция,ИТ-12\r\n"
+                                       "Группа,ИТ\x7f\r\n"
+                                       "Последний,ИТ-12\r\n");
+    const ImportResult result = ImportAccounts(m_persons.personsFolder(), csv, options(), m_random);
+    ASSERT_TRUE(result.error.isEmpty()) << result.error.toStdString();
+    ASSERT_EQ(result.created.size(), 2);
+    const QStringList problems = importProblemLines(result.problems);
+    ASSERT_EQ(problems.size(), 4);
+    EXPECT_TRUE(problems[0].startsWith("строка 2: ")) << problems[0].left(200).toStdString();
+    EXPECT_TRUE(problems[0].contains("длиннее 255"));
+    EXPECT_TRUE(problems[1].startsWith("строка 3: ") && problems[1].contains("\\x1b"));
+    EXPECT_TRUE(problems[2].startsWith("строка 4: ") && problems[2].contains("\\x09"));
+    EXPECT_TRUE(problems[3].startsWith("строка 5: ") && problems[3].contains("\\x7f"));
+    EXPECT_EQ(keyFileCount(), 6 + 2);
+
+    // Nothing over-long was written: the next import and a plain save still work.
+    const ImportResult later =
+        ImportAccounts(m_persons.personsFolder(), "Следующий\n", options(), m_random);
+    EXPECT_TRUE(later.error.isEmpty()) << later.error.toStdString();
+    EXPECT_EQ(later.created.size(), 1);
+}
+
 TEST(ImportCsvTest, TextIsUtf8OrWindows1251)
 {
     EXPECT_EQ(decodeCsvText("\xEF\xBB\xBF" + QString("Иванов").toUtf8()), "Иванов");

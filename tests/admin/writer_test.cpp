@@ -68,6 +68,50 @@ TEST_F(WriterTest, TextOutsideWindows1251IsRefusedAndOldFileKept)
     EXPECT_EQ(m_persons.folder().read("PASSWORD/10000003.KEY"), before);
 }
 
+TEST_F(WriterTest, FieldsTheReadersWouldRefuseAreNeverWritten)
+{
+    const QByteArray before = m_persons.folder().read("PASSWORD/10000003.KEY");
+    struct Case
+    {
+        const char* name;
+        QString userName;
+        QString password;
+        QString group;
+        const char* errorPart;
+    };
+    const Case cases[] = {
+        {"30,000-character name", QString(30000, u'я'), "3333", "ИТ-12", "длиннее 255"},
+        {"256-character name", QString(256, u'a'), "3333", "ИТ-12", "Имя"},
+        {"256-character group", "Иванов", "3333", QString(256, u'g'), "Подразделение/группа"},
+        {"256-character password", "Иванов", QString(256, u'1'), "", "Пароль"},
+        {"NUL in name", QStringLiteral("Ива") + QChar(0) + "нов", "3333", "", "\\x00"},
+        {"ESC in name", "Иванов\x1b[2J", "3333", "", "\\x1b"},
+        {"TAB in name", "Иванов\tИван", "3333", "", "\\x09"},
+        {"DEL in name", "Иванов\x7f", "3333", "", "\\x7f"},
+        {"line break in group", "Иванов", "3333", "ИТ\r\n12", "\\x0d"},
+        {"ESC in group", "Иванов", "3333", "ИТ\x1b", "Подразделение/группа"},
+        {"control in password", "Иванов", "33\x01", "", "Пароль"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SaveResult result =
+            SaveOnePassword(m_persons.personsFolder(), m_persons.keyPath("10000003.KEY"),
+                            kRoleStudent, c.userName, c.password, c.group, m_owner);
+        EXPECT_EQ(result.outcome, SaveOutcome::Failed);
+        EXPECT_TRUE(result.error.contains(QString::fromUtf8(c.errorPart)))
+            << result.error.left(200).toStdString();
+        EXPECT_EQ(m_persons.folder().read("PASSWORD/10000003.KEY"), before);
+    }
+    // The longest fields allowed make a key file every reader takes.
+    ASSERT_EQ(SaveOnePassword(m_persons.personsFolder(), m_persons.keyPath("12345678.KEY"),
+                              QString(255, u'я'), QString(255, u'я'), QString(255, u'я'),
+                              QString(255, u'я'), QString(4096, u'я'))
+                  .outcome,
+              SaveOutcome::Saved);
+    EXPECT_TRUE(readAccount(m_persons.keyPath("12345678.KEY")).ok);
+    EXPECT_EQ(save("12345679.KEY", "4712").outcome, SaveOutcome::Saved);
+}
+
 TEST_F(WriterTest, WriteIntoMissingFolderFails)
 {
     const SaveResult result =

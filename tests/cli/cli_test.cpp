@@ -4,9 +4,14 @@
 #include "tests/tester/test_texts.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace examora;
 
@@ -81,6 +86,38 @@ TEST(CliCodec, DecodeReadsWhatEncodeWrote)
     const NumberListFile file = decodeNumberListContent(freshKey.out, "stdin");
     ASSERT_TRUE(file.ok());
     EXPECT_EQ(file.lines, QStringList{"A"});
+}
+
+TEST(CliCodec, ControlCharactersFromFilesAreShownAsEscapesOnATerminal)
+{
+    TempFolder folder;
+    folder.writeEncoded("x.KEY", {"1", "Студент", "", "Иванов\x1b]0;title\x07\x1b[2J", ""});
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    ASSERT_EQ(::grantpt(terminal), 0);
+    ASSERT_EQ(::unlockpt(terminal), 0);
+    const QString screen = QString::fromLocal8Bit(::ptsname(terminal));
+    // Held open here, so that what the command wrote stays readable after it ends.
+    const int held = ::open(QFile::encodeName(screen).constData(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(held, 0);
+    QProcess process;
+    process.setStandardOutputFile(screen);
+    process.start(QStringLiteral(EXAMORA_CLI), {"decode", folder.file("x.KEY")});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0);
+    ::fcntl(terminal, F_SETFL, O_NONBLOCK);
+    QByteArray shown;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(terminal, buffer, sizeof buffer)) > 0;)
+        shown.append(buffer, got);
+    ::close(held);
+    ::close(terminal);
+    EXPECT_TRUE(shown.contains("Иванов\\x1b]0;title\\x07\\x1b[2J")) << shown.toStdString();
+    EXPECT_FALSE(shown.contains('\x1b'));
+
+    // Into a pipe the bytes go as they are: decode and encode keep a file whole.
+    const CliRun piped = runCli({"decode", folder.file("x.KEY")});
+    EXPECT_TRUE(piped.out.contains("Иванов\x1b]0;title\x07\x1b[2J"));
 }
 
 TEST(CliCodec, ErrorsGoToStandardErrorWithExitCodeOne)
@@ -505,7 +542,7 @@ TEST(CliStats, QuestionsGiveOneRowPerAttemptAndPosition)
     EXPECT_EQ(QString::fromUtf8(run.out),
               "file,name,group,test,position,variant_id,question,points,max_points,time\r\n"
               "00000001.000,Иванов,ИТ-11,Первый,1,В1,Сколько будет 2+2?,\"2,5\",3,0:00:40\r\n"
-              "00000001.000,Иванов,ИТ-11,Первый,2,В7,\"=HYPERLINK(\"\"x\"\")\",,1,\r\n");
+              "00000001.000,Иванов,ИТ-11,Первый,2,В7,\"'=HYPERLINK(\"\"x\"\")\",,1,\r\n");
     EXPECT_TRUE(run.err.contains("00000002.000")) << run.err.toStdString();
 }
 

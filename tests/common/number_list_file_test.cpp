@@ -108,24 +108,23 @@ TEST(FileIo, AtomicWriteReplacesWholeFileAndExclusiveCreateRefusesExisting)
     folder.makeFolder("dir.000");
     EXPECT_FALSE(writeFileAtomically(folder.file("dir.000"), "x", &error));
 
-    // A new file gets the permissions any new file of this user gets.
-    QFile plain(folder.file("plain"));
-    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
-    plain.close();
+    // A new file gets the mode its folder gives, not the umask's (file_modes_test).
     ASSERT_TRUE(writeFileAtomically(folder.file("new.000"), "x"));
-    EXPECT_EQ(QFile::permissions(folder.file("new.000")), QFile::permissions(folder.file("plain")));
+    EXPECT_EQ(QFile::permissions(folder.file("new.000")), QFile::ReadOwner | QFile::WriteOwner |
+                                                              QFile::ReadUser | QFile::WriteUser |
+                                                              QFile::ReadGroup);
 }
 
-TEST(FileIo, AtomicWriteLeavesNoTemporaryFileAndKeepsPermissions)
+TEST(FileIo, AtomicWriteLeavesNoTemporaryFileAndSetsTheFoldersMode)
 {
     TempFolder folder;
     const QString path = folder.file("00000001.000");
     ASSERT_TRUE(writeFileAtomically(path, "first"));
-    const QFile::Permissions shared = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
-                                      QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther;
-    ASSERT_TRUE(QFile::setPermissions(path, shared));
+    const QFile::Permissions fromFolder = QFile::permissions(path);
+    // A mode given by hand does not survive a rewrite: the folder's mode holds.
+    ASSERT_TRUE(QFile::setPermissions(path, fromFolder | QFile::ReadOther | QFile::WriteOther));
     ASSERT_TRUE(writeFileAtomically(path, "second"));
-    EXPECT_EQ(QFile::permissions(path), shared);
+    EXPECT_EQ(QFile::permissions(path), fromFolder);
     EXPECT_EQ(folder.read("00000001.000"), "second");
     const QStringList everything =
         QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);

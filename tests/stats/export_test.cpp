@@ -74,7 +74,8 @@ TEST(ResultCsv, SpreadsheetFieldsDefuseFormulasButKeepNumbers)
         {"@SUM(A1)", false, "'@SUM(A1)"},
         {"\tx", false, "'\tx"},
         {"\rx", false, "\"'\rx\""},
-        {" =1", false, " =1"},
+        {" =1", false, "' =1"},
+        {"\u00A0=1+1", false, "'\u00A0=1+1"}, // behind a no-break space
         {"-12,5", true, "-12,5"},
         {"7", true, "7"},
         {"-1+2", true, "'-1+2"},
@@ -119,6 +120,24 @@ TEST(ResultCsv, SpreadsheetTablesKeepNegativeNumbersAndDefuseTexts)
     EXPECT_EQ(tablesCsv(tables, CsvForm::Spreadsheet),
               QByteArray("\xEF\xBB\xBF"
                          "VariantId;discrimination\r\n'=В1;-0,2\r\n\r\nattempts\r\n3\r\n"));
-    EXPECT_EQ(tablesCsv(tables), QByteArray("VariantId,discrimination\r\n=В1,\"-0,2\"\r\n\r\n"
+    // The standard form defuses the same texts and keeps the same numbers.
+    EXPECT_EQ(tablesCsv(tables), QByteArray("VariantId,discrimination\r\n'=В1,\"-0,2\"\r\n\r\n"
                                             "attempts\r\n3\r\n"));
+}
+
+TEST(ResultCsv, StandardFormDefusesFormulasInTextColumns)
+{
+    ResultFixture record;
+    record.name = " =1+1";
+    record.group = "\u00A0@SUM(A1)";
+    record.title = "-Физика";
+    record.points = "-2,5";
+    const ResultRow row = storedRow(record, "10000003.000");
+    const QStringList fields =
+        QString::fromUtf8(resultsCsv({row})).split(QStringLiteral("\r\n")).value(1).split(u',');
+    ASSERT_GE(fields.size(), 8);
+    EXPECT_EQ(fields[2], "' =1+1");
+    EXPECT_EQ(fields[3], QString::fromUtf8("'\u00A0@SUM(A1)"));
+    EXPECT_EQ(fields[4], "'-Физика");
+    EXPECT_EQ(fields[7], "\"-2"); // "-2,5" is a number, quoted for its comma only
 }
