@@ -16,5 +16,7 @@ int runAttempt(QStringList args);
 int runInit(QStringList args);
 int runItemAnalysis(QStringList args);
 int runImportAccounts(QStringList args);
+int runImport(QStringList args);
+int runExport(QStringList args);
 
 } // namespace examora::cli
