@@ -13,19 +13,22 @@ QString remainingCharactersText(int used, int limit)
 
 QStringList wrapLongLines(const QStringList& lines, int width)
 {
+    // The rest of a line is a view, so that a very long line is broken in
+    // time linear in its length.
     QStringList wrapped;
-    for (QString line : lines) {
-        while (line.size() > width) {
-            const qsizetype blank = line.lastIndexOf(u' ', width);
+    for (const QString& line : lines) {
+        QStringView rest(line);
+        while (rest.size() > width) {
+            const qsizetype blank = rest.first(width + 1).lastIndexOf(u' ');
             if (blank > 0) {
-                wrapped.append(line.left(blank));
-                line = line.mid(blank + 1);
+                wrapped.append(rest.first(blank).toString());
+                rest = rest.sliced(blank + 1);
             } else {
-                wrapped.append(line.left(width));
-                line = line.mid(width);
+                wrapped.append(rest.first(width).toString());
+                rest = rest.sliced(width);
             }
         }
-        wrapped.append(line);
+        wrapped.append(rest.toString());
     }
     return wrapped;
 }
