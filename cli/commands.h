@@ -18,5 +18,7 @@ int runProtect(QStringList args);
 int runItemAnalysis(QStringList args);
 int runImportAccounts(QStringList args);
 int runAccommodate(QStringList args);
+int runImport(QStringList args);
+int runExport(QStringList args);
 
 } // namespace examora::cli

@@ -11,4 +11,12 @@ bool pictureDecodes(const QString& path)
     return !reader.read().isNull();
 }
 
+std::optional<QSize> pictureNaturalSize(const QString& path)
+{
+    const QSize size = QImageReader(path).size();
+    if (!size.isValid())
+        return std::nullopt;
+    return size;
+}
+
 } // namespace examora

@@ -13,9 +13,10 @@ QString remainingCharactersText(int used, int limit)
 
 QStringList wrapLongLines(const QStringList& lines, int width)
 {
+    // The rest of a line is a view, so that a very long line is broken in
+    // time linear in its length.
     QStringList wrapped;
     for (const QString& line : lines) {
-        // A view walks the line, so that a long line is never copied once per part.
         QStringView rest(line);
         while (rest.size() > width) {
             const qsizetype blank = rest.lastIndexOf(u' ', width);

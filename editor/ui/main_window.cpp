@@ -3,6 +3,7 @@
 #include "about_box.h"
 #include "access_overview.h"
 #include "access_page.h"
+#include "bank_commands.h"
 #include "editor_widgets.h"
 #include "general_design_page.h"
 #include "indicators_page.h"
@@ -254,6 +255,11 @@ void EditorMainWindow::buildMenu()
             [this] { showTab(m_messagesPage, m_messagesPage->grid()); });
     connect(item(test, QStringLiteral("N15"), kStructureTab), &QAction::triggered, this,
             [this] { showTab(m_structurePage, m_structurePage->grid()); });
+    test->addSeparator();
+    connect(item(test, QStringLiteral("ImportQuestions"), kImportQuestionsItem),
+            &QAction::triggered, this, [this] { BankCommands(*this).importQuestions(); });
+    connect(item(test, QStringLiteral("ExportQuestions"), kExportQuestionsItem),
+            &QAction::triggered, this, [this] { BankCommands(*this).exportQuestions(); });
 
     QMenu* question = menuBar()->addMenu(kQuestionMenu);
     const struct

@@ -35,10 +35,7 @@ QString percentShown(double fraction)
 class QuestionConversion
 {
 public:
-    QuestionConversion(const BankQuestion& question, const ImportOptions& options)
-        : m_question(question), m_options(options)
-    {
-    }
+    explicit QuestionConversion(const ImportOptions& options) : m_options(options) {}
 
     // The text as the test can hold it: unencodable characters replaced or refused.
     QString encodable(const QString& text, int line)
@@ -87,7 +84,6 @@ public:
     QList<BankNote>& notes() { return m_notes; }
 
 private:
-    const BankQuestion& m_question;
     const ImportOptions& m_options;
     QList<BankNote> m_notes;
     bool m_refused = false;
@@ -129,7 +125,7 @@ std::optional<ImportedVariant> convertQuestion(const BankQuestion& question,
                                                const QuestionVariantFields& start,
                                                QList<BankNote>& notes)
 {
-    QuestionConversion conversion(question, options);
+    QuestionConversion conversion(options);
     const int line = question.line;
     bool hasText = false;
     for (const QString& textLine : question.text)
