@@ -6,8 +6,8 @@
 // The time of a timed test runs on while the tester is down:
 //   remaining = limit - (time spent + time since the last write).
 // A running attempt rewrites its file at least every kRewriteSeconds
-// (attempt.h), so a file written less than kResumeQuietSeconds ago may belong
-// to a tester still running elsewhere and is not offered.
+// (attempt.h), so a file written less than kResumeQuietSeconds ago
+// (attempt_timing.h) may belong to a tester still running elsewhere and is not offered.
 
 #include "tester/core/attempt.h"
 #include "tester/core/catalogue.h"
@@ -15,14 +15,14 @@
 #include "tester/core/result_file.h"
 #include "tester/core/test_run.h"
 
+#include "common/core/attempt_timing.h"
+
 #include <QDateTime>
 #include <QString>
 
 #include <optional>
 
 namespace examora::tester {
-
-constexpr int kResumeQuietSeconds = 120;
 
 struct OpenAttempt
 {
