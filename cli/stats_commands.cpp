@@ -109,7 +109,7 @@ int runItemAnalysis(QStringList args)
         stats::readRowBlocks(listed.resultsFolder, stats::rowsOfTest(listed.listing.rows, title));
     reportSkipped(load.skipped);
     const stats::ItemAnalysis analysis = stats::analyseItems(stats::attemptItemsOf(load.rows));
-    writeOut(stats::tablesCsv(stats::itemAnalysisTables(analysis), form));
+    writeOut(stats::tablesCsv(stats::itemAnalysisTables(analysis, title), form));
     if (analysis.test.attempts == 0)
         writeErrLine(
             QStringLiteral("нет завершённых попыток теста «%1», прошедших фильтр").arg(title));

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // Ten times, so that discrimination and reliability are worked out.
         const examora::stats::ItemAnalysis analysis =
             examora::stats::analyseItems(QList<examora::stats::AttemptItems>(10, attempt));
-        examora::stats::tablesCsv(examora::stats::itemAnalysisTables(analysis));
+        examora::stats::tablesCsv(examora::stats::itemAnalysisTables(analysis, QString()));
     }
     return 0;
 }

@@ -1,11 +1,11 @@
-// Loading passes over a ResultsFolder of 10,000 result files of 10 questions
-// each: the full pass and the first pass of the kept catalogue against the
-// floor of listing the folder and reading every byte of those files once; a
-// refresh with nothing changed against the floor of listing the folder with
-// sizes and times; a refresh after 10 files changed against that plus the
-// floor of reading 10 files.
+// Loading passes over a ResultsFolder of 100,000 result files of 10 questions
+// each (EXAMORA_BENCH_RESULT_FILES sets another number): the full pass and the first pass of the
+// kept catalogue against the floor of listing the folder and reading every byte of those files
+// once; a refresh with nothing changed against the floor of listing the folder with sizes and
+// times; a refresh after 10 files changed against that plus the floor of reading 10 files.
 
 #include "bench/ratio_to_floor.h"
+#include "bench/stats/result_folder.h"
 
 #include "common/core/file_io.h"
 #include "common/core/folder_listing.h"
@@ -37,75 +37,10 @@ using examora::bench::reportRatioToFloor;
 
 namespace {
 
-constexpr int kFileCount = 10000;
-constexpr int kQuestionsPerFile = 10;
+const QDateTime& kNow = examora::bench::kResultsNow;
+using examora::bench::resultsFolder;
 
-const QDateTime kNow(QDate(2024, 3, 5), QTime(12, 0, 0));
-
-QStringList resultLines(int index)
-{
-    const bool open = index % 10 == 0;
-    QStringList lines = {
-        QStringLiteral("C:/EXAMORA/TESTS/Кафедра информатики/Основы программирования %1.TST")
-            .arg(index % 7),
-        QStringLiteral("Основы программирования, часть %1").arg(index % 7),
-        open ? QStringLiteral("ОТКРЫТ") : QStringLiteral("ЗАКРЫТ"),
-        QStringLiteral("Студентов Студент Студентович %1").arg(index),
-        QStringLiteral("ИТ-%1").arg(11 + index % 5),
-        QString::number(open ? 4 : kQuestionsPerFile),
-        QString::number(kQuestionsPerFile),
-        QStringLiteral("7,5"),
-        QStringLiteral("10"),
-        QStringLiteral("0:12:34"),
-        QStringLiteral("0:30:00"),
-        formatDateTime(kNow.addSecs(-(index % 3600))),
-        QString::number(kQuestionsPerFile),
-    };
-    for (int q = 0; q < kQuestionsPerFile; ++q) {
-        lines += {QStringLiteral("Вопрос %1, вариант %2").arg(q + 1).arg(index % 3 + 1),
-                  QStringLiteral("Какое из следующих утверждений о переменных и типах данных "
-                                 "языка программирования верно?"),
-                  QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0:01:15")};
-    }
-    return lines;
-}
-
-// The folder is laid out once for every benchmark of the run.
-const QString& resultsFolder()
-{
-    static QTemporaryDir dir;
-    static const QString folder = [] {
-        const QString path = dir.path() + QStringLiteral("/RESULT/");
-        QDir().mkpath(path);
-        for (int i = 0; i < kFileCount; ++i) {
-            const NumberListEncoding encoding =
-                encodeNumberListFile(resultLines(i), 1 + i % 500, /*bounded=*/true);
-            QFile file(
-                path +
-                QStringLiteral("%1.%2").arg(10000000 + i / 4).arg(i % 4, 3, 10, QLatin1Char('0')));
-            // Written a day ago: a school's results are older than the last pass.
-            if (!file.open(QIODevice::WriteOnly) ||
-                file.write(encoding.bytes) != encoding.bytes.size() ||
-                !file.setFileTime(QDateTime::currentDateTime().addDays(-1),
-                                  QFileDevice::FileModificationTime))
-                qFatal("cannot write the benchmark's result files");
-        }
-        return path;
-    }();
-    return folder;
-}
-
-// The floor of a full pass: reading the bytes of every file of the folder once.
-qint64 readEveryByteOnce(const QString& folder)
-{
-    qint64 bytes = 0;
-    for (const QString& name : listMatchingFiles(folder + QStringLiteral("*.*"))) {
-        const FileContent content = readWholeFile(folder + name, FileKind::ResultFile);
-        bytes += content.bytes.size();
-        benchmark::DoNotOptimize(content.bytes.constData());
-    }
-    return bytes;
-}
+using examora::bench::readEveryByteOnce;
 
 // The floor of a refresh: one look at each entry, the least a listing with
 // sizes and times can do. Returns the number of entries.
@@ -159,7 +94,7 @@ void BM_ListWithSizesAndTimes(benchmark::State& state)
     qint64 files = 0;
     for (auto _ : state)
         files = listWithSizesAndTimes(folder);
-    if (files != kFileCount)
+    if (files != examora::bench::resultFileCount())
         state.SkipWithError("not every file was listed");
 }
 
@@ -173,7 +108,7 @@ void BM_ReadTenFiles(benchmark::State& state)
 
 void checkRows(benchmark::State& state, qsizetype rows)
 {
-    if (rows != kFileCount)
+    if (rows != examora::bench::resultFileCount())
         state.SkipWithError("not every file was listed");
 }
 

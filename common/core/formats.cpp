@@ -26,6 +26,27 @@ QString formatScore(double value)
     return text;
 }
 
+QString formatRounded(double value, int decimals)
+{
+    qint64 unit = 1;
+    for (int i = 0; i < decimals; ++i)
+        unit *= 10;
+    const double scaled = value * static_cast<double>(unit);
+    if (!(std::abs(scaled) < 1e17))
+        return formatGeneral(value);
+    const qint64 rounded = roundHalfEven(scaled);
+    const qint64 magnitude = rounded < 0 ? -rounded : rounded;
+    QString text = QString::number(magnitude / unit);
+    QString fraction = QString::number(magnitude % unit).rightJustified(decimals, u'0');
+    while (fraction.endsWith(u'0'))
+        fraction.chop(1);
+    if (!fraction.isEmpty())
+        text += u',' + fraction;
+    if (rounded < 0)
+        text.prepend(u'-');
+    return text;
+}
+
 QString formatGeneral(double value)
 {
     if (value == 0)

@@ -18,6 +18,10 @@ qint64 roundHalfEven(double value);
 
 // "####0.##": at most two decimals, no trailing zeros, no thousands separator.
 QString formatScore(double value);
+// At most `decimals` decimals (0..9), the last rounded half to even, no trailing zeros
+// ("0,6543" for 0.65434 with four); a number too large for that many decimals
+// in the general form.
+QString formatRounded(double value, int decimals);
 // The shortest general form with up to 15 significant digits ("2,5", "3", "1E20").
 QString formatGeneral(double value);
 // A number with the decimal comma (optional sign, optional exponent, blanks

@@ -11,7 +11,9 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 #ifdef Q_OS_UNIX
@@ -52,6 +54,31 @@ QString loginName()
         return QString::fromLocal8Bit(entry->pw_name);
 #endif
     return QString();
+}
+
+// Whether the desktop names a program for the file's type. The opener that
+// Qt starts (xdg-open) is detached and fails silently when there is none, so
+// ask first; where the desktop cannot be asked, Qt's own answer stands.
+bool desktopHasProgramFor(const QString& path)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const QString query = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (query.isEmpty())
+        return true;
+    QProcess process;
+    process.start(query, {QStringLiteral("query"), QStringLiteral("default"),
+                          QMimeDatabase().mimeTypeForFile(path).name()});
+    constexpr int kQueryMs = 5000;
+    if (!process.waitForFinished(kQueryMs)) {
+        process.kill();
+        process.waitForFinished();
+        return true;
+    }
+    return !process.readAllStandardOutput().trimmed().isEmpty();
+#else
+    Q_UNUSED(path);
+    return true;
+#endif
 }
 
 } // namespace
@@ -139,6 +166,8 @@ bool QtPlatformServices::startCommandLine(const QString& commandLine, const QStr
 
 bool QtPlatformServices::openDocument(const QString& path)
 {
+    if (!desktopHasProgramFor(path))
+        return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 

@@ -74,6 +74,14 @@ private:
     std::vector<QVarLengthArray<Seen, kSeenPerPosition>> m_seenAt;
 };
 
+// One attempt that drew the question: its score and the question's points and positions in it.
+struct Drawing
+{
+    double score = 0;
+    double points = 0;
+    int positions = 0;
+};
+
 struct ItemAccumulator
 {
     ItemFigures figures;
@@ -81,24 +89,97 @@ struct ItemAccumulator
     double pointsSum = 0;
     qint64 secondsSum = 0;
     int timed = 0;
-    int attempts = 0;     // attempts that drew the question
     int lastAttempt = -1; // the attempt counted last
-    // Discrimination: the upper and lower groups' points and positions.
-    int group = 0;
-    double upperPoints = 0;
-    int upperPositions = 0;
-    double lowerPoints = 0;
-    int lowerPositions = 0;
+    std::vector<Drawing> drawings;
 };
 
-// Best score first; equal scores keep the order of the attempts given (the listing's).
-std::vector<int> rankOrder(const QList<AttemptItems>& attempts)
+// The facility of a group: its weighted points over its weighted maxima.
+std::optional<double> groupFacility(const std::vector<Drawing>& drawings,
+                                    const std::vector<double>& weights, double maximum)
 {
-    std::vector<int> order(static_cast<size_t>(attempts.size()));
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&attempts](int a, int b) { return attempts[a].score > attempts[b].score; });
-    return order;
+    double points = 0;
+    double maxima = 0;
+    for (size_t i = 0; i < drawings.size(); ++i) {
+        points += weights[i] * drawings[i].points;
+        maxima += weights[i] * drawings[i].positions * maximum;
+    }
+    if (!(maxima > 0))
+        return std::nullopt;
+    return sensible(points / maxima);
+}
+
+// Pearson's correlation of the question's points with the rest of the score; nothing when
+// either does not vary.
+std::optional<double> itemRestCorrelation(const std::vector<Drawing>& drawings)
+{
+    const double n = static_cast<double>(drawings.size());
+    double pointsMean = 0;
+    double restMean = 0;
+    for (const Drawing& drawing : drawings) {
+        pointsMean += drawing.points;
+        restMean += drawing.score - drawing.points;
+    }
+    pointsMean /= n;
+    restMean /= n;
+    double pointsSquares = 0;
+    double restSquares = 0;
+    double products = 0;
+    for (const Drawing& drawing : drawings) {
+        const double points = drawing.points - pointsMean;
+        const double rest = drawing.score - drawing.points - restMean;
+        pointsSquares += points * points;
+        restSquares += rest * rest;
+        products += points * rest;
+    }
+    if (!(pointsSquares > 0) || !(restSquares > 0))
+        return std::nullopt;
+    const auto r = sensible(products / std::sqrt(pointsSquares * restSquares));
+    if (!r)
+        return std::nullopt;
+    return std::clamp(*r, -1.0, 1.0);
+}
+
+void fillDiscrimination(ItemAccumulator& item)
+{
+    ItemFigures& figures = item.figures;
+    std::vector<Drawing>& drawings = item.drawings;
+    if (drawings.size() < static_cast<size_t>(kFewestAttemptsForDiscrimination))
+        return;
+    figures.itemRest = itemRestCorrelation(drawings);
+    if (!figures.facility)
+        return;
+    std::sort(drawings.begin(), drawings.end(),
+              [](const Drawing& a, const Drawing& b) { return a.score > b.score; });
+    std::vector<double> scores;
+    scores.reserve(drawings.size());
+    for (const Drawing& drawing : drawings)
+        scores.push_back(drawing.score);
+    const GroupWeights weights = groupWeights(scores, kGroupShare);
+    const double maximum = *figures.maxPoints;
+    const auto upper = groupFacility(drawings, weights.upper, maximum);
+    const auto lower = groupFacility(drawings, weights.lower, maximum);
+    if (upper && lower)
+        figures.discrimination = *upper - *lower;
+}
+
+// Whether every point given is 0 or the maximum of its question.
+bool everyAnswerAllOrNothing(const QList<AttemptItems>& attempts,
+                             const std::vector<int>& itemOfPosition,
+                             const std::vector<ItemAccumulator>& items)
+{
+    if (items.empty())
+        return false;
+    size_t next = 0;
+    for (const AttemptItems& attempt : attempts) {
+        for (const PositionScore& position : attempt.positions) {
+            const ItemFigures& figures = items[static_cast<size_t>(itemOfPosition[next++])].figures;
+            const double points = position.points.value_or(0);
+            if (!figures.maxPoints || !(*figures.maxPoints > 0) ||
+                (points != 0 && points != *figures.maxPoints))
+                return false;
+        }
+    }
+    return true;
 }
 
 void fillScoreFigures(const QList<AttemptItems>& attempts, TestFigures& test)
@@ -121,10 +202,12 @@ void fillScoreFigures(const QList<AttemptItems>& attempts, TestFigures& test)
     test.standardDeviation = sensible(std::sqrt(squares / n));
 }
 
-void fillReliability(const QList<AttemptItems>& attempts, bool everyMaximumIsOne, TestFigures& test)
+void fillReliability(const QList<AttemptItems>& attempts, bool allOrNothing, TestFigures& test)
 {
+    // On answers worth 0 or the maximum the population variance of an item is p(1 − p) times
+    // the maximum squared, so KR-20 is alpha computed on such answers.
     test.method =
-        everyMaximumIsOne ? ReliabilityMethod::KuderRichardson20 : ReliabilityMethod::CronbachAlpha;
+        allOrNothing ? ReliabilityMethod::KuderRichardson20 : ReliabilityMethod::CronbachAlpha;
     if (attempts.size() < 2)
         return;
     const qsizetype k = attempts.first().positions.size();
@@ -158,8 +241,7 @@ void fillReliability(const QList<AttemptItems>& attempts, bool everyMaximumIsOne
         const double mean = sums[q] / n;
         if (!sensible(mean) || !sensible(squares[q]))
             return;
-        itemVariances +=
-            everyMaximumIsOne ? mean * (1 - mean) : std::max(0.0, squares[q] / n - mean * mean);
+        itemVariances += std::max(0.0, squares[q] / n - mean * mean);
     }
     const double items = static_cast<double>(k);
     test.reliability = sensible(items / (items - 1) * (1 - itemVariances / totalVariance));
@@ -174,6 +256,36 @@ qint64 hundredths(double value)
     return roundHalfEven(std::clamp(value, -kLargestFigure, kLargestFigure) * 100);
 }
 
+GroupWeights groupWeights(const std::vector<double>& ranked, double share)
+{
+    const size_t n = ranked.size();
+    double size = share * static_cast<double>(n);
+    if (std::abs(size - std::round(size)) < 1e-9)
+        size = std::round(size); // 27 % of 100 attempts is 27, not 27.000000000000004
+    // Walks the runs of equal scores from one end until the group is full.
+    const auto fill = [&ranked, n, size](std::vector<double>& weights, bool fromBest) {
+        weights.assign(n, 0.0);
+        const auto at = [n, fromBest](size_t i) { return fromBest ? i : n - 1 - i; };
+        double taken = 0;
+        size_t done = 0;
+        while (done < n && taken < size) {
+            size_t end = done + 1;
+            while (end < n && ranked[at(end)] == ranked[at(done)])
+                ++end;
+            const double run = static_cast<double>(end - done);
+            const double weight = std::min(1.0, (size - taken) / run);
+            for (size_t i = done; i < end; ++i)
+                weights[at(i)] = weight;
+            taken += weight * run;
+            done = end;
+        }
+    };
+    GroupWeights weights;
+    fill(weights.upper, true);
+    fill(weights.lower, false);
+    return weights;
+}
+
 QStringList ItemFigures::flagReasons() const
 {
     QStringList reasons;
@@ -181,7 +293,8 @@ QStringList ItemFigures::flagReasons() const
         reasons.append(kHardReason);
     if (facility && hundredths(*facility) > kFacilityHigh)
         reasons.append(kEasyReason);
-    if (discrimination && hundredths(*discrimination) < kDiscriminationLow)
+    if ((discrimination && hundredths(*discrimination) < kDiscriminationLow) ||
+        (itemRest && hundredths(*itemRest) < kDiscriminationLow))
         reasons.append(kWeakDiscriminationReason);
     return reasons;
 }
@@ -220,10 +333,7 @@ ItemAnalysis analyseItems(const QList<AttemptItems>& attempts)
     ItemIndex indexOf;
     std::vector<ItemAccumulator> items;
     std::vector<int> itemOfPosition; // every attempt's positions one after another
-    std::vector<qsizetype> firstOfAttempt;
-    firstOfAttempt.reserve(static_cast<size_t>(attempts.size()));
     for (int a = 0; a < attempts.size(); ++a) {
-        firstOfAttempt.push_back(static_cast<qsizetype>(itemOfPosition.size()));
         const QList<PositionScore>& positions = attempts[a].positions;
         for (int q = 0; q < positions.size(); ++q) {
             const PositionScore& position = positions[q];
@@ -253,69 +363,34 @@ ItemAnalysis analyseItems(const QList<AttemptItems>& attempts)
             }
             if (item.lastAttempt != a) {
                 item.lastAttempt = a;
-                ++item.attempts;
+                item.drawings.push_back({attempts[a].score, 0, 0});
             }
+            item.drawings.back().points += position.points.value_or(0);
+            ++item.drawings.back().positions;
         }
     }
-
-    // Discrimination: walk the attempts from the best score down; each question's first
-    // `group` attempts form its upper group, its last `group` attempts its lower group.
-    for (ItemAccumulator& item : items) {
-        item.lastAttempt = -1;
-        const bool computable = item.attempts >= kFewestAttemptsForDiscrimination &&
-                                item.figures.maxPoints && *item.figures.maxPoints != 0;
-        item.group = computable ? static_cast<int>(roundHalfEven(kGroupShare * item.attempts)) : 0;
-    }
-    std::vector<int> seen(items.size());
-    for (const int a : rankOrder(attempts)) {
-        const QList<PositionScore>& positions = attempts[a].positions;
-        const qsizetype first = firstOfAttempt[static_cast<size_t>(a)];
-        for (qsizetype q = 0; q < positions.size(); ++q) {
-            const auto index = static_cast<size_t>(itemOfPosition[static_cast<size_t>(first + q)]);
-            ItemAccumulator& item = items[index];
-            if (item.group == 0)
-                continue;
-            if (item.lastAttempt != a) {
-                item.lastAttempt = a;
-                ++seen[index];
-            }
-            const double points = positions[q].points.value_or(0);
-            if (seen[index] <= item.group) {
-                item.upperPoints += points;
-                ++item.upperPositions;
-            } else if (seen[index] > item.attempts - item.group) {
-                item.lowerPoints += points;
-                ++item.lowerPositions;
-            }
-        }
-    }
+    const bool allOrNothing = everyAnswerAllOrNothing(attempts, itemOfPosition, items);
+    itemOfPosition = {};
 
     std::sort(items.begin(), items.end(), [](const ItemAccumulator& a, const ItemAccumulator& b) {
         if (a.firstPosition != b.firstPosition)
             return a.firstPosition < b.firstPosition;
         return a.figures.variantId < b.figures.variantId;
     });
-    bool everyMaximumIsOne = !items.empty();
     analysis.items.reserve(static_cast<qsizetype>(items.size()));
     for (ItemAccumulator& item : items) {
         ItemFigures& figures = item.figures;
         figures.meanPoints = item.pointsSum / figures.drawn;
         if (figures.maxPoints && *figures.maxPoints != 0)
             figures.facility = sensible(figures.meanPoints / *figures.maxPoints);
-        if (item.group > 0 && figures.facility) {
-            const double maximum = *figures.maxPoints;
-            const auto upper = sensible(item.upperPoints / (item.upperPositions * maximum));
-            const auto lower = sensible(item.lowerPoints / (item.lowerPositions * maximum));
-            if (upper && lower)
-                figures.discrimination = *upper - *lower;
-        }
+        fillDiscrimination(item);
         if (item.timed > 0)
             figures.meanSeconds = roundHalfEven(static_cast<double>(item.secondsSum) / item.timed);
-        everyMaximumIsOne = everyMaximumIsOne && figures.maxPoints == 1.0;
         analysis.items.append(std::move(figures));
+        item.drawings = {};
     }
     fillScoreFigures(attempts, analysis.test);
-    fillReliability(attempts, everyMaximumIsOne, analysis.test);
+    fillReliability(attempts, allOrNothing, analysis.test);
     return analysis;
 }
 

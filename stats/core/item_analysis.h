@@ -5,12 +5,18 @@
 // median and standard deviation of the scores and the reliability.
 //
 // Facility is mean points ÷ maximum, unanswered positions counting 0 points.
-// Discrimination ranks the attempts that drew the question by score (equal
-// scores in the order the attempts are given) and takes the facility among the
-// upper 27 % minus that among the lower 27 %; it needs at least 10 such attempts. Reliability
-// treats each position of the test as an item: KR-20 when every question's maximum is 1, else
-// Cronbach's alpha, both with population variances; it needs every attempt to have the same number
-// of positions (at least 2) and scores that differ.
+// Discrimination ranks the attempts that drew the question by score and takes
+// the facility among the upper 27 % minus that among the lower 27 %. Each
+// group weighs exactly 27 % of those attempts: the attempts whose equal scores
+// straddle a group's edge each weigh an equal share of what the group still
+// lacks, so the figure depends on the scores alone, never on the order of the
+// files. The item-rest correlation is the Pearson correlation of the
+// question's points with the rest of the attempt's score (the score minus
+// those points). Both need at least 10 attempts that drew the question.
+// Reliability treats each position of the test as an item, with population
+// variances: KR-20 when every point given is 0 or the question's maximum,
+// otherwise Cronbach's alpha (the two agree on such answers); it needs every
+// attempt to have the same number of positions (at least 2) and scores that differ.
 
 #include "stats/core/question_blocks.h"
 #include "stats/core/result_list.h"
@@ -20,6 +26,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace examora::stats {
 
@@ -66,10 +73,11 @@ struct ItemFigures
     std::optional<double> maxPoints;
     std::optional<double> facility;
     std::optional<double> discrimination;
+    std::optional<double> itemRest; // the item-rest correlation
     std::optional<qint64> meanSeconds;
     // Why the question is marked: facility below 0,2 ("трудный") or above 0,9
-    // ("лёгкий"), discrimination below 0,2 ("слабо различает"), each as shown
-    // (to two decimals); empty when it is not marked.
+    // ("лёгкий"), discrimination or item-rest correlation below 0,2 ("слабо
+    // различает"), each as shown (to two decimals); empty when it is not marked.
     QStringList flagReasons() const;
     bool flagged() const { return !flagReasons().isEmpty(); }
 };
@@ -100,6 +108,16 @@ ItemAnalysis analyseItems(const QList<AttemptItems>& attempts);
 
 // A figure to two decimals, in hundredths (the form that is shown and flagged).
 qint64 hundredths(double value);
+// The share of the upper (or lower) group each of the `ranked` scores weighs,
+// the best first: 1 inside the group, 0 outside, an equal share of what the
+// group still lacks for a run of equal scores across its edge. Each group
+// weighs `share` of the scores.
+struct GroupWeights
+{
+    std::vector<double> upper;
+    std::vector<double> lower;
+};
+GroupWeights groupWeights(const std::vector<double>& ranked, double share);
 
 // The test the browser analyses: the test choice of the filter when it names a
 // test, otherwise the test of the record shown (empty when none is shown).

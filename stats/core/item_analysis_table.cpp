@@ -6,15 +6,20 @@
 namespace examora::stats {
 namespace {
 
-QString figureText(std::optional<double> value, const QString& none)
+QString figureText(std::optional<double> value, const QString& none, int decimals = kShownDecimals)
 {
-    return value ? formatScore(static_cast<double>(hundredths(*value)) / 100) : none;
+    if (!value)
+        return none;
+    if (decimals == kShownDecimals)
+        return formatScore(static_cast<double>(hundredths(*value)) / 100);
+    return formatRounded(*value, decimals);
 }
 
-QString reliabilityMethodName(ReliabilityMethod method)
+QString reliabilityMethodName(ReliabilityMethod method, bool russian = true)
 {
-    return method == ReliabilityMethod::KuderRichardson20 ? QStringLiteral("KR-20")
-                                                          : kCronbachAlpha;
+    if (method == ReliabilityMethod::KuderRichardson20)
+        return QStringLiteral("KR-20");
+    return russian ? kCronbachAlpha : QStringLiteral("Cronbach's alpha");
 }
 
 std::optional<double> secondsValue(std::optional<qint64> seconds)
@@ -36,16 +41,19 @@ QStringList itemAnalysisHeaderHints()
     return kItemAnalysisHeadingHints;
 }
 
-QStringList itemCells(const ItemFigures& item, const QString& none)
+QStringList itemCells(const ItemFigures& item, const QString& none, int decimals)
 {
     return {item.variantId,
             item.question,
             QString::number(item.drawn),
             QString::number(item.answered),
-            formatScore(item.meanPoints),
-            item.maxPoints ? formatScore(*item.maxPoints) : none,
-            figureText(item.facility, none),
-            figureText(item.discrimination, none),
+            figureText(item.meanPoints, none, decimals),
+            item.maxPoints ? (decimals == kShownDecimals ? formatScore(*item.maxPoints)
+                                                         : formatGeneral(*item.maxPoints))
+                           : none,
+            figureText(item.facility, none, decimals),
+            figureText(item.discrimination, none, decimals),
+            figureText(item.itemRest, none, decimals),
             item.meanSeconds ? formatSeconds(*item.meanSeconds) : none,
             item.flagReasons().join(QStringLiteral(", "))};
 }
@@ -69,6 +77,8 @@ SortKey itemSortKey(const ItemFigures& item, int column)
         return SortKey::ofNumber(item.facility);
     case kItemDiscrimination:
         return SortKey::ofNumber(item.discrimination);
+    case kItemItemRest:
+        return SortKey::ofNumber(item.itemRest);
     case kItemMeanTime:
         return SortKey::ofNumber(secondsValue(item.meanSeconds));
     case kItemFlag:
@@ -92,31 +102,46 @@ QStringList testFigureLines(const TestFigures& test, const QString& none)
                 figureText(test.reliability, none)};
 }
 
-QList<TextTable> itemAnalysisTables(const ItemAnalysis& analysis)
+QList<TextTable> itemAnalysisTables(const ItemAnalysis& analysis, const QString& testTitle,
+                                    CsvHeadings headings)
 {
-    TextTable items;
-    items.columns = {QStringLiteral("variant_id"),  QStringLiteral("question"),
-                     QStringLiteral("drawn"),       QStringLiteral("answered"),
-                     QStringLiteral("mean_points"), QStringLiteral("max_points"),
-                     QStringLiteral("facility"),    QStringLiteral("discrimination"),
-                     QStringLiteral("mean_time"),   QStringLiteral("flag")};
-    for (const ItemFigures& item : analysis.items)
-        items.rows.append(itemCells(item, QString()));
+    const bool russian = headings == CsvHeadings::Russian;
+    TextTable test;
+    test.columns = {russian ? kAnalysisExportTestHeading : QStringLiteral("test")};
+    test.rows = {{testTitle}};
 
-    const TestFigures& test = analysis.test;
-    TextTable figures;
-    figures.columns = {QStringLiteral("figure"), QStringLiteral("value")};
-    figures.rows = {
-        {QStringLiteral("attempts"), QString::number(test.attempts)},
-        {QStringLiteral("mean_score"), figureText(test.meanScore, QString())},
-        {QStringLiteral("median_score"), figureText(test.medianScore, QString())},
-        {QStringLiteral("standard_deviation"), figureText(test.standardDeviation, QString())},
-        {QStringLiteral("reliability"), figureText(test.reliability, QString())},
-        {QStringLiteral("reliability_method"), test.method == ReliabilityMethod::KuderRichardson20
-                                                   ? QStringLiteral("KR-20")
-                                                   : QStringLiteral("Cronbach's alpha")},
+    TextTable items;
+    items.columns =
+        russian ? kItemAnalysisExportHeadings
+                : QStringList{QStringLiteral("variant_id"),  QStringLiteral("question"),
+                              QStringLiteral("drawn"),       QStringLiteral("answered"),
+                              QStringLiteral("mean_points"), QStringLiteral("max_points"),
+                              QStringLiteral("facility"),    QStringLiteral("discrimination"),
+                              QStringLiteral("item_rest"),   QStringLiteral("mean_time"),
+                              QStringLiteral("flag")};
+    for (const ItemFigures& item : analysis.items)
+        items.rows.append(itemCells(item, QString(), kExportedDecimals));
+
+    const TestFigures& figures = analysis.test;
+    const auto exported = [](std::optional<double> value) {
+        return figureText(value, QString(), kExportedDecimals);
     };
-    return {items, figures};
+    const QStringList values = {
+        QString::number(figures.attempts), exported(figures.meanScore),
+        exported(figures.medianScore),     exported(figures.standardDeviation),
+        exported(figures.reliability),     reliabilityMethodName(figures.method, russian),
+    };
+    const QStringList names =
+        russian ? kTestFigureExportNames
+                : QStringList{QStringLiteral("attempts"),     QStringLiteral("mean_score"),
+                              QStringLiteral("median_score"), QStringLiteral("standard_deviation"),
+                              QStringLiteral("reliability"),  QStringLiteral("reliability_method")};
+    TextTable table;
+    table.columns = russian ? kTestFigureExportHeadings
+                            : QStringList{QStringLiteral("figure"), QStringLiteral("value")};
+    for (qsizetype i = 0; i < names.size(); ++i)
+        table.rows.append({names[i], values[i]});
+    return {test, items, table};
 }
 
 } // namespace examora::stats

@@ -23,6 +23,7 @@ enum ItemColumn : int
     kItemMaxPoints,
     kItemFacility,
     kItemDiscrimination,
+    kItemItemRest,
     kItemMeanTime,
     kItemFlag,
     kItemColumnCount,
@@ -31,15 +32,23 @@ enum ItemColumn : int
 QStringList itemAnalysisHeaders();
 // What each column means, for the headings' hints.
 QStringList itemAnalysisHeaderHints();
+// Decimals of the figures shown in the window and the report, and of those exported for
+// other programs to recompute.
+constexpr int kShownDecimals = 2;
+constexpr int kExportedDecimals = 4;
+
 // The cells of one question; `none` stands for a figure that cannot be computed.
-QStringList itemCells(const ItemFigures& item, const QString& none = kNoFigure);
+QStringList itemCells(const ItemFigures& item, const QString& none = kNoFigure,
+                      int decimals = kShownDecimals);
 SortKey itemSortKey(const ItemFigures& item, int column);
 void sortItems(QList<ItemFigures>& items, const TableSort& sort);
 
 // "Попыток: 25", "Средний балл: 12,5", … with `none` for what cannot be computed.
 QStringList testFigureLines(const TestFigures& test, const QString& none = kNoFigure);
 
-// The analysis as two CSV tables: the questions, then the test's figures.
-QList<TextTable> itemAnalysisTables(const ItemAnalysis& analysis);
+// The analysis of `testTitle` as CSV tables: the test, its questions, then its figures, with
+// four decimals.
+QList<TextTable> itemAnalysisTables(const ItemAnalysis& analysis, const QString& testTitle,
+                                    CsvHeadings headings = CsvHeadings::FieldNames);
 
 } // namespace examora::stats

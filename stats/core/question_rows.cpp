@@ -1,15 +1,19 @@
 #include "question_rows.h"
 
+#include "stats/core/stats_texts.h"
+
 namespace examora::stats {
 
-TextTable questionRowsTable(const QList<RowBlocks>& rows)
+TextTable questionRowsTable(const QList<RowBlocks>& rows, CsvHeadings headings)
 {
     TextTable table;
-    table.columns = {QStringLiteral("file"),       QStringLiteral("name"),
-                     QStringLiteral("group"),      QStringLiteral("test"),
-                     QStringLiteral("position"),   QStringLiteral("variant_id"),
-                     QStringLiteral("question"),   QStringLiteral("points"),
-                     QStringLiteral("max_points"), QStringLiteral("time")};
+    table.columns = headings == CsvHeadings::Russian
+                        ? kQuestionRowsExportHeadings
+                        : QStringList{QStringLiteral("file"),       QStringLiteral("name"),
+                                      QStringLiteral("group"),      QStringLiteral("test"),
+                                      QStringLiteral("position"),   QStringLiteral("variant_id"),
+                                      QStringLiteral("question"),   QStringLiteral("points"),
+                                      QStringLiteral("max_points"), QStringLiteral("time")};
     for (const RowBlocks& attempt : rows) {
         const ResultRow& row = attempt.row;
         for (qsizetype q = 0; q < attempt.blocks.size(); ++q) {

@@ -7,7 +7,9 @@
 namespace examora::stats {
 
 // Columns file, name, group, test, position, variant_id, question, points,
-// max_points, time; the texts as stored, the position counted from 1.
-TextTable questionRowsTable(const QList<RowBlocks>& rows);
+// max_points, time (or their Russian headings); the texts as stored, the
+// position counted from 1.
+TextTable questionRowsTable(const QList<RowBlocks>& rows,
+                            CsvHeadings headings = CsvHeadings::FieldNames);
 
 } // namespace examora::stats

@@ -1,13 +1,29 @@
 #include "result_csv.h"
 
+#include "stats/core/stats_texts.h"
+
 #include "common/core/csv.h"
+#include "common/core/formats.h"
+
+#include <cmath>
 
 namespace examora::stats {
 namespace {
 
+constexpr int kExportedRatioDecimals = 4;
+
 QChar separatorOf(CsvForm form)
 {
     return form == CsvForm::Spreadsheet ? u';' : u',';
+}
+
+// A ratio to the decimals a spreadsheet needs; a text that is no number as it stands.
+QString exportedRatio(const QString& text)
+{
+    const auto value = parseDecimal(text);
+    if (!value || !std::isfinite(*value))
+        return text;
+    return formatRounded(*value, kExportedRatioDecimals);
 }
 
 } // namespace
@@ -42,8 +58,10 @@ void CsvTable::addRecord(const QList<CsvCell>& cells)
     m_bytes += "\r\n";
 }
 
-QStringList resultCsvColumns()
+QStringList resultCsvColumns(CsvHeadings headings)
 {
+    if (headings == CsvHeadings::Russian)
+        return kResultExportHeadings;
     return {QStringLiteral("file"),           QStringLiteral("state"),
             QStringLiteral("name"),           QStringLiteral("group"),
             QStringLiteral("test"),           QStringLiteral("answered"),
@@ -53,13 +71,13 @@ QStringList resultCsvColumns()
             QStringLiteral("answered_ratio"), QStringLiteral("time_ratio")};
 }
 
-QByteArray resultsCsv(const QList<ResultRow>& rows, CsvForm form)
+QByteArray resultsCsv(const QList<ResultRow>& rows, CsvForm form, CsvHeadings headings)
 {
     CsvTable table(form);
-    table.addTexts(resultCsvColumns());
+    table.addTexts(resultCsvColumns(headings));
     for (const ResultRow& row : rows) {
         table.addRecord({{row.fileName},
-                         {row.stateCell()},
+                         {row.stateText()},
                          {row.userName},
                          {row.group},
                          {row.testTitle},
@@ -70,8 +88,8 @@ QByteArray resultsCsv(const QList<ResultRow>& rows, CsvForm form)
                          {row.timeSpent},
                          {row.timeLimit},
                          {row.writtenAt},
-                         CsvCell::numberCell(row.answeredRatio),
-                         CsvCell::numberCell(row.timeRatio)});
+                         CsvCell::numberCell(exportedRatio(row.answeredRatio)),
+                         CsvCell::numberCell(exportedRatio(row.timeRatio))});
     }
     return table.bytes();
 }

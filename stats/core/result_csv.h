@@ -54,10 +54,21 @@ private:
 QString csvField(const CsvCell& cell, CsvForm form);
 using examora::csvField; // a plain text in the standard form
 
-// The header row's field names, in column order.
-QStringList resultCsvColumns();
+// What heads the columns: field names for programs (examora-cli), or Russian
+// headings for people (the window's exports).
+enum class CsvHeadings
+{
+    FieldNames,
+    Russian
+};
 
-QByteArray resultsCsv(const QList<ResultRow>& rows, CsvForm form = CsvForm::Standard);
+// The header row, in column order.
+QStringList resultCsvColumns(CsvHeadings headings = CsvHeadings::FieldNames);
+
+// The rows as the list shows them: the state as a word ("завершена", "идёт",
+// "прервана"), the ratios to four decimals, the other values as stored.
+QByteArray resultsCsv(const QList<ResultRow>& rows, CsvForm form = CsvForm::Standard,
+                      CsvHeadings headings = CsvHeadings::FieldNames);
 
 // A table of texts with its column names.
 struct TextTable

@@ -3,6 +3,7 @@
 #include "stats/core/live_time.h"
 #include "stats/core/stats_texts.h"
 
+#include "common/core/attempt_timing.h"
 #include "common/core/folder_listing.h"
 #include "common/core/formats.h"
 
@@ -107,6 +108,37 @@ QString ResultRow::scoreCell() const
     if (points.isEmpty() && maxPoints.isEmpty())
         return QString();
     return points + QStringLiteral(" / ") + maxPoints;
+}
+
+AttemptState ResultRow::state() const
+{
+    if (!open)
+        return AttemptState::Finished;
+    return interrupted ? AttemptState::Interrupted : AttemptState::Running;
+}
+
+QString ResultRow::stateText() const
+{
+    switch (state()) {
+    case AttemptState::Finished:
+        return kAttemptFinished;
+    case AttemptState::Running:
+        return kAttemptGoingOn;
+    case AttemptState::Interrupted:
+        return kAttemptInterrupted;
+    }
+    return QString();
+}
+
+bool quietAt(const ResultRow& row, const QDateTime& now)
+{
+    if (const auto written = parseWallMoment(row.writtenAt)) {
+        const WallMoment at = wallMomentOf(now);
+        const qint64 seconds =
+            (written->date.daysTo(at.date)) * 86400 + at.seconds - written->seconds;
+        return seconds >= kResumeQuietSeconds;
+    }
+    return now.toMSecsSinceEpoch() - row.stamp.modifiedMs >= kResumeQuietSeconds * qint64(1000);
 }
 
 QStringList ResultRow::cells() const
@@ -217,10 +249,12 @@ void appendListedResult(ResultListing& listing, const ListedFile& file, const Li
     if (!filter.passes(result.read.record, result.writtenAt))
         return;
     if (!result.live) {
-        if (result.row)
-            listing.rows.append(*result.row);
-        else
+        if (!result.row) {
             listing.skipped.append({file.name, result.rowError});
+            return;
+        }
+        listing.rows.append(*result.row);
+        listing.rows.back().interrupted = result.row->open && quietAt(*result.row, now);
         return;
     }
     QString reason;
@@ -230,6 +264,7 @@ void appendListedResult(ResultListing& listing, const ListedFile& file, const Li
         return;
     }
     row->stamp = stampOf(file);
+    row->interrupted = quietAt(*row, now);
     listing.rows.append(std::move(*row));
 }
 
@@ -264,15 +299,29 @@ QString recordCountText(const ResultListing& listing)
     QString text = kRecordCountPrefix + QString::number(listing.rows.size());
     if (!listing.skipped.isEmpty())
         text += kSkippedCountPrefix + QString::number(listing.skipped.size());
+    int running = 0;
+    int interrupted = 0;
+    for (const ResultRow& row : listing.rows) {
+        running += row.state() == AttemptState::Running;
+        interrupted += row.state() == AttemptState::Interrupted;
+    }
+    if (running + interrupted > 0)
+        text += kRunningCountPrefix + QString::number(running) + kInterruptedCountPrefix +
+                QString::number(interrupted);
     return text;
 }
 
 QString skippedFilesHint(const ResultListing& listing)
 {
-    if (listing.skipped.isEmpty())
+    return skippedFilesText(listing.skipped, kSkippedFilesHeading);
+}
+
+QString skippedFilesText(const QList<SkippedResultFile>& skipped, const QString& heading)
+{
+    if (skipped.isEmpty())
         return QString();
-    QStringList lines{kSkippedFilesHeading};
-    for (const SkippedResultFile& file : listing.skipped)
+    QStringList lines{heading};
+    for (const SkippedResultFile& file : skipped)
         lines.append(file.fileName + QStringLiteral(": ") + file.reason);
     return lines.join(u'\n');
 }

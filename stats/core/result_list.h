@@ -53,11 +53,22 @@ inline FileStamp stampOf(const ListedFile& file)
     return {file.size, file.modifiedMs};
 }
 
+// An attempt as the list shows it: ended, running, or open but unwritten for
+// longer than a running tester leaves its file (kResumeQuietSeconds): its tester
+// stopped without closing it.
+enum class AttemptState
+{
+    Finished,
+    Running,
+    Interrupted,
+};
+
 struct ResultRow
 {
     QString fileName; // without folder
     FileStamp stamp;  // of the file as listed by the pass that read it
     bool open = false;
+    bool interrupted = false; // open, and quiet at the moment of the pass
     QString userName;
     QString group;
     QString testTitle;
@@ -73,6 +84,9 @@ struct ResultRow
 
     bool operator==(const ResultRow&) const = default;
     QString stateCell() const { return open ? kStateCellOpen : kStateCellClose; }
+    AttemptState state() const;
+    // "завершена", "идёт" or "прервана".
+    QString stateText() const;
     // The name, followed by " (group)" when there is a group.
     QString nameCell() const;
     // Points of maximum, "12,5 / 20"; empty when neither is stored.
@@ -117,6 +131,11 @@ struct ListedResult
     QString rowError;
 };
 
+// Whether an open attempt's file has been left unwritten for the quiet time at
+// `now`: by the moment of its last write (record line 11), or by the file's
+// modification time when that line does not read as a moment.
+bool quietAt(const ResultRow& row, const QDateTime& now);
+
 // Reads and decodes one listed file of the folder (ending in "/").
 ListedResult readListedResult(const QString& folder, const ListedFile& file);
 
@@ -135,9 +154,12 @@ ResultListing LoadResultList(const QString& resultsFolder, const ResultFilter& f
 // row; -1 when there is none.
 int rowToShow(const QList<ResultRow>& rows, const QString& shownRecordPath);
 
-// "  Всего записей: N", with the number of skipped files when there are any.
+// "  Всего записей: N", with the number of skipped files when there are any, and the numbers
+// of running and interrupted attempts when any is open.
 QString recordCountText(const ResultListing& listing);
 // Names the skipped files and why; empty when none were skipped.
 QString skippedFilesHint(const ResultListing& listing);
+// The skipped files, one line each with why, under `heading`; empty when there are none.
+QString skippedFilesText(const QList<SkippedResultFile>& skipped, const QString& heading);
 
 } // namespace examora::stats

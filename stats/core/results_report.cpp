@@ -39,8 +39,7 @@ ReportTable resultsTable(const QList<ResultRow>& rows)
     table.headers = kReportResultsHeadings;
     for (const ResultRow& row : rows) {
         table.rows.append({row.nameCell(), row.testTitle, row.scoreCell(), answeredText(row),
-                           timeText(row), row.dateCell(),
-                           row.open ? kAttemptGoingOn : kAttemptFinished});
+                           timeText(row), row.dateCell(), row.stateText()});
         table.marked.append(false);
     }
     return table;
@@ -97,10 +96,11 @@ ResultsReport buildResultsReport(const QList<ResultRow>& rows, const ResultFilte
             QStringLiteral("; ") + windowText(filter.window),
         kReportCountPrefix + QString::number(rows.size()),
     };
-    report.sections.append({kResultsSection, {}, resultsTable(rows)});
+    report.sections.append({kResultsSection, false, {}, resultsTable(rows)});
     if (analysis) {
         ReportSection section;
         section.heading = kAnalysisSectionPrefix + analysedTitle;
+        section.newPage = true;
         section.lines = testFigureLines(analysis->test);
         section.lines.append(kReportMarksNote);
         section.table.headers = itemAnalysisHeaders();
@@ -121,7 +121,9 @@ QString reportHtml(const ResultsReport& report)
         QStringLiteral("<html><body><h2>") + escaped(report.title) + QStringLiteral("</h2>");
     appendLines(html, report.lines);
     for (const ReportSection& section : report.sections) {
-        html += QStringLiteral("<h3>") + escaped(section.heading) + QStringLiteral("</h3>");
+        html += (section.newPage ? QStringLiteral("<h3 style=\"page-break-before: always\">")
+                                 : QStringLiteral("<h3>")) +
+                escaped(section.heading) + QStringLiteral("</h3>");
         appendLines(html, section.lines);
         appendTable(html, section.table);
     }

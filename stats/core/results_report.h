@@ -24,7 +24,8 @@ struct ReportTable
 struct ReportSection
 {
     QString heading;
-    QStringList lines; // paragraphs before the table
+    bool newPage = false; // starts a page, so that its heading and lines stay together
+    QStringList lines;    // paragraphs before the table
     ReportTable table;
 };
 

@@ -80,7 +80,8 @@ inline const QString kModuleCaption = QStringLiteral("Модуль:");
 inline const QString kAnalysisTestCaption = QStringLiteral("Тест: ");
 inline const QString kAnalysisMarksNote =
     QStringLiteral("Отмечены вопросы с решаемостью ниже 0,2 или выше 0,9 и с "
-                   "различением ниже 0,2; различение — при 10 попытках и более.");
+                   "различением или корреляцией с остатком ниже 0,2; различение и "
+                   "корреляция — при 10 попытках и более.");
 
 // Deleting a record. %1: the user's name cell, %2: the test, %3: the result file.
 inline const QString kDeletionQuestion =
@@ -149,6 +150,11 @@ inline const QStringList kResultListHeadings = {QString(),
 // The count label's pieces before the numbers of records and of skipped files.
 inline const QString kRecordCountPrefix = QStringLiteral("  Всего записей: ");
 inline const QString kSkippedCountPrefix = QStringLiteral(", пропущено файлов: ");
+// The count line's pieces before the numbers of running and of interrupted attempts.
+inline const QString kRunningCountPrefix = QStringLiteral(", идут: ");
+inline const QString kInterruptedCountPrefix = QStringLiteral(", прерваны: ");
+// The detail's caption before the state of an attempt ("идёт", "прервана", "завершена").
+inline const QString kAttemptCaption = QStringLiteral("Попытка:");
 inline const QString kSkippedFilesHeading =
     QStringLiteral("Пропущены файлы, которые не удалось прочитать:");
 
@@ -158,10 +164,10 @@ inline const QString kEasyReason = QStringLiteral("лёгкий");
 inline const QString kWeakDiscriminationReason = QStringLiteral("слабо различает");
 inline const QString kCronbachAlpha = QStringLiteral("альфа Кронбаха");
 inline const QStringList kItemAnalysisHeadings = {
-    QStringLiteral(" Вар."),    QStringLiteral(" Вопрос"),   QStringLiteral(" Выдан"),
-    QStringLiteral(" Отв."),    QStringLiteral(" Ср. балл"), QStringLiteral(" Из"),
-    QStringLiteral(" Решаем."), QStringLiteral(" Различ."),  QStringLiteral(" Ср. время"),
-    QStringLiteral(" Отметка")};
+    QStringLiteral(" Вар."),      QStringLiteral(" Вопрос"),   QStringLiteral(" Выдан"),
+    QStringLiteral(" Отв."),      QStringLiteral(" Ср. балл"), QStringLiteral(" Из"),
+    QStringLiteral(" Решаем."),   QStringLiteral(" Различ."),  QStringLiteral(" Корр."),
+    QStringLiteral(" Ср. время"), QStringLiteral(" Отметка")};
 inline const QStringList kItemAnalysisHeadingHints = {
     QStringLiteral("VariantId вопроса"),
     QStringLiteral("Текст вопроса"),
@@ -171,7 +177,10 @@ inline const QStringList kItemAnalysisHeadingHints = {
     QStringLiteral("Наибольший балл за вопрос"),
     QStringLiteral("Решаемость: средний балл ÷ наибольший, от 0 до 1"),
     QStringLiteral("Различение: решаемость у лучших 27 % попыток минус решаемость у "
-                   "худших 27 %; при 10 попытках и более"),
+                   "худших 27 % (попытки с равными баллами на границе группы входят в неё "
+                   "долями); при 10 попытках и более"),
+    QStringLiteral("Корреляция с остатком: корреляция Пирсона баллов за вопрос с баллами "
+                   "попытки без этого вопроса; при 10 попытках и более"),
     QStringLiteral("Среднее время ответа"),
     QStringLiteral("Почему вопрос отмечен")};
 inline const QString kAttemptsPrefix = QStringLiteral("Попыток: ");
@@ -195,6 +204,7 @@ inline const QStringList kReportResultsHeadings = {
     QStringLiteral("Состояние")};
 inline const QString kAttemptGoingOn = QStringLiteral("идёт");
 inline const QString kAttemptFinished = QStringLiteral("завершена");
+inline const QString kAttemptInterrupted = QStringLiteral("прервана");
 inline const QString kReportTitle = QStringLiteral("Результаты тестирования");
 inline const QString kReportDatePrefix = QStringLiteral("Отчёт от ");
 inline const QString kReportGroupPrefix = QStringLiteral("; группа: ");
@@ -203,7 +213,48 @@ inline const QString kResultsSection = QStringLiteral("Результаты");
 inline const QString kAnalysisSectionPrefix = QStringLiteral("Анализ вопросов: ");
 inline const QString kReportMarksNote =
     QStringLiteral("Отмечены вопросы с решаемостью ниже 0,2 или выше "
-                   "0,9 и с различением ниже 0,2.");
+                   "0,9 и с различением или корреляцией с остатком ниже 0,2.");
+
+// The exports: column headings of the spreadsheet form and what was left out.
+inline const QStringList kResultExportHeadings = {QStringLiteral("Файл"),
+                                                  QStringLiteral("Состояние"),
+                                                  QStringLiteral("Имя"),
+                                                  QStringLiteral("Группа"),
+                                                  QStringLiteral("Тест"),
+                                                  QStringLiteral("Получено ответов"),
+                                                  QStringLiteral("Число вопросов"),
+                                                  QStringLiteral("Баллы"),
+                                                  QStringLiteral("Наибольший балл"),
+                                                  QStringLiteral("Затрачено времени"),
+                                                  QStringLiteral("Лимит времени"),
+                                                  QStringLiteral("Дата записи"),
+                                                  QStringLiteral("Доля ответов"),
+                                                  QStringLiteral("Доля времени")};
+inline const QStringList kQuestionRowsExportHeadings = {
+    QStringLiteral("Файл"),   QStringLiteral("Имя"),     QStringLiteral("Группа"),
+    QStringLiteral("Тест"),   QStringLiteral("Позиция"), QStringLiteral("Вариант"),
+    QStringLiteral("Вопрос"), QStringLiteral("Баллы"),   QStringLiteral("Наибольший балл"),
+    QStringLiteral("Время")};
+inline const QString kAnalysisExportTestHeading = QStringLiteral("Тест");
+inline const QStringList kItemAnalysisExportHeadings = {QStringLiteral("Вариант"),
+                                                        QStringLiteral("Вопрос"),
+                                                        QStringLiteral("Выдан"),
+                                                        QStringLiteral("Ответов"),
+                                                        QStringLiteral("Средний балл"),
+                                                        QStringLiteral("Наибольший балл"),
+                                                        QStringLiteral("Решаемость"),
+                                                        QStringLiteral("Различение"),
+                                                        QStringLiteral("Корреляция с остатком"),
+                                                        QStringLiteral("Среднее время"),
+                                                        QStringLiteral("Отметка")};
+inline const QStringList kTestFigureExportHeadings = {QStringLiteral("Показатель"),
+                                                      QStringLiteral("Значение")};
+inline const QStringList kTestFigureExportNames = {
+    QStringLiteral("Попыток"),    QStringLiteral("Средний балл"),
+    QStringLiteral("Медиана"),    QStringLiteral("Стандартное отклонение"),
+    QStringLiteral("Надёжность"), QStringLiteral("Метод надёжности")};
+inline const QString kExportSkippedHeading =
+    QStringLiteral("В файл не вошли результаты, которые не удалось прочитать:");
 
 // The filter lists' first entries.
 inline const QString kAllTests = QStringLiteral("Все тесты");

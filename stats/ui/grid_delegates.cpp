@@ -52,14 +52,26 @@ void drawEllipse(QPainter* painter, const QColor& colour, int left, int top, int
     painter->drawEllipse(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
 }
 
-void paintLamp(QPainter* painter, const QRect& cell, bool open, const QColor& background)
+QColor lampColour(AttemptState state)
+{
+    switch (state) {
+    case AttemptState::Running:
+        return QColor(0, 255, 0);
+    case AttemptState::Interrupted:
+        return QColor(255, 140, 0);
+    case AttemptState::Finished:
+        break;
+    }
+    return colorFromWindowsValue(kSystemButtonFace);
+}
+
+void paintLamp(QPainter* painter, const QRect& cell, AttemptState state, const QColor& background)
 {
     painter->fillRect(cell, background);
     const int l = cell.left(), t = cell.top(), r = cell.right() + 1, b = cell.bottom() + 1;
     drawEllipse(painter, Qt::black, l + 2, t + 1, r - 4, b - 3);
     drawEllipse(painter, QColor(192, 192, 192), l + 4, t + 3, r - 2, b - 1);
-    drawEllipse(painter, open ? QColor(0, 255, 0) : colorFromWindowsValue(kSystemButtonFace), l + 3,
-                t + 2, r - 3, b - 2);
+    drawEllipse(painter, lampColour(state), l + 3, t + 2, r - 3, b - 2);
 }
 
 void paintBar(QPainter* painter, const QRect& cell, const QString& ratio, bool current,
@@ -93,7 +105,8 @@ void ResultListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const QString text = index.data().toString();
     switch (index.column()) {
     case kColumnState:
-        paintLamp(painter, option.rect, text == kStateCellOpen, background);
+        paintLamp(painter, option.rect,
+                  static_cast<AttemptState>(index.data(kAttemptStateRole).toInt()), background);
         break;
     case kColumnAnsweredRatio:
     case kColumnTimeRatio:

@@ -7,6 +7,10 @@
 
 namespace examora::stats {
 
+// The list's state cells carry the row's AttemptState (as an int) in this role: the lamp
+// follows the row, not the cell's text.
+constexpr int kAttemptStateRole = Qt::UserRole + 1;
+
 class ResultListDelegate : public QStyledItemDelegate
 {
 public:

@@ -5,6 +5,7 @@
 
 #include "common/ui/plain_text.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -14,6 +15,8 @@ namespace examora::stats {
 namespace {
 
 const QColor kMarkedRow(253, 226, 207);
+constexpr int kWidestMarks = 110;       // pixels; the whole marks are in the cell's hint
+constexpr int kLeastQuestionShare = 45; // percent of the grid's width
 
 bool isNumberColumn(int column)
 {
@@ -55,11 +58,9 @@ ItemAnalysisPage::ItemAnalysisPage(QWidget* parent)
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setWordWrap(false);
-    const int widths[kItemColumnCount] = {40, 0, 44, 36, 56, 30, 58, 54, 62, 100};
-    for (int column = 0; column < kItemColumnCount; ++column)
-        m_grid->setColumnWidth(column, widths[column]);
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_grid->horizontalHeader()->setMinimumSectionSize(24);
-    m_grid->horizontalHeader()->setSectionResizeMode(kItemQuestion, QHeaderView::Stretch);
+    m_grid->installEventFilter(this);
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &ItemAnalysisPage::sortByColumn);
 
@@ -69,6 +70,7 @@ ItemAnalysisPage::ItemAnalysisPage(QWidget* parent)
     layout->addWidget(m_figures);
     layout->addWidget(m_grid, 1);
     showNothing(QString());
+    fitColumns();
 }
 
 void ItemAnalysisPage::showAnalysis(const QString& testTitle, const ItemAnalysis& analysis)
@@ -99,6 +101,35 @@ void ItemAnalysisPage::sortByColumn(int column)
     render();
 }
 
+bool ItemAnalysisPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_grid && event->type() == QEvent::Resize)
+        fitColumns();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ItemAnalysisPage::fitColumns()
+{
+    // Every column but the question's as wide as its heading and cells need (the marks at
+    // most kWidestMarks); the question takes the rest, and never less than its share.
+    QHeaderView* header = m_grid->horizontalHeader();
+    const QAbstractItemView* cells = m_grid;
+    int numbers = 0;
+    for (int column = 0; column < kItemColumnCount; ++column) {
+        if (column == kItemQuestion)
+            continue;
+        int width = qMax(header->sectionSizeHint(column), cells->sizeHintForColumn(column));
+        if (column == kItemFlag)
+            width = qMin(width, kWidestMarks);
+        m_grid->setColumnWidth(column, width);
+        numbers += width;
+    }
+    const int room = m_grid->viewport()->width() - numbers;
+    const int least = qMax(header->sectionSizeHint(kItemQuestion),
+                           m_grid->viewport()->width() * kLeastQuestionShare / 100);
+    m_grid->setColumnWidth(kItemQuestion, qMax(room, least));
+}
+
 void ItemAnalysisPage::render()
 {
     QList<ItemFigures> items = m_analysis.items;
@@ -111,13 +142,14 @@ void ItemAnalysisPage::render()
             auto* item = new QTableWidgetItem(cells[column]);
             if (isNumberColumn(column))
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (column == kItemQuestion)
+            if (column == kItemQuestion || column == kItemFlag)
                 item->setToolTip(plainToolTip(cells[column]));
             if (marked)
                 item->setBackground(kMarkedRow);
             m_grid->setItem(row, column, item);
         }
     }
+    fitColumns();
 }
 
 } // namespace examora::stats

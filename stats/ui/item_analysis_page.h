@@ -2,7 +2,8 @@
 // The page "Анализ вопросов" of the detail pane: the analysed test, its
 // figures and one row per question (VariantId). A click on a heading sorts
 // the rows (a second click reverses); the order stays when the analysis is
-// shown again after a refresh. Marked questions are tinted.
+// shown again after a refresh. Marked questions are tinted. The figures take
+// the width they need and the question text the rest.
 
 #include "stats/core/item_analysis.h"
 #include "stats/core/sort_key.h"
@@ -28,8 +29,12 @@ public:
     bool hasAnalysis() const { return !m_testTitle.isNull(); }
     void sortByColumn(int column);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void render();
+    void fitColumns();
 
     QLabel* m_title;
     QLabel* m_figures;

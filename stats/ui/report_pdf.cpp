@@ -12,13 +12,19 @@
 
 namespace examora::stats {
 
-QByteArray reportPdf(const ResultsReport& report)
+std::unique_ptr<QTextDocument> reportDocument(const ResultsReport& report)
 {
-    QTextDocument document;
+    auto document = std::make_unique<QTextDocument>();
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(9);
-    document.setDefaultFont(font);
-    document.setHtml(reportHtml(report));
+    document->setDefaultFont(font);
+    document->setHtml(reportHtml(report));
+    return document;
+}
+
+QByteArray reportPdf(const ResultsReport& report)
+{
+    const std::unique_ptr<QTextDocument> document = reportDocument(report);
 
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -30,7 +36,7 @@ QByteArray reportPdf(const ResultsReport& report)
         writer.setPageOrientation(QPageLayout::Landscape);
         writer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
         writer.setResolution(150);
-        document.print(&writer);
+        document->print(&writer);
     }
     return buffer.data();
 }

@@ -6,9 +6,15 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
+class QTextDocument;
+
 namespace examora::stats {
+
+// The report as a text document in the report's font (the analysis starts a page).
+std::unique_ptr<QTextDocument> reportDocument(const ResultsReport& report);
 
 // The report as the bytes of a PDF file.
 QByteArray reportPdf(const ResultsReport& report);

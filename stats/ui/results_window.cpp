@@ -292,6 +292,10 @@ QWidget* ResultsWindow::buildLeftPane()
                 showDetail(true);
                 refreshAnalysis();
             });
+    connect(m_list, &QTableWidget::cellDoubleClicked, this, [this] {
+        m_detailBook->setCurrentIndex(m_detailBook->indexOf(m_recordPage));
+        StringGrid1DblClick();
+    });
     m_list->viewport()->installEventFilter(this);
     m_list->viewport()->setMouseTracking(true);
     page->addWidget(m_list, 1);
@@ -380,6 +384,7 @@ QWidget* ResultsWindow::buildDetailPane()
     m_detailBook = new QTabWidget(m_detailPane);
     m_detailBook->setObjectName(QStringLiteral("TabbedNotebook2"));
     auto* page = new QWidget(m_detailBook);
+    m_recordPage = page;
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(2, 2, 2, 2);
 
@@ -397,6 +402,12 @@ QWidget* ResultsWindow::buildDetailPane()
     headerLayout->addWidget(name, 0, 1);
     headerLayout->addWidget(new QLabel(kTestCaption, header), 1, 0);
     headerLayout->addWidget(test, 1, 1);
+    m_stateCaption = new QLabel(kAttemptCaption, header);
+    m_stateLabel = new QLabel(header);
+    m_stateLabel->setObjectName(QStringLiteral("LabelAttemptState"));
+    m_stateLabel->setTextFormat(Qt::PlainText);
+    headerLayout->addWidget(m_stateCaption, 2, 0);
+    headerLayout->addWidget(m_stateLabel, 2, 1);
     headerLayout->setColumnStretch(1, 1);
     layout->addWidget(header);
 
@@ -636,16 +647,19 @@ void ResultsWindow::LoadResultList()
     growFilterLists();
     m_countLabel->setText(recordCountText(listing));
     m_countLabel->setToolTip(plainToolTip(skippedFilesHint(listing)));
+    m_listedSkipped = listing.skipped;
 
     const int current = m_list->currentRow();
     if (current >= 0 && current < m_rows.size()) {
         const ResultRow& shown = m_rows[current];
         // The detail shows the file as stored: read again only when the file changed.
         if (!m_detailPane->isHidden() && shown.fileName == m_shownRow.fileName &&
-            shown.stamp == m_shownRow.stamp)
+            shown.stamp == m_shownRow.stamp) {
             m_shownRow = shown;
-        else
+            showAttemptState();
+        } else {
             showDetail(false);
+        }
     }
     refreshAnalysis();
 }
@@ -679,10 +693,15 @@ void ResultsWindow::fillRow(int row, const ResultRow& record)
 {
     const QStringList cells = record.cells();
     for (int column = 0; column < kResultColumnCount; ++column) {
-        if (QTableWidgetItem* item = m_list->item(row, column))
+        QTableWidgetItem* item = m_list->item(row, column);
+        if (item) {
             item->setText(cells[column]);
-        else
-            m_list->setItem(row, column, textItem(cells[column]));
+        } else {
+            item = textItem(cells[column]);
+            m_list->setItem(row, column, item);
+        }
+        if (column == kColumnState)
+            item->setData(kAttemptStateRole, static_cast<int>(record.state()));
     }
 }
 
@@ -735,6 +754,7 @@ void ResultsWindow::refreshAnalysis(bool evenIfHidden)
     }
     const AttemptItemsLoad load = m_attemptItems.attemptsOf(installationFolders().resultsFolder,
                                                             rowsOfTest(m_listedRows, title));
+    m_analysisSkipped = load.skipped;
     m_analysisPage->showAnalysis(title, analyseItems(load.attempts));
 }
 
@@ -746,11 +766,17 @@ std::optional<QString> ResultsWindow::askSavePath(const QString& caption, const 
     request.fileName = fileName;
     request.filter = filter;
     request.defaultSuffix = QFileInfo(fileName).suffix();
-    return whileModal([&] { return platformServices().chooseSaveFile(request); });
+    request.folder = m_lastSaveFolder;
+    std::optional<QString> path =
+        whileModal([&] { return platformServices().chooseSaveFile(request); });
+    if (path)
+        m_lastSaveFolder = QFileInfo(*path).absolutePath();
+    return path;
 }
 
 bool ResultsWindow::saveExport(const QString& caption, const QString& fileName,
-                               const QString& filter, const QByteArray& bytes)
+                               const QString& filter, const QByteArray& bytes,
+                               const QList<SkippedResultFile>& skipped)
 {
     const std::optional<QString> path = askSavePath(caption, fileName, filter);
     if (!path)
@@ -760,6 +786,10 @@ bool ResultsWindow::saveExport(const QString& caption, const QString& fileName,
         whileModal([&] { platformServices().showMessage(error, caption, MessageIcon::Warning); });
         return false;
     }
+    const QString left = skippedFilesText(skipped, kExportSkippedHeading);
+    if (!left.isEmpty())
+        whileModal(
+            [&] { platformServices().showMessage(left, caption, MessageIcon::Information); });
     return true;
 }
 
@@ -769,7 +799,7 @@ void ResultsWindow::ExportCsvClick()
         return;
     LoadResultList(); // the rows that pass the filter as it stands now
     saveExport(kResultsExportCaption, kResultsExportFile, kCsvFilesFilter,
-               resultsCsv(m_rows, CsvForm::Spreadsheet));
+               resultsCsv(m_rows, CsvForm::Spreadsheet, CsvHeadings::Russian), m_listedSkipped);
 }
 
 void ResultsWindow::ExportItemAnalysisClick()
@@ -785,7 +815,10 @@ void ResultsWindow::ExportItemAnalysisClick()
         return;
     }
     saveExport(kAnalysisExportCaption, kAnalysisExportFile, kCsvFilesFilter,
-               tablesCsv(itemAnalysisTables(m_analysisPage->analysis()), CsvForm::Spreadsheet));
+               tablesCsv(itemAnalysisTables(m_analysisPage->analysis(), m_analysisPage->testTitle(),
+                                            CsvHeadings::Russian),
+                         CsvForm::Spreadsheet),
+               m_listedSkipped + m_analysisSkipped);
 }
 
 void ResultsWindow::ExportQuestionRowsClick()
@@ -793,8 +826,10 @@ void ResultsWindow::ExportQuestionRowsClick()
     if (!admitted())
         return;
     const RowBlocksLoad load = readRowBlocks(installationFolders().resultsFolder, m_rows);
-    saveExport(kQuestionRowsExportCaption, kQuestionRowsExportFile, kCsvFilesFilter,
-               tablesCsv({questionRowsTable(load.rows)}, CsvForm::Spreadsheet));
+    saveExport(
+        kQuestionRowsExportCaption, kQuestionRowsExportFile, kCsvFilesFilter,
+        tablesCsv({questionRowsTable(load.rows, CsvHeadings::Russian)}, CsvForm::Spreadsheet),
+        m_listedSkipped + load.skipped);
 }
 
 void ResultsWindow::PrintReportClick()
@@ -818,6 +853,14 @@ void ResultsWindow::PrintReportClick()
             platformServices().showMessage(kReportNotOpened.arg(*path), kReportCaption,
                                            MessageIcon::Information);
     });
+}
+
+void ResultsWindow::showAttemptState()
+{
+    const bool open = m_shownRow.open;
+    m_stateCaption->setVisible(open);
+    m_stateLabel->setVisible(open);
+    m_stateLabel->setText(open ? m_shownRow.stateText() : QString());
 }
 
 void ResultsWindow::StringGrid1DblClick()
@@ -851,6 +894,7 @@ void ResultsWindow::showDetail(bool fromClick)
     m_summary[0]->setText(detail.answeredLine);
     m_summary[1]->setText(detail.pointsLine);
     m_summary[2]->setText(detail.timeLine);
+    showAttemptState();
     m_questions->setRowCount(static_cast<int>(detail.questions.size()));
     for (int q = 0; q < detail.questions.size(); ++q) {
         const DetailQuestionRow& question = detail.questions[q];

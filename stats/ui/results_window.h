@@ -135,8 +135,11 @@ private:
     std::optional<QString> askSavePath(const QString& caption, const QString& fileName,
                                        const QString& filter);
     // Asks for a file and writes `bytes` to it; false when cancelled or failed (said).
+    // Files left out of it for being unreadable are named afterwards.
     bool saveExport(const QString& caption, const QString& fileName, const QString& filter,
-                    const QByteArray& bytes);
+                    const QByteArray& bytes, const QList<SkippedResultFile>& skipped);
+    // The state word of an open attempt in the detail ("идёт", "прервана").
+    void showAttemptState();
 
     LoginDialog* m_login = nullptr;
     QWidget* m_aboutBox = nullptr;
@@ -150,6 +153,9 @@ private:
     QFrame* m_splitter = nullptr;       // Panel12
     QWidget* m_detailPane = nullptr;    // Panel40
     QTabWidget* m_detailBook = nullptr; // TabbedNotebook2
+    QWidget* m_recordPage = nullptr;    // "Запись"
+    QLabel* m_stateCaption = nullptr;
+    QLabel* m_stateLabel = nullptr;
     ItemAnalysisPage* m_analysisPage = nullptr;
     QSpinBox* m_spans[5] = {};           // SpinEdit1..5
     LoginPicture* m_shape = nullptr;     // Shape1
@@ -182,6 +188,9 @@ private:
     QList<ResultRow> m_rows;       // as shown: sorted by m_sort
     TableSort m_sort;
     AttemptItemsCache m_attemptItems;
+    QList<SkippedResultFile> m_listedSkipped;   // by the last pass
+    QList<SkippedResultFile> m_analysisSkipped; // by the last analysis
+    QString m_lastSaveFolder;                   // where the save dialogs start
     int m_splitterPressX = 0;
     bool m_spanCascading = false;
 };

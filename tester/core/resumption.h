@@ -7,8 +7,8 @@
 //   remaining = limit - (time spent + time since the last write),
 // the limit being the test's (resumedTimeLimitSeconds), not the file's.
 // A running attempt rewrites its file at least every kRewriteSeconds
-// (attempt.h), so a file written less than kResumeQuietSeconds ago may belong
-// to a tester still running elsewhere and is not offered.
+// (attempt.h), so a file written less than kResumeQuietSeconds ago
+// (attempt_timing.h) may belong to a tester still running elsewhere and is not offered.
 
 #include "tester/core/attempt.h"
 #include "tester/core/catalogue.h"
@@ -17,6 +17,7 @@
 #include "tester/core/test_run.h"
 
 #include "common/core/accommodations.h"
+#include "common/core/attempt_timing.h"
 #include "common/core/login_session.h"
 
 #include <QDateTime>
@@ -25,8 +26,6 @@
 #include <optional>
 
 namespace examora::tester {
-
-constexpr int kResumeQuietSeconds = 120;
 
 struct OpenAttempt
 {

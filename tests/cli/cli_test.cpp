@@ -3,6 +3,7 @@
 #include "tests/support/temp_folder.h"
 #include "tests/tester/test_texts.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -299,7 +300,7 @@ TEST(CliStats, ResultsAreCsvWithQuotedNamesAndAFilter)
     ASSERT_EQ(lines.size(), 3); // header, one record, the empty text after the last line end
     EXPECT_TRUE(lines[0].startsWith("file,state,name,group,test,answered,questions,points"));
     EXPECT_TRUE(lines[1].startsWith(
-        "00000001.000,Close,\"Иванов, Иван \"\"Ваня\"\"\",ИТ-11,Первый,1,1,\"2,5\",3,"))
+        "00000001.000,завершена,\"Иванов, Иван \"\"Ваня\"\"\",ИТ-11,Первый,1,1,\"2,5\",3,"))
         << lines[1].toStdString();
     EXPECT_TRUE(run.err.contains("00000004.000")) << run.err.toStdString(); // skipped, named
 }
@@ -569,10 +570,13 @@ TEST(CliStats, ItemAnalysisOfTheClosedAttemptsOfOneTest)
     // Two attempts: В1 points 1 and 0 of 1, В2 points 2 and 1 of 2; scores 3 and 1 (mean 2,
     // deviation 1). Alpha = 2/1 · (1 − (.25 + .25) / 1) = 1.
     EXPECT_EQ(QString::fromUtf8(run.out),
+              "test\r\n"
+              "Физика\r\n"
+              "\r\n"
               "variant_id,question,drawn,answered,mean_points,max_points,facility,discrimination,"
-              "mean_time,flag\r\n"
-              "В1,Первый вопрос,2,2,\"0,5\",1,\"0,5\",,0:00:10,\r\n"
-              "В2,Второй вопрос,2,2,\"1,5\",2,\"0,75\",,0:00:20,\r\n"
+              "item_rest,mean_time,flag\r\n"
+              "В1,Первый вопрос,2,2,\"0,5\",1,\"0,5\",,,0:00:10,\r\n"
+              "В2,Второй вопрос,2,2,\"1,5\",2,\"0,75\",,,0:00:20,\r\n"
               "\r\n"
               "figure,value\r\n"
               "attempts,2\r\n"
@@ -584,8 +588,9 @@ TEST(CliStats, ItemAnalysisOfTheClosedAttemptsOfOneTest)
 
     const CliRun excel = runCli({"item-analysis", "--test", "Физика", "--excel"}, folder.path());
     EXPECT_EQ(excel.exitCode, 0);
-    EXPECT_TRUE(excel.out.startsWith("\xEF\xBB\xBFvariant_id;question;")) << excel.out.data();
-    EXPECT_TRUE(excel.out.contains("\r\nВ2;Второй вопрос;2;2;1,5;2;0,75;;0:00:20;\r\n"))
+    EXPECT_TRUE(excel.out.startsWith("\xEF\xBB\xBFtest\r\nФизика\r\n\r\nvariant_id;question;"))
+        << excel.out.data();
+    EXPECT_TRUE(excel.out.contains("\r\nВ2;Второй вопрос;2;2;1,5;2;0,75;;;0:00:20;\r\n"))
         << excel.out.data();
 
     const CliRun none =
@@ -623,9 +628,33 @@ TEST(CliStats, ExcelFormIsForSpreadsheetsAndDefusesFormulas)
     EXPECT_EQ(run.out, QByteArray("\xEF\xBB\xBF"
                                   "file;state;name;group;test;answered;questions;points;max_points;"
                                   "time_spent;time_limit;written_at;answered_ratio;time_ratio\r\n"
-                                  "00000001.000;Close;\"'=HYPERLINK(\"\"http://x.example\"\";"
+                                  "00000001.000;завершена;\"'=HYPERLINK(\"\"http://x.example\"\";"
                                   "\"\"Иванов\"\")\";ИТ-11;Первый;1;2;-2,5;3;0:01:00;0:10:00;"
                                   "01.09.2026 10:00:00;0,5;0,1\r\n"));
+}
+
+// An open attempt whose file nobody has written for longer than a running tester
+// leaves it is interrupted; one written just now is running.
+TEST(CliStats, ResultsSayWhichOpenAttemptsAreInterrupted)
+{
+    Installation installation;
+    auto result = [](const char* state, const QString& writtenAt) {
+        return QStringList{
+            "/x/TESTS/A.TST", "Первый", state, "Иванов", "ИТ-11", "0", "1", "0", "1", "НЕТ", "НЕТ",
+            writtenAt,        "0"};
+    };
+    const QString now = QDateTime::currentDateTime().toString("dd.MM.yyyy H:mm:ss");
+    const QString old = QDateTime::currentDateTime().addSecs(-600).toString("dd.MM.yyyy H:mm:ss");
+    installation.folder.writeEncoded("RESULT/00000001.000", result("ОТКРЫТ", now));
+    installation.folder.writeEncoded("RESULT/00000001.001", result("ОТКРЫТ", old));
+    installation.folder.writeEncoded("RESULT/00000001.002", result("ЗАКРЫТ", old));
+    const CliRun run = runCli({"results"}, installation.folder.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = QString::fromUtf8(run.out).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4) << run.out.toStdString();
+    EXPECT_TRUE(lines[1].startsWith("00000001.000,идёт,")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith("00000001.001,прервана,")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[3].startsWith("00000001.002,завершена,")) << lines[3].toStdString();
 }
 
 TEST(CliStats, AHugeFileOfNoDiskSpaceIsSkippedAndNamed)
@@ -648,7 +677,7 @@ TEST(CliStats, AHugeFileOfNoDiskSpaceIsSkippedAndNamed)
     installation.folder.writeSparse("RESULT/00000001.001", qint64(64) << 30);
     const CliRun run = runCli({"results"}, installation.folder.path());
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.out.contains("00000001.000,Close,"));
+    EXPECT_TRUE(run.out.contains("00000001.000,завершена,"));
     EXPECT_TRUE(run.err.contains("00000001.001")) << run.err.toStdString();
 }
 

@@ -48,7 +48,7 @@ TEST(ResultCsv, HeaderRowThenOneRecordPerRowInUtf8)
     EXPECT_EQ(QString::fromUtf8(csv),
               "file,state,name,group,test,answered,questions,points,max_points,time_spent,"
               "time_limit,written_at,answered_ratio,time_ratio\r\n"
-              "10000003.000,Open,\"Сидоров, Пётр \"\"Петя\"\"\",ИТ-11,Физика,3,4,\"2,5\",4,0:15:00,"
+              "10000003.000,идёт,\"Сидоров, Пётр \"\"Петя\"\"\",ИТ-11,Физика,3,4,\"2,5\",4,0:15:00,"
               "0:30:00,05.03.2024 10:00:00,\"0,75\",\"0,5\"\r\n");
     EXPECT_EQ(resultsCsv({}), "file,state,name,group,test,answered,questions,points,max_points,"
                               "time_spent,time_limit,written_at,answered_ratio,time_ratio\r\n");
@@ -108,7 +108,7 @@ TEST(ResultCsv, SpreadsheetFormHasByteOrderMarkAndSemicolons)
               QByteArray("\xEF\xBB\xBF"
                          "file;state;name;group;test;answered;questions;points;max_points;"
                          "time_spent;time_limit;written_at;answered_ratio;time_ratio\r\n"
-                         "10000003.000;Close;\"'=HYPERLINK(\"\"http://x.example\"\")\";;"
+                         "10000003.000;завершена;\"'=HYPERLINK(\"\"http://x.example\"\")\";;"
                          "'-Физика;3;4;-2,5;4;НЕ КОНТРОЛИРУЕТСЯ;НЕТ;05.03.2024 10:00:00;"
                          "0,75;0\r\n"));
 }
@@ -140,4 +140,38 @@ TEST(ResultCsv, StandardFormDefusesFormulasInTextColumns)
     EXPECT_EQ(fields[3], QString::fromUtf8("'\u00A0@SUM(A1)"));
     EXPECT_EQ(fields[4], "'-Физика");
     EXPECT_EQ(fields[7], "\"-2"); // "-2,5" is a number, quoted for its comma only
+}
+
+// What the window exports: Russian headings, the state as the list shows it, the
+// ratios to the four decimals a spreadsheet needs instead of fifteen digits.
+TEST(ResultCsv, ExportedRowsSayTheStateAsShownAndRoundTheRatios)
+{
+    ResultFixture record;
+    record.answered = "1";
+    record.questions = "3";
+    ResultRow finished = storedRow(record, "1.000");
+    finished.answeredRatio = "0,333333333333333"; // as the list keeps it
+    finished.timeRatio = "0,66666666666667";
+    ResultRow running = storedRow(record, "2.000");
+    running.open = true;
+    running.answeredRatio = "1";
+    running.timeRatio = "0,00004";
+    ResultRow interrupted = running;
+    interrupted.fileName = "3.000";
+    interrupted.interrupted = true;
+    interrupted.timeRatio = "0,00016";
+    const QStringList lines =
+        QString::fromUtf8(resultsCsv({finished, running, interrupted}, CsvForm::Spreadsheet,
+                                     CsvHeadings::Russian))
+            .split("\r\n");
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[0], "Файл;Состояние;Имя;Группа;Тест;Получено ответов;Число вопросов;"
+                        "Баллы;Наибольший балл;Затрачено времени;Лимит времени;Дата записи;"
+                        "Доля ответов;Доля времени");
+    EXPECT_TRUE(lines[1].startsWith("1.000;завершена;")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(";0,3333;0,6667")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith("2.000;идёт;"));
+    EXPECT_TRUE(lines[2].endsWith(";1;0")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[3].startsWith("3.000;прервана;"));
+    EXPECT_TRUE(lines[3].endsWith(";1;0,0002")) << lines[3].toStdString();
 }

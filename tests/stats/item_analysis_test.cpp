@@ -6,6 +6,8 @@
 #include "tests/stats/result_fixture.h"
 #include "tests/support/temp_folder.h"
 
+#include "common/core/formats.h"
+
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -44,9 +46,9 @@ const ItemFigures& item(const ItemAnalysis& analysis, const QString& id)
 
 } // namespace
 
-// Ten attempts of four one-point questions. Ranked by score the upper 27 % (3
-// attempts) are A0, A1, A2 and the lower 27 % A7, A8, A9; no tie crosses a
-// group's edge.
+// Ten attempts of four one-point questions. Ranked by score each group weighs
+// 27 % of 10 = 2,7 attempts: the upper one A0 (4 points) and A1, A2 (3 points,
+// 0,85 each of the 1,7 left); the lower one A9 (0) and A7, A8 (1, 0,85 each).
 TEST(ItemAnalysis, FacilityDiscriminationAndKr20OfOnePointQuestions)
 {
     const int points[10][4] = {
@@ -83,12 +85,18 @@ TEST(ItemAnalysis, FacilityDiscriminationAndKr20OfOnePointQuestions)
         const char* id;
         double facility;       // column sum ÷ 10
         double discrimination; // upper facility − lower facility
+        double itemRest;       // Sxy ÷ √(Sxx · Syy) of the points and the rest of the score
+        bool flagged;          // by an item-rest correlation below 0,2
     };
+    // Item-rest: Q1 points 1,1,1,1,1,0,1,1,0,0 against the rest 3,2,2,1,1,2,1,0,1,0: Sxx 2,1,
+    // Syy 8,1, Sxy 0,9. Q2 1,1,1,0,1,1,0,0,0,0 against 3,2,2,2,1,1,2,1,1,0: 2,5, 6,5, 1,5.
+    // Q3 1,1,0,1,0,1,0,0,0,0 against 3,2,3,1,2,1,2,1,1,0: 2,4, 8,4, 0,6. Q4
+    // 1,0,1,0,0,0,1,0,1,0 against 3,3,2,2,2,2,1,1,0,0: 2,4, 10,4, −0,4.
     const Expected expected[] = {
-        {"Q1", 7.0 / 10, 3.0 / 3 - 1.0 / 3},
-        {"Q2", 5.0 / 10, 3.0 / 3 - 0.0 / 3},
-        {"Q3", 4.0 / 10, 2.0 / 3 - 0.0 / 3},
-        {"Q4", 4.0 / 10, 2.0 / 3 - 1.0 / 3},
+        {"Q1", 7.0 / 10, (1 + 0.85 + 0.85) / 2.7 - 0.85 / 2.7, 0.9 / std::sqrt(2.1 * 8.1), false},
+        {"Q2", 5.0 / 10, 2.7 / 2.7 - 0.0 / 2.7, 1.5 / std::sqrt(2.5 * 6.5), false},
+        {"Q3", 4.0 / 10, (1 + 0.85) / 2.7 - 0.0 / 2.7, 0.6 / std::sqrt(2.4 * 8.4), true},
+        {"Q4", 4.0 / 10, (1 + 0.85) / 2.7 - 0.85 / 2.7, -0.4 / std::sqrt(2.4 * 10.4), true},
     };
     for (const Expected& e : expected) {
         SCOPED_TRACE(e.id);
@@ -101,7 +109,9 @@ TEST(ItemAnalysis, FacilityDiscriminationAndKr20OfOnePointQuestions)
         EXPECT_NEAR(*figures.facility, e.facility, 1e-12);
         ASSERT_TRUE(figures.discrimination);
         EXPECT_NEAR(*figures.discrimination, e.discrimination, 1e-12);
-        EXPECT_FALSE(figures.flagged());
+        ASSERT_TRUE(figures.itemRest);
+        EXPECT_NEAR(*figures.itemRest, e.itemRest, 1e-12);
+        EXPECT_EQ(figures.flagged(), e.flagged);
     }
     EXPECT_EQ(item(analysis, "Q1").meanSeconds, (5 * 60 + 5 * 20) / 10);
     EXPECT_EQ(item(analysis, "Q2").meanSeconds, 30);
@@ -154,8 +164,8 @@ TEST(ItemAnalysis, CronbachsAlphaUnansweredPositionsAndStoredMaxima)
     EXPECT_NEAR(*test.meanScore, 2.25, 1e-12);
     EXPECT_NEAR(*test.medianScore, 2.5, 1e-12);
     EXPECT_NEAR(*test.standardDeviation, std::sqrt(2.1875), 1e-12);
-    EXPECT_EQ(itemCells(first),
-              (QStringList{"P1", "Вопрос P1", "4", "4", "1,25", "2", "0,62", "—", "0:00:30", ""}));
+    EXPECT_EQ(itemCells(first), (QStringList{"P1", "Вопрос P1", "4", "4", "1,25", "2", "0,62", "—",
+                                             "—", "0:00:30", ""}));
     EXPECT_EQ(testFigureLines(test),
               (QStringList{"Попыток: 4", "Средний балл: 2,25", "Медиана: 2,5",
                            "Стандартное отклонение: 1,48", "Надёжность (альфа Кронбаха): 0,69"}));
@@ -189,10 +199,11 @@ TEST(ItemAnalysis, VariantsOfAPositionAreRowsOfTheirOwn)
     EXPECT_TRUE(analysis.items[0].discrimination);
     EXPECT_FALSE(analysis.items[1].discrimination);
     EXPECT_TRUE(analysis.items[2].discrimination);
-    // Without stored scores the sum of the positions ranks the attempts: the upper three that
-    // drew A are F1, F3 (2 points) and F0 (1, first of its equals), all right on A; the lower
-    // three F6, F8, F10 (0 points) all wrong.
-    EXPECT_NEAR(*analysis.items[0].discrimination, 1.0, 1e-12);
+    // Without stored scores the sum of the positions ranks the attempts. Of the ten that drew
+    // A the upper 2,7 are F1, F3 (2 points, right on A) and the five with 1 point sharing
+    // the 0,7 left (0,14 each; F0, F2, F4 right, F7, F9 wrong); the lower 2,7 are F6, F8, F10
+    // (0 points, 0,9 each, all wrong).
+    EXPECT_NEAR(*analysis.items[0].discrimination, (2 + 3 * 0.14) / 2.7, 1e-12);
     EXPECT_EQ(analysis.test.attempts, 11);
 }
 
@@ -261,10 +272,13 @@ TEST(ItemAnalysis, CsvTablesLeaveFiguresThatCannotBeComputedEmpty)
     const ItemAnalysis analysis =
         analyseItems({attempt("B0", "2,5", {block("Q1", "2,5", "5", "0:01:05")}),
                       attempt("B1", "0", {block("Q1", "", "5", "")})});
-    EXPECT_EQ(QString::fromUtf8(tablesCsv(itemAnalysisTables(analysis))),
+    EXPECT_EQ(QString::fromUtf8(tablesCsv(itemAnalysisTables(analysis, "Физика"))),
+              "test\r\n"
+              "Физика\r\n"
+              "\r\n"
               "variant_id,question,drawn,answered,mean_points,max_points,facility,discrimination,"
-              "mean_time,flag\r\n"
-              "Q1,Вопрос Q1,2,1,\"1,25\",5,\"0,25\",,0:01:05,\r\n"
+              "item_rest,mean_time,flag\r\n"
+              "Q1,Вопрос Q1,2,1,\"1,25\",5,\"0,25\",,,0:01:05,\r\n"
               "\r\n"
               "figure,value\r\n"
               "attempts,2\r\n"
@@ -335,4 +349,206 @@ TEST(ItemAnalysis, GarbledHugeNumbersGiveNoFigureInsteadOfAWrongOne)
     EXPECT_EQ(cells[kItemFacility], "—");
     EXPECT_EQ(cells[kItemDiscrimination], "—");
     EXPECT_EQ(hundredths(1e300), hundredths(1e13)); // never beyond a whole number's range
+}
+
+namespace {
+
+// Ten attempts of Q1 (1 point) and Q2 (4 points), scores 5, 4, 4, 4, 3, 3, 2, 1, 1, 1:
+// {file, Q1, Q2}. 27 % of 10 attempts is 2,7, so the upper group is the 5 (weight 1) and
+// the three 4s sharing the 1,7 left (1,7/3 each); the lower group is the three 1s sharing
+// 2,7 (0,9 each).
+struct TiedAttempt
+{
+    const char* file;
+    const char* q1;
+    const char* q2;
+};
+const TiedAttempt kTiedAttempts[] = {
+    {"T0", "1", "4"}, // 5
+    {"T1", "1", "3"}, // 4
+    {"T2", "0", "4"}, // 4
+    {"T3", "0", "4"}, // 4
+    {"T4", "1", "2"}, // 3
+    {"T5", "0", "3"}, // 3
+    {"T6", "1", "1"}, // 2
+    {"T7", "1", "0"}, // 1
+    {"T8", "0", "1"}, // 1
+    {"T9", "0", "1"}, // 1
+};
+
+fixtures::ResultFixture tiedFixture(const TiedAttempt& tied)
+{
+    fixtures::ResultFixture fixture;
+    fixture.title = "Связи";
+    fixture.points = formatGeneral(parseDecimal(QString::fromLatin1(tied.q1)).value() +
+                                   parseDecimal(QString::fromLatin1(tied.q2)).value());
+    fixture.maxPoints = "5";
+    fixture.blocks = {{"Q1", "Первый", tied.q1, "1", "0:00:10"},
+                      {"Q2", "Второй", tied.q2, "4", "0:00:10"}};
+    return fixture;
+}
+
+// The analysis of the tied attempts written as result files, the i-th under `names[i]`.
+ItemAnalysis analyseTiedFiles(const QStringList& names)
+{
+    TempFolder folder;
+    const QString results = folder.makeFolder("RESULT/");
+    for (int i = 0; i < names.size(); ++i)
+        folder.writeEncoded("RESULT/" + names[i], tiedFixture(kTiedAttempts[i]).lines());
+    const QDateTime now(QDate(2024, 3, 5), QTime(12, 0, 0));
+    const QList<ResultRow> rows =
+        rowsOfTest(LoadResultList(results, ResultFilter(), now).rows, "Связи");
+    EXPECT_EQ(rows.size(), names.size());
+    return analyseItems(attemptItemsOf(readRowBlocks(results, rows).rows));
+}
+
+} // namespace
+
+TEST(ItemAnalysis, GroupsShareTheAttemptsTiedAtTheirEdge)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<double> ranked;
+        std::vector<double> upper;
+        std::vector<double> lower;
+    };
+    const double third = 1.7 / 3;
+    const Case cases[] = {
+        {"a run of three across each edge",
+         {5, 4, 4, 4, 3, 3, 2, 1, 1, 1},
+         {1, third, third, third, 0, 0, 0, 0, 0, 0},
+         {0, 0, 0, 0, 0, 0, 0, 0.9, 0.9, 0.9}},
+        {"no ties: the attempt at the edge weighs the 0,7 left",
+         {9, 8, 7, 6, 5, 4, 3, 2, 1, 0},
+         {1, 1, 0.7, 0, 0, 0, 0, 0, 0, 0},
+         {0, 0, 0, 0, 0, 0, 0, 0.7, 1, 1}},
+        {"all equal: every attempt weighs 27 % in both groups",
+         {3, 3, 3, 3, 3, 3, 3, 3, 3, 3},
+         std::vector<double>(10, 0.27),
+         std::vector<double>(10, 0.27)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const GroupWeights weights = groupWeights(c.ranked, 0.27);
+        ASSERT_EQ(weights.upper.size(), c.ranked.size());
+        ASSERT_EQ(weights.lower.size(), c.ranked.size());
+        double upper = 0;
+        double lower = 0;
+        for (size_t i = 0; i < c.ranked.size(); ++i) {
+            EXPECT_NEAR(weights.upper[i], c.upper[i], 1e-12) << i;
+            EXPECT_NEAR(weights.lower[i], c.lower[i], 1e-12) << i;
+            upper += weights.upper[i];
+            lower += weights.lower[i];
+        }
+        EXPECT_NEAR(upper, 2.7, 1e-12);
+        EXPECT_NEAR(lower, 2.7, 1e-12);
+    }
+    // 27 % of 100 attempts is exactly 27 of them.
+    std::vector<double> hundred(100);
+    for (int i = 0; i < 100; ++i)
+        hundred[static_cast<size_t>(i)] = 100 - i;
+    const GroupWeights weights = groupWeights(hundred, 0.27);
+    EXPECT_EQ(weights.upper[26], 1.0);
+    EXPECT_EQ(weights.upper[27], 0.0);
+}
+
+TEST(ItemAnalysis, DiscriminationAndItemRestDependOnTheScoresNotOnTheFileNames)
+{
+    const QStringList names = {"10000001.000", "10000002.000", "10000003.000", "10000004.000",
+                               "10000005.000", "10000006.000", "10000007.000", "10000008.000",
+                               "10000009.000", "10000010.000"};
+    // The same attempts under other names: the three 4s and the three 1s listed in another
+    // order, which used to decide which of them fell into a group.
+    const QStringList shuffled = {"10000010.000", "10000003.000", "10000002.000", "10000001.000",
+                                  "10000009.000", "10000008.000", "10000007.000", "10000004.000",
+                                  "10000006.000", "10000005.000"};
+    const ItemAnalysis analysis = analyseTiedFiles(names);
+    const ItemAnalysis other = analyseTiedFiles(shuffled);
+    ASSERT_EQ(analysis.items.size(), 2);
+    ASSERT_EQ(other.items.size(), 2);
+
+    // Q1 upper: (1·1 + 1,7/3 · (1 + 0 + 0)) ÷ 2,7 = 47/81; lower: 0,9 · (1 + 0 + 0) ÷ 2,7 = 27/81.
+    // Q2 upper: (4·1 + 1,7/3 · (3 + 4 + 4)) ÷ (2,7 · 4) = 307/324; lower: 0,9 · (0 + 1 + 1) ÷ 10,8
+    // = 54/324.
+    const double discrimination[] = {20.0 / 81, 253.0 / 324};
+    // Item-rest of Q1: its points 1,1,0,0,1,0,1,1,0,0 (mean 0,5, Sxx 2,5) against Q2's
+    // 4,3,4,4,2,3,1,0,1,1 (mean 2,3, Syy 20,1); Sxy = 0,5 · (1,7 + 0,7 − 0,3 − 1,3 − 2,3) − 0,5
+    // · (1,7 + 1,7 + 0,7 − 1,3 − 1,3) = −1,5; r = −1,5 ÷ √(2,5 · 20,1). With two questions the
+    // rest of each is the other one, so Q2 has the same r.
+    const double itemRest = -1.5 / std::sqrt(2.5 * 20.1);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        for (const ItemAnalysis* each : {&analysis, &other}) {
+            const ItemFigures& figures = each->items[i];
+            ASSERT_TRUE(figures.discrimination);
+            EXPECT_NEAR(*figures.discrimination, discrimination[i], 1e-12);
+            ASSERT_TRUE(figures.itemRest);
+            EXPECT_NEAR(*figures.itemRest, itemRest, 1e-12);
+        }
+    }
+    EXPECT_EQ(tablesCsv(itemAnalysisTables(analysis, "Связи")),
+              tablesCsv(itemAnalysisTables(other, "Связи")));
+    // Q1 separates the groups (0,25) but its points go against the rest (−0,21): it is marked.
+    EXPECT_EQ(analysis.items[0].flagReasons(), QStringList{"слабо различает"});
+    const QStringList cells = itemCells(analysis.items[0]);
+    EXPECT_EQ(cells[kItemDiscrimination], "0,25");
+    EXPECT_EQ(cells[kItemItemRest], "-0,21");
+    const QStringList exported = itemCells(analysis.items[0], QString(), kExportedDecimals);
+    EXPECT_EQ(exported[kItemDiscrimination], "0,2469"); // 20/81 = 0,24691…
+    EXPECT_EQ(exported[kItemItemRest], "-0,2116");      // −0,21160…
+}
+
+TEST(ItemAnalysis, ItemRestIsNoFigureWithoutVariationOrEnoughAttempts)
+{
+    QList<AttemptItems> attempts;
+    for (int a = 0; a < 10; ++a)
+        attempts.append(attempt(QStringLiteral("R%1").arg(a), QString(),
+                                {block("Every", "1"), block("Varies", a % 3 ? "1" : "0")}));
+    const ItemAnalysis analysis = analyseItems(attempts);
+    EXPECT_FALSE(item(analysis, "Every").itemRest); // its points never vary
+    EXPECT_EQ(itemCells(item(analysis, "Every"))[kItemItemRest], "—");
+    EXPECT_FALSE(item(analysis, "Varies").itemRest); // nor does the rest of the attempt
+    attempts[0].score += 3;                          // now the rest varies
+    EXPECT_TRUE(item(analyseItems(attempts), "Varies").itemRest);
+    attempts.removeLast();
+    EXPECT_FALSE(item(analyseItems(attempts), "Varies").itemRest); // 9 attempts
+}
+
+// Answers worth part of a question's maximum make the reliability Cronbach's alpha, even
+// when every maximum is 1; answers of 0 or the maximum keep KR-20, whatever the maximum.
+TEST(ItemAnalysis, Kr20OnlyForAnswersWorthNothingOrTheMaximum)
+{
+    // Points (max 1) of I1: 1; 1; 0; 1, of I2: 1; 0; 0,5; 1, of I3: 0,5; 0; 0; 1. Population
+    // variances 0,1875; 0,171875; 0,171875 (Σ 0,53125); totals 2,5; 1; 0,5; 3 (mean 1,75,
+    // variance 1,0625).
+    // alpha = 3/2 · (1 − 0,53125 ÷ 1,0625) = 0,75. KR-20's p(1 − p) would give Σ 0,65625 and
+    // 0,5735.
+    const QList<AttemptItems> partial = {
+        attempt("H0", "2,5", {block("I1", "1"), block("I2", "1"), block("I3", "0,5")}),
+        attempt("H1", "1", {block("I1", "1"), block("I2", "0"), block("I3", "0")}),
+        attempt("H2", "0,5", {block("I1", "0"), block("I2", "0,5"), block("I3", "0")}),
+        attempt("H3", "3", {block("I1", "1"), block("I2", "1"), block("I3", "1")}),
+    };
+    const TestFigures alpha = analyseItems(partial).test;
+    EXPECT_EQ(alpha.method, ReliabilityMethod::CronbachAlpha);
+    ASSERT_TRUE(alpha.reliability);
+    EXPECT_NEAR(*alpha.reliability, 0.75, 1e-12);
+    EXPECT_EQ(testFigureLines(alpha).last(), "Надёжность (альфа Кронбаха): 0,75");
+
+    // Questions worth 2 answered with 0 or 2: KR-20, the same as for 0 or 1.
+    QList<AttemptItems> whole;
+    const int points[4][3] = {{2, 2, 0}, {2, 0, 0}, {0, 2, 0}, {2, 2, 2}};
+    for (int a = 0; a < 4; ++a) {
+        QList<QuestionBlock> blocks;
+        for (int q = 0; q < 3; ++q)
+            blocks.append(block(QStringLiteral("W%1").arg(q), QString::number(points[a][q]), "2"));
+        whole.append(attempt(QStringLiteral("W%1").arg(a), QString(), blocks));
+    }
+    const TestFigures kr20 = analyseItems(whole).test;
+    EXPECT_EQ(kr20.method, ReliabilityMethod::KuderRichardson20);
+    // p = 0,75, 0,75, 0,25: Σ 4·p(1 − p) = 3 · 0,75 = 2,25; totals 4, 2, 2, 6 (mean 3,5,
+    // variance 11/4): 3/2 · (1 − 2,25 ÷ 2,75) = 3/11.
+    ASSERT_TRUE(kr20.reliability);
+    EXPECT_NEAR(*kr20.reliability, 3.0 / 11, 1e-12);
 }

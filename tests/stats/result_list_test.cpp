@@ -1,6 +1,7 @@
 // Rows of the results list and the loading pass over a ResultsFolder.
 
 #include "common/core/number_list_file.h"
+#include "stats/core/result_catalogue.h"
 #include "stats/core/result_list.h"
 #include "tests/stats/result_fixture.h"
 #include "tests/support/temp_folder.h"
@@ -230,4 +231,64 @@ TEST(LoadResultList, AHugeFileOfNoDiskSpaceIsSkippedWithAReason)
     ASSERT_EQ(listing.skipped.size(), 1);
     EXPECT_EQ(listing.skipped[0].fileName, "10000003.001");
     EXPECT_FALSE(listing.skipped[0].reason.isEmpty());
+}
+
+// An open attempt is running while its tester keeps rewriting the file; left
+// unwritten for the quiet time after which the tester offers to resume it, it is
+// interrupted. The pass decides by its clock, also for rows kept from the pass before.
+TEST(LoadResultList, OpenAttemptsLeftUnwrittenForTheQuietTimeAreInterrupted)
+{
+    TempFolder folder;
+    const QString results = folder.makeFolder("RESULT/");
+    struct Case
+    {
+        const char* file;
+        const char* state;
+        const char* spent; // "НЕТ": untimed, its row is kept between passes
+        const char* writtenAt;
+        AttemptState at12;     // at 12:00:00
+        AttemptState at12and5; // at 12:05:00
+    };
+    const Case cases[] = {
+        {"1.000", "ЗАКРЫТ", "0:05:00", "05.03.2024 11:00:00", AttemptState::Finished,
+         AttemptState::Finished},
+        {"2.000", "ОТКРЫТ", "0:05:00", "05.03.2024 11:58:01", AttemptState::Running,
+         AttemptState::Interrupted}, // 119 s, then 419 s
+        {"3.000", "ОТКРЫТ", "0:05:00", "05.03.2024 11:58:00", AttemptState::Interrupted,
+         AttemptState::Interrupted}, // 120 s: the quiet time
+        {"4.000", "ОТКРЫТ", "НЕТ", "05.03.2024 11:59:30", AttemptState::Running,
+         AttemptState::Interrupted},
+        {"5.000", "ОТКРЫТ", "НЕТ", "05.03.2024 12:04:00", AttemptState::Running,
+         AttemptState::Running}, // a writer's clock ahead of ours, then 60 s
+        {"6.000", "ОТКРЫТ", "НЕТ", "04.03.2024 23:59:59", AttemptState::Interrupted,
+         AttemptState::Interrupted}, // across midnight
+    };
+    for (const Case& c : cases) {
+        ResultFixture fixture;
+        fixture.state = c.state;
+        fixture.spent = c.spent;
+        fixture.limit = QString::fromUtf8(c.spent) == "НЕТ" ? "НЕТ" : "0:30:00";
+        fixture.writtenAt = c.writtenAt;
+        folder.writeEncoded(QStringLiteral("RESULT/") + c.file, fixture.lines());
+    }
+    ResultFilter everything;
+    everything.window.reset();
+    ResultCatalogue catalogue;
+    const QDateTime at12 = kNow;
+    const QDateTime at12and5 = kNow.addSecs(300);
+    const ResultListing first = catalogue.refresh(results, everything, at12);
+    const ResultListing later = catalogue.refresh(results, everything, at12and5);
+    ASSERT_EQ(first.rows.size(), std::size(cases));
+    ASSERT_EQ(later.rows.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].file);
+        EXPECT_EQ(first.rows[i].state(), cases[i].at12);
+        EXPECT_EQ(later.rows[i].state(), cases[i].at12and5);
+        EXPECT_EQ(LoadResultList(results, everything, at12).rows[i].state(), cases[i].at12);
+    }
+    EXPECT_EQ(recordCountText(first), "  Всего записей: 6, идут: 3, прерваны: 2");
+    EXPECT_EQ(recordCountText(later), "  Всего записей: 6, идут: 1, прерваны: 4");
+    EXPECT_EQ(first.rows[1].stateText(), "идёт");
+    EXPECT_EQ(first.rows[2].stateText(), "прервана");
+    EXPECT_EQ(first.rows[0].stateText(), "завершена");
 }

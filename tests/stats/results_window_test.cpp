@@ -4,6 +4,7 @@
 #include "stats/core/item_analysis_table.h"
 #include "stats/core/result_list.h"
 #include "stats/ui/about_box.h"
+#include "stats/ui/report_pdf.h"
 #include "stats/ui/results_window.h"
 #include "stats/ui/stats_program.h"
 #include "tests/stats/result_fixture.h"
@@ -18,8 +19,10 @@
 #include "common/ui/login_dialog.h"
 #include "common/ui/options_dialog.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,6 +31,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -563,16 +568,18 @@ TEST_F(ResultsWindowTest, ExportsAndTheReportAreWrittenWhereTheTeacherSays)
     fakePlatform().saveFiles.enqueue(analysisFile);
     m_window->ExportItemAnalysisClick();
     const QByteArray analysis = m_folder.read("analysis.csv");
-    EXPECT_TRUE(analysis.startsWith("\xEF\xBB\xBFvariant_id;question;drawn;")) << analysis.data();
-    EXPECT_TRUE(analysis.contains("\r\nВ1;\"'=HYPERLINK(\"\"x\"\")\";1;1;1;1;1;;0:00:20;"))
+    // It names its test; Russian headings.
+    EXPECT_TRUE(analysis.startsWith("\xEF\xBB\xBFТест\r\nФизика\r\n\r\nВариант;Вопрос;Выдан;"))
         << analysis.data();
-    EXPECT_TRUE(analysis.contains("\r\nattempts;1\r\nmean_score;12,5\r\n")) << analysis.data();
+    EXPECT_TRUE(analysis.contains("\r\nВ1;\"'=HYPERLINK(\"\"x\"\")\";1;1;1;1;1;;;0:00:20;"))
+        << analysis.data();
+    EXPECT_TRUE(analysis.contains("\r\nПопыток;1\r\nСредний балл;12,5\r\n")) << analysis.data();
 
     fakePlatform().saveFiles.enqueue(questionsFile);
     m_window->ExportQuestionRowsClick();
     const QByteArray rows = m_folder.read("questions.csv");
     EXPECT_TRUE(rows.startsWith("\xEF\xBB\xBF"
-                                "file;name;group;test;position;variant_id;question;points;"))
+                                "Файл;Имя;Группа;Тест;Позиция;Вариант;Вопрос;Баллы;"))
         << rows.data();
     EXPECT_TRUE(rows.contains("\r\n1.000;Сидоров Пётр;ИТ-11;Физика;1;В1;\"'=HYPERLINK("))
         << rows.data();
@@ -806,17 +813,199 @@ TEST_F(ResultsWindowTest, ExportWritesTheFilteredRowsForSpreadsheets)
     EXPECT_EQ(fakePlatform().fileRequests[0].defaultSuffix, "csv");
     const QByteArray csv = m_folder.read("Результаты.csv");
     EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBF"
-                               "file;state;name;"))
+                               "Файл;Состояние;Имя;"))
         << csv.toStdString();
     const QStringList lines = QString::fromUtf8(csv).split("\r\n");
     ASSERT_EQ(lines.size(), 3) << csv.toStdString(); // header, one row, after the last line end
-    EXPECT_TRUE(lines[1].startsWith("1.000;Close;\"'=HYPERLINK(")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("1.000;завершена;\"'=HYPERLINK(")) << lines[1].toStdString();
     EXPECT_TRUE(lines[1].contains(";7;10;12,5;20;")) << lines[1].toStdString();
 
     fakePlatform().saveFiles.enqueue(m_folder.file("RESULT")); // a folder: the write fails
     m_window->ExportCsvClick();
     ASSERT_EQ(fakePlatform().messages.size(), 1);
     EXPECT_EQ(fakePlatform().messages[0].icon, MessageIcon::Warning);
+}
+
+TEST_F(ResultsWindowTest, ExportsNameTheFilesTheyCouldNotRead)
+{
+    ResultFixture physics;
+    physics.title = "Физика";
+    physics.blocks = {questionBlock("Вопрос", "1", "1", "0:00:20")};
+    writeResult("1.000", physics);
+    writeResult("2.000", physics);
+    m_folder.write("RESULT/broken.000", "not a key\r\n"); // not even listed
+    logIn(kRoleTeacher);
+    QFile::remove(m_folder.file("RESULT/2.000")); // gone between the pass and the export
+
+    fakePlatform().saveFiles.enqueue(m_folder.file("questions.csv"));
+    m_window->ExportQuestionRowsClick();
+    EXPECT_TRUE(m_folder.read("questions.csv").contains("\r\n1.000;"));
+    ASSERT_EQ(fakePlatform().messages.size(), 1);
+    const RecordedMessage& said = fakePlatform().messages[0];
+    EXPECT_EQ(said.title, "Ответы по вопросам в CSV");
+    EXPECT_EQ(said.icon, MessageIcon::Information);
+    EXPECT_TRUE(said.text.startsWith("В файл не вошли результаты, которые не удалось прочитать:"));
+    EXPECT_TRUE(said.text.contains("\nbroken.000: ")) << said.text.toStdString();
+    EXPECT_TRUE(said.text.contains("\n2.000: ")) << said.text.toStdString();
+
+    fakePlatform().saveFiles.enqueue(m_folder.file("analysis.csv"));
+    m_window->ExportItemAnalysisClick();
+    ASSERT_EQ(fakePlatform().messages.size(), 2);
+    EXPECT_EQ(fakePlatform().messages[1].title, "Анализ вопросов в CSV");
+    EXPECT_TRUE(fakePlatform().messages[1].text.contains("\n2.000: "));
+    EXPECT_TRUE(m_folder.read("analysis.csv").contains("\r\nПопыток;1\r\n"));
+}
+
+TEST_F(ResultsWindowTest, SaveDialogsStartInTheFolderLastUsed)
+{
+    writeResult("1.000", ResultFixture());
+    logIn(kRoleTeacher);
+    const QString chosen = m_folder.makeFolder("exports/");
+    fakePlatform().saveFiles.enqueue(chosen + "one.csv");
+    m_window->ExportCsvClick();
+    fakePlatform().saveFiles.enqueue(std::nullopt);
+    m_window->ExportQuestionRowsClick();
+    fakePlatform().saveFiles.enqueue(std::nullopt);
+    m_window->PrintReportClick();
+    ASSERT_EQ(fakePlatform().fileRequests.size(), 3);
+    EXPECT_EQ(fakePlatform().fileRequests[1].folder + "/", chosen);
+    EXPECT_EQ(fakePlatform().fileRequests[1].fileName, "Ответы по вопросам.csv");
+    EXPECT_EQ(fakePlatform().fileRequests[2].folder + "/", chosen);
+}
+
+TEST_F(ResultsWindowTest, ADoubleClickOnARowShowsItsRecordEvenFromTheAnalysis)
+{
+    writeResult("1.000", ResultFixture());
+    writeResult("2.000", ResultFixture());
+    logIn(kRoleTeacher);
+    m_window->show();
+    auto* book = find<QTabWidget>("TabbedNotebook2");
+    book->setCurrentIndex(1);
+    list()->setCurrentCell(1, kColumnName); // a click keeps the analysis in sight
+    EXPECT_EQ(book->currentIndex(), 1);
+    const QRect cellRect = list()->visualItemRect(list()->item(0, kColumnName));
+    doubleClick(list()->viewport(), cellRect.center());
+    EXPECT_EQ(book->currentIndex(), 0);
+    EXPECT_EQ(book->tabText(book->currentIndex()), "Запись");
+    EXPECT_TRUE(m_window->shownRecordPath().endsWith("1.000"));
+}
+
+TEST_F(ResultsWindowTest, InterruptedAttemptsHaveTheirOwnLampWordAndCount)
+{
+    ResultFixture open;
+    open.state = "ОТКРЫТ";
+    writeResult("1.000", open, 1);  // written a minute ago: running
+    writeResult("2.000", open, 10); // ten minutes ago: its tester stopped
+    writeResult("3.000", ResultFixture());
+    logIn(kRoleTeacher);
+    m_window->show();
+    EXPECT_EQ(label("Panel7"), "  Всего записей: 3, идут: 1, прерваны: 1");
+
+    auto lampColour = [this](int row) {
+        const QImage image = list()->viewport()->grab().toImage();
+        return image.pixelColor(list()->visualItemRect(list()->item(row, kColumnState)).center());
+    };
+    EXPECT_EQ(lampColour(0), QColor(0, 255, 0));
+    EXPECT_EQ(lampColour(1), QColor(255, 140, 0));
+    EXPECT_NE(lampColour(2), QColor(0, 255, 0));
+    EXPECT_NE(lampColour(2), QColor(255, 140, 0));
+
+    list()->setCurrentCell(1, kColumnName);
+    EXPECT_EQ(label("LabelAttemptState"), "прервана");
+    list()->setCurrentCell(0, kColumnName);
+    EXPECT_EQ(label("LabelAttemptState"), "идёт");
+    EXPECT_TRUE(find<QLabel>("LabelAttemptState")->isVisibleTo(m_window.get()));
+    list()->setCurrentCell(2, kColumnName);
+    EXPECT_FALSE(find<QLabel>("LabelAttemptState")->isVisibleTo(m_window.get()));
+
+    // Nothing written for five minutes: the running one is interrupted too.
+    list()->setCurrentCell(0, kColumnName);
+    m_now = m_now.addSecs(300);
+    m_window->Timer1Timer();
+    EXPECT_EQ(label("Panel7"), "  Всего записей: 3, идут: 0, прерваны: 2");
+    EXPECT_EQ(lampColour(0), QColor(255, 140, 0));
+    EXPECT_EQ(label("LabelAttemptState"), "прервана");
+}
+
+// On a 1280×1024 screen the window is maximised with its list 800 pixels wide.
+TEST_F(ResultsWindowTest, AnalysisGivesTheQuestionTheRoomAt1280x1024)
+{
+    auto attempt = [](const char* first, const char* second) {
+        ResultFixture fixture;
+        fixture.title = "Физика";
+        fixture.blocks = {questionBlock("Какое из следующих утверждений о скорости света верно?",
+                                        first, "1", "0:00:20"),
+                          questionBlock("Столица Франции?", second, "2", "0:00:40")};
+        fixture.blocks[1][0] = "В2";
+        return fixture;
+    };
+    for (int i = 0; i < 12; ++i)
+        writeResult(QStringLiteral("%1.000").arg(i + 1),
+                    attempt(i % 3 ? "1" : "0", i % 2 ? "2" : "0,5"));
+    m_window->resize(1280, 1024);
+    find<QWidget>("Panel1")->setFixedWidth(800);
+    m_window->show();
+    logIn(kRoleTeacher);
+    find<QTabWidget>("TabbedNotebook2")->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+
+    auto* grid = find<QTableWidget>("ItemAnalysisGrid");
+    ASSERT_EQ(grid->rowCount(), 2);
+    QHeaderView* header = grid->horizontalHeader();
+    const QFontMetrics metrics(header->font());
+    EXPECT_GE(header->sectionSize(kItemQuestion), grid->viewport()->width() * 45 / 100);
+    EXPECT_GE(header->sectionSize(kItemQuestion),
+              metrics.horizontalAdvance(itemAnalysisHeaders()[kItemQuestion]) + 8);
+    for (int column = 0; column < kItemColumnCount; ++column) {
+        if (column == kItemQuestion || column == kItemFlag)
+            continue;
+        SCOPED_TRACE(column);
+        // Numbers are never cut: each column as wide as its widest cell and its heading.
+        EXPECT_GE(header->sectionSize(column),
+                  static_cast<const QAbstractItemView*>(grid)->sizeHintForColumn(column));
+        EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column));
+    }
+}
+
+TEST_F(ResultsWindowTest, AReportThatNoProgramOpensSaysWhereItWasWritten)
+{
+    writeResult("1.000", ResultFixture());
+    logIn(kRoleTeacher);
+    fakePlatform().documentsOpen = false;
+    const QString reportFile = m_folder.file("report.pdf");
+    fakePlatform().saveFiles.enqueue(reportFile);
+    m_window->PrintReportClick();
+    EXPECT_TRUE(m_folder.read("report.pdf").startsWith("%PDF"));
+    ASSERT_EQ(fakePlatform().messages.size(), 1);
+    EXPECT_TRUE(fakePlatform().messages[0].text.contains(reportFile));
+}
+
+// Whatever the length of the results before it, the analysis begins a page: its heading and
+// figures are never parted by a page break.
+TEST(ReportPdf, KeepsTheAnalysisSummaryOnOnePage)
+{
+    ResultFixture record;
+    record.blocks = {questionBlock("Вопрос", "1", "1", "0:00:20")};
+    ItemAnalysis analysis;
+    analysis.test.attempts = 1;
+    for (int rows = 1; rows <= 60; ++rows) {
+        SCOPED_TRACE(rows);
+        QList<ResultRow> listed;
+        for (int i = 0; i < rows; ++i)
+            listed.append(fixtures::storedRow(record, QStringLiteral("%1.000").arg(i)));
+        const ResultsReport report = buildResultsReport(
+            listed, ResultFilter(), QDateTime(kToday, QTime(12, 0)), &analysis, "Физика");
+        const std::unique_ptr<QTextDocument> document = reportDocument(report);
+        const double pageHeight = 400;
+        document->setPageSize(QSizeF(700, pageHeight));
+        auto pageOf = [&](const QString& text) {
+            const QTextBlock block = document->find(text).block();
+            EXPECT_TRUE(block.isValid()) << text.toStdString();
+            return static_cast<int>(document->documentLayout()->blockBoundingRect(block).top() /
+                                    pageHeight);
+        };
+        EXPECT_EQ(pageOf("Анализ вопросов: Физика"), pageOf("Отмечены вопросы"));
+    }
 }
 
 TEST(StatsProgram, ShowsTheBrowserThatAsksForALoginFirst)

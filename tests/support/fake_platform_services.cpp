@@ -56,7 +56,7 @@ bool FakePlatformServices::startCommandLine(const QString& commandLine, const QS
 bool FakePlatformServices::openDocument(const QString& path)
 {
     openedDocuments.append(path);
-    return true;
+    return documentsOpen;
 }
 
 void FakePlatformServices::reset()

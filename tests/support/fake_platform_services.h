@@ -49,6 +49,7 @@ public:
     // Runs while any message box is open, an Ok box included.
     std::function<void()> whileShowing;
     std::optional<QString> nextKeyDiskFolder; // nothing = cancelled
+    bool documentsOpen = true;                // false: no program opens a document
 
     // Records.
     QList<RecordedMessage> messages;

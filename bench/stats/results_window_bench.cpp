@@ -1,0 +1,80 @@
+// The statistics window on the folder of the results benchmarks (100,000 result
+// files unless EXAMORA_BENCH_RESULT_FILES says otherwise): the memory the window
+// holds after its first pass (rows, grid and kept catalogue) and the time of that
+// pass against the floor of reading every byte once. Offscreen, one iteration.
+
+#include "bench/ratio_to_floor.h"
+#include "bench/stats/result_folder.h"
+
+#include "common/core/accounts.h"
+#include "common/core/installation_folders.h"
+#include "common/core/login_session.h"
+#include "stats/ui/results_window.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTableWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include <unistd.h>
+
+using namespace examora;
+using examora::bench::elapsedNs;
+
+namespace {
+
+// The resident memory of the process, from /proc/self/statm.
+qint64 residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : 0;
+}
+
+QApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "bench_stats_window";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+void BM_WindowFirstPass(benchmark::State& state)
+{
+    application();
+    const QString& folder = bench::resultsFolder();
+    DataFolders folders;
+    folders.resultsFolder = folder;
+    setInstallationFolders(folders);
+    loginSession().role = kRoleTeacher;
+    for (auto _ : state) {
+        const qint64 before = residentBytes();
+        auto window = std::make_unique<stats::ResultsWindow>();
+        window->setClock([] { return bench::kResultsNow; });
+        const qint64 passNs = elapsedNs([&] { window->FormActivate(); });
+        const qint64 after = residentBytes();
+        const int rows =
+            window->findChild<QTableWidget*>(QStringLiteral("StringGrid1"))->rowCount();
+        state.PauseTiming();
+        const qint64 floorNs = elapsedNs([&] { bench::readEveryByteOnce(folder); });
+        state.ResumeTiming();
+        if (rows != bench::resultFileCount())
+            state.SkipWithError("not every file was listed");
+        state.counters["window_mb"] = double(after - before) / 1e6;
+        state.counters["process_mb"] = double(after) / 1e6;
+        state.counters["pass_ms"] = double(passNs) / 1e6;
+        state.counters["floor_ms"] = double(floorNs) / 1e6;
+        state.counters["ratio_to_floor"] = double(passNs) / double(floorNs);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_WindowFirstPass)->Unit(benchmark::kMillisecond)->Iterations(1);
