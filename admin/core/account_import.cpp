@@ -72,6 +72,22 @@ QString recordFromFields(const QStringList& fields, const ImportOptions& options
     return QString();
 }
 
+// A first row whose every field is its column's heading (an empty one
+// allowed after the name) heads the list.
+bool isHeaderRow(const QStringList& fields)
+{
+    if (fields.isEmpty() || fields.size() > kImportColumnHeadings.size())
+        return false;
+    for (qsizetype column = 0; column < fields.size(); ++column) {
+        const QString field = fields[column].trimmed();
+        if (field.isEmpty() && column > 0)
+            continue;
+        if (!kImportColumnHeadings[column].contains(field, Qt::CaseInsensitive))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool isImportRole(const QString& role)
@@ -105,7 +121,10 @@ ImportResult ImportAccounts(const QString& personsFolder, const QString& csvText
         result.error = used.error;
         return result;
     }
-    for (const CsvRecord& row : parseCsv(csvText)) {
+    const QList<CsvRecord> rows = parseCsv(csvText);
+    for (const CsvRecord& row : rows) {
+        if (&row == &rows.first() && isHeaderRow(row.fields))
+            continue;
         AccountRow record;
         QString problem = recordFromFields(row.fields, options, record);
         if (problem.isEmpty() && record.password.isEmpty()) {

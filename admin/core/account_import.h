@@ -1,6 +1,7 @@
 #pragma once
 // A class list turned into accounts without hand work: one account per CSV
-// row (name[,group][,password]). A missing password is drawn as the
+// row (name[,group][,password]); a first row of column headings ("ФИО,Группа,Пароль")
+// is the list's header. A missing password is drawn as the
 // program's automatic passwords are; every password stays unique across the
 // whole persons folder; a row that cannot be created is named with its
 // reason and nothing of it is written. Used by examora-cli import-accounts

@@ -1,8 +1,10 @@
 #include "account_listing.h"
 
 #include "admin/core/admin_texts.h"
-#include "common/core/cp1251.h"
 #include "common/core/folder_listing.h"
+#include "common/core/russian_order.h"
+
+#include <algorithm>
 
 namespace examora::admin {
 namespace {
@@ -17,13 +19,6 @@ bool ownedByViewer(const AccountRecord& record, const AdminSession& viewer)
 AccountRow rowOf(const QString& path, const AccountRecord& record)
 {
     return {path, record.userName, record.password, record.role, record.group};
-}
-
-QByteArray sortKey(const QString& userName)
-{
-    // Names come from Windows-1251 files; a name the code page lacks keeps
-    // the part before the first foreign character.
-    return encodeCp1251(userName).bytes;
 }
 
 } // namespace
@@ -54,9 +49,10 @@ GroupList collectGroupList(const AdminSession& viewer)
             result.skipped.append({fileNameOf(path), account.error});
             continue;
         }
-        if (contributesGroup(account.record, viewer) &&
-            !result.groups.contains(account.record.group))
-            result.groups.append(account.record.group);
+        const QString& group = account.record.group;
+        if (contributesGroup(account.record, viewer) && !group.isEmpty() &&
+            !result.groups.contains(group))
+            result.groups.append(group);
     }
     return result;
 }
@@ -92,21 +88,9 @@ QString skippedKeyFilesWarning(const QList<SkippedKeyFile>& skipped)
 
 void sortByUserName(QList<AccountRow>& rows)
 {
-    // Each row is compared with every later one and the two are exchanged
-    // when the later name is smaller; rows with equal names keep the order
-    // this exchange gives them.
-    QList<QByteArray> keys;
-    keys.reserve(rows.size());
-    for (const AccountRow& row : rows)
-        keys.append(sortKey(row.userName));
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        for (qsizetype j = i + 1; j < rows.size(); ++j) {
-            if (keys[i] > keys[j]) {
-                keys.swapItemsAt(i, j);
-                rows.swapItemsAt(i, j);
-            }
-        }
-    }
+    std::stable_sort(rows.begin(), rows.end(), [](const AccountRow& a, const AccountRow& b) {
+        return russianLess(a.userName, b.userName);
+    });
 }
 
 } // namespace examora::admin

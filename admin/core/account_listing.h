@@ -25,7 +25,9 @@ bool contributesGroup(const AccountRecord& record, const AdminSession& viewer);
 
 struct GroupList
 {
-    QStringList groups;            // in order of first appearance, the empty group included
+    // In order of first appearance. An empty group has no tab of its own: its
+    // accounts are listed under "ВCE".
+    QStringList groups;
     QList<SkippedKeyFile> skipped; // key files that could not be read, left out
 };
 GroupList collectGroupList(const AdminSession& viewer);
@@ -43,8 +45,8 @@ AccountListing ListAccounts(const AdminSession& viewer, const std::optional<QStr
 // each with its reason; empty when there were none.
 QString skippedKeyFilesWarning(const QList<SkippedKeyFile>& skipped);
 
-// Sorts by user name, comparing Windows-1251 byte codes (capitals before
-// small letters, no locale rules).
+// Sorts by user name in Russian alphabetical order (compareRussian); equal
+// names keep their order.
 void sortByUserName(QList<AccountRow>& rows);
 
 } // namespace examora::admin

@@ -84,6 +84,13 @@ inline const QString kImportTooManyFields =
     QStringLiteral("больше трёх полей (имя, группа, пароль)");
 inline const QString kImportMultilineField = QStringLiteral("поле занимает несколько строк");
 inline const QString kImportNoName = QStringLiteral("нет имени");
+// The headings a class list's first row may give its columns (name, group,
+// password), letter case ignored: such a row is a header, not a student.
+inline const QList<QStringList> kImportColumnHeadings = {
+    {QStringLiteral("ФИО"), QStringLiteral("Имя"), QStringLiteral("name")},
+    {QStringLiteral("Группа"), QStringLiteral("Подразделение/группа"), QStringLiteral("group")},
+    {QStringLiteral("Пароль"), QStringLiteral("password")},
+};
 // %1: the role asked for; %2 and %3: the two roles a list may give.
 inline const QString kImportWrongRole =
     QStringLiteral("Роль \"%1\" нельзя дать при загрузке списка: только \"%2\" или \"%3\".");

@@ -2,10 +2,19 @@
 // The texts the shared windows and dialogs show: the login pad, the path
 // settings, the question screen, the font dialog and the standard boxes.
 
+#include "common/core/formats.h" // NounForms
+
 #include <QString>
 #include <QStringList>
 
 namespace examora {
+
+// The nouns the summary of an attempt counts, in the forms that go with a number
+// (the tester's results window and the statistics program's detail).
+inline const NounForms kQuestionForms{QStringLiteral("вопрос"), QStringLiteral("вопроса"),
+                                      QStringLiteral("вопросов")};
+inline const NounForms kPointForms{QStringLiteral("балл"), QStringLiteral("балла"),
+                                   QStringLiteral("баллов")};
 
 // Round buttons.
 inline const QString kHelpCaption = QStringLiteral(" справка");

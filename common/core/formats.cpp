@@ -195,4 +195,38 @@ std::optional<qint64> parseSeconds(QStringView text)
     return total;
 }
 
+QString nounFormFor(QStringView numberText, const NounForms& forms)
+{
+    const QStringView text = numberText.trimmed();
+    if (text.contains(u',') || text.contains(u'.'))
+        return forms.few;
+    int lastTwo = 0;
+    for (const QChar c : text) {
+        if (c.isDigit())
+            lastTwo = (lastTwo * 10 + c.digitValue()) % 100;
+    }
+    if (lastTwo >= 11 && lastTwo <= 14)
+        return forms.many;
+    switch (lastTwo % 10) {
+    case 1:
+        return forms.one;
+    case 2:
+    case 3:
+    case 4:
+        return forms.few;
+    default:
+        return forms.many;
+    }
+}
+
+QString nounFormFor(qint64 number, const NounForms& forms)
+{
+    return nounFormFor(QString::number(number), forms);
+}
+
+QString countOf(qint64 number, const NounForms& forms)
+{
+    return QString::number(number) + u' ' + nounFormFor(number, forms);
+}
+
 } // namespace examora

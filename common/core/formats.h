@@ -42,4 +42,17 @@ QString formatSeconds(qint64 seconds);
 // Seconds of an H:mm:ss or H:mm text.
 std::optional<qint64> parseSeconds(QStringView text);
 
+// The Russian noun forms that go with a number: "1 вопрос", "2 вопроса", "5 вопросов".
+struct NounForms
+{
+    QString one;  // 1, 21, 101 ... (not 11)
+    QString few;  // 2-4, 22-24 ... (not 12-14), and every number with a fraction ("2,5 балла")
+    QString many; // 0, 5-20, 25-30, 111 ...
+};
+// The form for a number as it is shown ("12", "-1", "2,5").
+QString nounFormFor(QStringView numberText, const NounForms& forms);
+QString nounFormFor(qint64 number, const NounForms& forms);
+// The number and its noun: "2 вопроса".
+QString countOf(qint64 number, const NounForms& forms);
+
 } // namespace examora

@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QMimeDatabase>
@@ -85,12 +86,24 @@ bool desktopHasProgramFor(const QString& path)
 
 QtPlatformServices::QtPlatformServices() : m_keyDiskRoots(defaultKeyDiskRoots(loginName())) {}
 
+void widenForTitle(QMessageBox& box)
+{
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int width =
+        QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarButtonsWidth;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 MessageAnswer QtPlatformServices::showMessage(const QString& text, const QString& title,
                                               MessageIcon icon, MessageButtons buttons)
 {
     QMessageBox box(toQtIcon(icon), title, text);
     // Texts come from files (names, titles, reactions): never taken as markup.
     box.setTextFormat(Qt::PlainText);
+    widenForTitle(box);
     if (buttons != MessageButtons::Ok) {
         const bool cancel = buttons == MessageButtons::YesNoCancel;
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No |

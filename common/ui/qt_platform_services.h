@@ -3,7 +3,15 @@
 
 #include "platform_services.h"
 
+class QMessageBox;
+
 namespace examora {
+
+// Room a window manager's title bar takes besides the title (icon and buttons).
+constexpr int kTitleBarButtonsWidth = 120;
+// Makes a message box wide enough for its title (a long test title included),
+// which the window manager would otherwise cut.
+void widenForTitle(QMessageBox& box);
 
 class QtPlatformServices : public PlatformServices
 {

@@ -46,13 +46,28 @@ void StretchedPicture::clear()
     update();
 }
 
+void StretchedPicture::setKeepsProportions(bool keeps)
+{
+    m_keepsProportions = keeps;
+    update();
+}
+
+QRect StretchedPicture::pictureRect() const
+{
+    if (!m_keepsProportions || m_pixmap.isNull())
+        return rect();
+    QRect fitted(QPoint(0, 0), m_pixmap.size().scaled(size(), Qt::KeepAspectRatio));
+    fitted.moveCenter(rect().center());
+    return fitted;
+}
+
 void StretchedPicture::paintEvent(QPaintEvent*)
 {
     if (m_pixmap.isNull())
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), m_pixmap);
+    painter.drawPixmap(pictureRect(), m_pixmap);
 }
 
 PictureFrame::PictureFrame(QWidget* parent) : QWidget(parent)

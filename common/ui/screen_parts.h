@@ -29,7 +29,8 @@ private:
     int m_radius = 16;
 };
 
-// A picture stretched over the whole widget; nothing is drawn without one.
+// A picture stretched over the whole widget, or, keeping its proportions, as
+// large as fits, centred; nothing is drawn without one.
 class StretchedPicture : public QWidget
 {
     Q_OBJECT
@@ -40,12 +41,16 @@ public:
     void clear();
     bool hasPicture() const { return !m_pixmap.isNull(); }
     const QPixmap& pixmap() const { return m_pixmap; }
+    void setKeepsProportions(bool keeps);
+    // Where the picture is drawn.
+    QRect pictureRect() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QPixmap m_pixmap;
+    bool m_keepsProportions = false;
 };
 
 // The frame around a question's picture: 1 a frame line, 2 a raised box,

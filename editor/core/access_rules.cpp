@@ -2,6 +2,7 @@
 
 #include "editor/core/editor_texts.h"
 
+#include "common/core/accounts.h"
 #include "common/core/test_format.h"
 
 namespace examora::editor {
@@ -119,6 +120,16 @@ void setAnyoneMayEdit(AccessRights& rights, bool on)
         group.level = AccessTexts::kMayEdit;
 }
 
+void letAuthorEdit(AccessRights& rights, const QString& role, const QString& keyFileName)
+{
+    if (keyFileName.isEmpty() || role == kRoleAdministrator)
+        return;
+    for (PersonRow& person : rights.persons) {
+        if (person.keyFileName.compare(keyFileName, Qt::CaseInsensitive) == 0)
+            person.level = AccessTexts::kMayEdit;
+    }
+}
+
 void resetAllLevels(AccessRights& rights)
 {
     for (PersonRow& person : rights.persons)
@@ -196,7 +207,7 @@ QString overviewTotalText(const QStringList& list)
 
 QString personsTableHint(int rows)
 {
-    return kPersonsTableHint.arg(rows);
+    return kPersonsTableHint.arg(nounFormFor(rows, kRegisteredForms), countOf(rows, kUserForms));
 }
 
 QString groupsTableHint(int rows)

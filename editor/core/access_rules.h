@@ -78,6 +78,9 @@ void setAnyoneMayEdit(AccessRights& rights, bool on);
 void forbidAll(AccessRights& rights);
 // Every person and group at "нет" (the first step of opening a test).
 void resetAllLevels(AccessRights& rights);
+// The author of a new test "может редактировать" it: the person row of his
+// key file takes that level. An administrator may edit every test as it is.
+void letAuthorEdit(AccessRights& rights, const QString& role, const QString& keyFileName);
 
 // The three status bar counts over the persons table ("НЕТ" for 0, "ВСЕ" by the switches).
 struct AccessCounts

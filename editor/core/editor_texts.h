@@ -3,6 +3,7 @@
 
 #include "common/core/common_texts.h"
 #include "common/core/exit_question.h"
+#include "common/core/formats.h" // the noun forms that go with a number
 
 #include <QString>
 
@@ -18,6 +19,13 @@ inline const QString kBadKeyReason = QStringLiteral("первая строка �
 inline const QString kNoAccessTitle = QStringLiteral("Examora: Нет доступа");
 inline const QString kMayNotEditText =
     QStringLiteral("Ваш доступ в системе не даёт Вам права редактировать этот файл!");
+
+// Saving a test that its author could not open again.
+inline const QString kLockOutTitle = QStringLiteral("Examora: Доступ к тесту");
+inline const QString kLockOutQuestion =
+    QStringLiteral("В разделении доступа этого теста у Вас нет права «может редактировать»:\n"
+                   "сохранив его так, Вы не сможете открыть его снова.\n\n"
+                   "Сохранить тест всё же?");
 
 // Saving: %1 the folder the test came from, %2 the folder it is saved in.
 inline const QString kPicturesMissingNote =
@@ -61,9 +69,13 @@ inline const QString kUnreadableKeyFilesNote =
 inline const QString kNoneCount = QStringLiteral("НЕТ");
 inline const QString kEveryoneCount = QStringLiteral("ВСЕ");
 inline const QString kOverviewTotal = QStringLiteral("всего: ");
-// %1: the number of rows.
-inline const QString kPersonsTableHint =
-    QStringLiteral("Всего зарегистрирован %1 пользователь системы.");
+// %1: the word that agrees with the number; %2: the number and its noun.
+inline const QString kPersonsTableHint = QStringLiteral("Всего %1 %2 системы.");
+inline const NounForms kRegisteredForms{QStringLiteral("зарегистрирован"),
+                                        QStringLiteral("зарегистрировано"),
+                                        QStringLiteral("зарегистрировано")};
+inline const NounForms kUserForms{QStringLiteral("пользователь"), QStringLiteral("пользователя"),
+                                  QStringLiteral("пользователей")};
 inline const QString kGroupsTableHint = QStringLiteral("Всего подразделений/групп: ");
 
 // The main window.

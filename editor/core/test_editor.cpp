@@ -6,21 +6,57 @@
 #include "common/core/number_list_file.h"
 #include "editor/core/field_limits.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 namespace examora::editor {
 
 namespace L = TestLiterals;
+
+namespace {
+
+bool sameFolder(const QString& a, const QString& b)
+{
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    const QString canonical = first.canonicalFilePath();
+    return canonical.isEmpty() ? first.absoluteFilePath() == second.absoluteFilePath()
+                               : canonical == second.canonicalFilePath();
+}
+
+} // namespace
 
 TestEditor::TestEditor(EditorEnvironment environment) : m_environment(std::move(environment))
 {
     startNewTest();
 }
 
+TestEditor::~TestEditor()
+{
+    removeUnsavedCopies();
+}
+
+void TestEditor::removeUnsavedCopies(const QString& keptFolder)
+{
+    const QStringList named = pictureNamesOf(m_text);
+    for (const QString& copy : std::as_const(m_unsavedCopies)) {
+        if (!keptFolder.isEmpty() && sameFolder(folderOf(copy), keptFolder) &&
+            named.contains(fileNameOf(copy), Qt::CaseInsensitive))
+            continue;
+        QFile::remove(copy);
+    }
+    m_unsavedCopies.clear();
+}
+
 void TestEditor::startNewTest()
 {
+    removeUnsavedCopies();
+    m_newTest = true;
     m_document = EditorDocument();
     AccessTables tables = readAccessTables(m_environment.personsFolder);
     m_document.access.persons = std::move(tables.persons);
     m_document.access.groups = std::move(tables.groups);
+    letAuthorEdit(m_document.access, m_environment.user.role, m_environment.user.keyFileName);
     m_unreadableKeyFiles = std::move(tables.unreadableKeyFiles);
     m_document.currentTestsFolder = m_environment.testsFolder;
     m_document.map.autoFill({m_document.variant.id});
@@ -63,6 +99,8 @@ void TestEditor::setUser(const EditorUser& user)
     }
     access.persons = std::move(tables.persons);
     access.groups = std::move(tables.groups);
+    if (m_newTest)
+        letAuthorEdit(access, user.role, user.keyFileName);
     m_unreadableKeyFiles = std::move(tables.unreadableKeyFiles);
     const bool unsaved = hasUnsavedChanges();
     generate();
@@ -84,8 +122,12 @@ bool TestEditor::generate()
     variant.helpText = wrapLongLines(help, FieldLimits::kPrefixedLine);
     indicators.introduction = wrapLongLines(introduction, FieldLimits::kPrefixedLine);
     PictureStore store;
-    if (!m_document.variant.picturePath.isEmpty())
-        store = storePictureInFolder(m_document.variant.picturePath, m_document.currentTestsFolder);
+    const QString& picture = m_document.variant.picturePath;
+    if (!picture.isEmpty()) {
+        store = storePictureInFolder(picture, m_document.currentTestsFolder);
+        if (store.status == PictureStore::Status::Stored && m_newTest)
+            m_unsavedCopies.append(m_document.currentTestsFolder + fileNameOf(picture));
+    }
     m_lastGeneration = generateTestText(m_document, m_text);
     m_lastGeneration.pictureError = store.error;
     m_lastGeneration.wrappedTexts = variant.questionText != question || variant.helpText != help ||
@@ -126,6 +168,8 @@ OpenOutcome TestEditor::openTestText(const QStringList& lines, const QString& fo
         outcome.missingPicture = parsed.missingPicture;
         return outcome;
     }
+    removeUnsavedCopies();
+    m_newTest = false;
     m_document = std::move(parsed.document);
     m_text = lines;
     m_regenerationEnabled = true;
@@ -167,6 +211,8 @@ SaveOutcome TestEditor::saveTestFile(const QString& fileName, const ClashQuestio
     // From now on the pictures are those beside the saved file.
     m_text = text;
     m_savedText = text;
+    removeUnsavedCopies(folder);
+    m_newTest = false;
     m_document.currentTestsFolder = folder;
     auto movedPath = [&](const QString& path) {
         if (path.isEmpty())
@@ -190,6 +236,15 @@ SaveOutcome TestEditor::saveTestFile(const QString& fileName, const ClashQuestio
     outcome.warning = notes.join(u'\n');
     outcome.ok = true;
     return outcome;
+}
+
+bool TestEditor::savingLocksAuthorOut()
+{
+    const EditorUser& user = m_environment.user;
+    if (user.keyFileName.isEmpty())
+        return false;
+    generate();
+    return !MayEditTest(m_text, user);
 }
 
 VariantLoad TestEditor::selectVariant(const QString& id)

@@ -74,6 +74,10 @@ public:
     // FormCreate: reads the persons and groups, makes the new test's
     // document, fills the map automatically and generates the first text.
     explicit TestEditor(EditorEnvironment environment);
+    // Pictures copied into the tests folder for a test never saved are removed.
+    ~TestEditor();
+    TestEditor(const TestEditor&) = delete;
+    TestEditor& operator=(const TestEditor&) = delete;
 
     EditorDocument& document() { return m_document; }
     const EditorDocument& document() const { return m_document; }
@@ -110,6 +114,9 @@ public:
     void newTest();
     // The text differs from the one last opened, saved or started.
     bool hasUnsavedChanges() const { return m_text != m_savedText; }
+    // Saving the text as it stands would take from the user who edits it the
+    // right to open it again (asked before saving).
+    bool savingLocksAuthorOut();
 
     // ComboBox2Click: loads the variant; on failure nothing changes.
     VariantLoad selectVariant(const QString& id);
@@ -146,6 +153,12 @@ private:
     EditorEnvironment m_environment;
     EditorDocument m_document;
     void startNewTest();
+    // Removes the copies a test never saved made in the tests folder, but those in
+    // `keptFolder` that the text names.
+    void removeUnsavedCopies(const QString& keptFolder = QString());
+
+    bool m_newTest = true;       // not opened from a file, never saved
+    QStringList m_unsavedCopies; // pictures copied into a folder for the new test
 
     QStringList m_text;
     QStringList m_savedText; // the text as last opened, saved or started

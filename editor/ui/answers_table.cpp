@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -205,6 +206,26 @@ void AnswersTable::StringGrid4Click(int row, int column)
     m_reactions->setGeometry(visualRect(model()->index(row, column)));
     m_reactions->show();
     m_reactions->setFocus();
+}
+
+void AnswersTable::keyPressEvent(QKeyEvent* event)
+{
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && current.column() == kReaction && state() != EditingState) {
+        const bool opens = event->key() == Qt::Key_F2 || event->key() == Qt::Key_Return ||
+                           event->key() == Qt::Key_Enter;
+        const QString typed = event->text();
+        const bool printable = !typed.isEmpty() && typed.front().isPrint() &&
+                               !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (opens || printable) {
+            StringGrid4Click(current.row(), kReaction);
+            if (printable)
+                m_reactions->setEditText(typed);
+            event->accept();
+            return;
+        }
+    }
+    QTableWidget::keyPressEvent(event);
 }
 
 void AnswersTable::ComboBox1Exit()

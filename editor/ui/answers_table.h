@@ -39,6 +39,11 @@ public Q_SLOTS:
     void StringGrid4Click(int row, int column);
     void ComboBox1Exit();
 
+protected:
+    // Typing on the reaction cell (reached with Tab or the arrows) opens the list
+    // with what is typed; Enter and F2 open it with the cell's text.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QString cellText(int row, int column) const;
     bool isRowBlank(int row) const;

@@ -567,6 +567,10 @@ bool EditorMainWindow::saveTest(bool saveAs)
 bool EditorMainWindow::SaveTestFile(const QString& fileName)
 {
     storeControls();
+    if (m_editor->savingLocksAuthorOut() &&
+        platformServices().showMessage(kLockOutQuestion, kLockOutTitle, MessageIcon::Question,
+                                       MessageButtons::YesNoDefaultNo) != MessageAnswer::Yes)
+        return false;
     const SaveOutcome outcome = m_editor->saveTestFile(fileName, askAboutClash);
     if (outcome.ok)
         loadControls(); // the pictures now lie beside the saved file

@@ -189,6 +189,7 @@ QWidget* QuestionsPage::buildPicturePage()
     m_picturePanel->setCursor(Qt::ArrowCursor);
     m_picturePanel->setMinimumSize(200, 150);
     m_picture = named(new StretchedPicture(m_picturePanel), QStringLiteral("Image2"));
+    m_picture->setKeepsProportions(true);
     auto* change = makeButton(QStringLiteral("Button12"), kChangePictureCaption, page);
     auto* remove = makeButton(QStringLiteral("Button13"), kRemovePictureCaption, page);
 

@@ -134,8 +134,10 @@ AttemptOutcome Attempt::answer(int row)
         return {};
     const QString reaction = chosen.reaction;
     AttemptOutcome outcome = recordAnswer(chosen.score, *value);
+    // An answer that earns points is told with the information icon, others with a warning.
     if (!reaction.isEmpty())
-        outcome.reaction = Notice{reaction, m_run.title(), NoticeIcon::Warning};
+        outcome.reaction = Notice{reaction, m_run.title(),
+                                  *value > 0 ? NoticeIcon::Information : NoticeIcon::Warning};
     return leavePosition(std::move(outcome));
 }
 

@@ -27,8 +27,9 @@ struct Notice
     QString text;
     QString title;
     NoticeIcon icon = NoticeIcon::None;
-    bool yesNo = false;     // a Yes/No question instead of an Ok box
-    bool defaultNo = false; // ... whose default answer (Enter) is No
+    bool yesNo = false;      // a Yes/No question instead of an Ok box
+    bool defaultNo = false;  // ... whose default answer (Enter) is No
+    bool withCancel = false; // ... with a third answer "Отмена", which Escape gives
 
     bool operator==(const Notice&) const = default;
 };

@@ -166,9 +166,53 @@ ResumeSearch findResumableAttempt(const QString& resultsFolder, const QString& k
     return search;
 }
 
-Notice resumeQuestion()
+ResumeStakes resumeStakes(const StoredResult& stored, const QDateTime& now)
 {
-    return Notice{kResumeQuestion, kResumeTitle, NoticeIcon::Question, true};
+    ResumeStakes stakes;
+    const ResultFileState& state = stored.state;
+    for (const ResultsRow& position : state.rows) {
+        if (!position.points.isEmpty())
+            ++stakes.answered;
+    }
+    stakes.positions = int(state.rows.size());
+    stakes.timed = state.timed && state.limitSeconds > 0;
+    if (stakes.timed) {
+        const qint64 used = state.spentSeconds + qMax<qint64>(0, stored.writtenAt.secsTo(now));
+        stakes.remainingSeconds = qBound<qint64>(0, state.limitSeconds - used, state.limitSeconds);
+    }
+    return stakes;
+}
+
+Notice resumeQuestion(const ResumeStakes& stakes)
+{
+    const QString answers = resumeAnswersText(stakes.answered, stakes.positions);
+    if (stakes.timeRanOut())
+        return Notice{kResumeTimeRanOutText.arg(answers), kResumeTitle, NoticeIcon::Information};
+    const QString time =
+        stakes.timed ? kResumeTimeLeft.arg(formatSeconds(stakes.remainingSeconds)) : kResumeUntimed;
+    Notice question{kResumeQuestion + kResumeStakesText.arg(answers, time), kResumeTitle,
+                    NoticeIcon::Question, true};
+    question.withCancel = true;
+    return question;
+}
+
+ResumeStep resumeStepFor(const ResumeStakes& stakes, std::optional<bool> yes)
+{
+    if (stakes.timeRanOut())
+        return ResumeStep::GoOn;
+    if (!yes)
+        return ResumeStep::Nothing;
+    return *yes ? ResumeStep::GoOn : ResumeStep::CloseAndStartAnew;
+}
+
+bool closeDeclinedAttempt(const QString& resultFilePath, const CatalogueRow& row,
+                          const QDateTime& now)
+{
+    std::optional<StoredResult> stored = readResultFile(resultFilePath);
+    if (!stored || !isOpenAttemptAt(*stored, row))
+        return true; // closed or gone meanwhile: nothing left to close
+    stored->state.closed = true;
+    return WriteResultFile(resultFilePath, stored->state, now);
 }
 
 Resumption prepareResumption(const QString& resultFilePath, const CatalogueRow& row,

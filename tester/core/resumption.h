@@ -44,8 +44,42 @@ struct ResumeSearch
 ResumeSearch findResumableAttempt(const QString& resultsFolder, const QString& keyFileName,
                                   const CatalogueRow& row, const QDateTime& now);
 
-// "Продолжить прерванную попытку?", Yes being the default answer.
-Notice resumeQuestion();
+// What is at stake in an interrupted attempt as of `now`: the answers given
+// and the time it has left (the clock ran on while the tester was down).
+struct ResumeStakes
+{
+    int answered = 0;
+    int positions = 0;
+    bool timed = false;
+    qint64 remainingSeconds = 0;
+
+    bool timeRanOut() const { return timed && remainingSeconds < 1; }
+};
+ResumeStakes resumeStakes(const StoredResult& stored, const QDateTime& now);
+
+// "Продолжить прерванную попытку?" with what is at stake: Да (the default)
+// goes on, Нет closes it as broken off and starts a new attempt, Отмена (also
+// Escape) does nothing. An attempt whose time ran out is not asked about: an
+// information box says so, and the attempt goes on only to close at once.
+Notice resumeQuestion(const ResumeStakes& stakes);
+
+// What the catalogue does once the question is answered: `yes` is true for
+// Да, false for Нет, nothing for Отмена or Escape. An attempt whose time ran
+// out goes on whatever the answer to its information box (it closes at once).
+enum class ResumeStep
+{
+    GoOn,
+    CloseAndStartAnew,
+    Nothing
+};
+ResumeStep resumeStepFor(const ResumeStakes& stakes, std::optional<bool> yes);
+
+// "Нет": the interrupted attempt is closed as a break-off ("ЗАКРЫТ", its
+// answers kept; it stays counted), so that it is not offered again. Its file
+// is read again first: only an attempt still open at that test is closed.
+// False when it could not be written.
+bool closeDeclinedAttempt(const QString& resultFilePath, const CatalogueRow& row,
+                          const QDateTime& now);
 
 struct Resumption
 {

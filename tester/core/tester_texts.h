@@ -1,7 +1,7 @@
 #pragma once
 // The tester's own texts: captions, titles and messages.
 
-#include "common/core/common_texts.h" // kExitCaption
+#include "common/core/common_texts.h" // kExitCaption, the noun forms
 #include "common/core/exit_question.h"
 
 #include <QString>
@@ -34,8 +34,8 @@ inline const QString kNoAnswerMarkedText =
 inline const QString kNoAnswerMarkedTitle = QStringLiteral("Ответ не получен:");
 inline const QString kBreakOffQuestion =
     QStringLiteral("Уверены ли Вы, что хотите прекратить попытку сдачи этого теста.\n"
-                   "Дело в том что эта попытка уже засчитана и в случае если Ваш доступ\n"
-                   "к тесту ограничен, то лучше сдавать его до конца.");
+                   "Дело в том, что эта попытка уже засчитана, и в случае, если Ваш доступ\n"
+                   "к тесту ограничен, лучше сдавать его до конца.");
 inline const QString kTimeUpText =
     QStringLiteral("Ваше время вышло. Вы завершили свою работу с этим тестом.");
 inline const QString kAllAnsweredText =
@@ -54,13 +54,14 @@ inline const QString kResultNotSavedTitle = QStringLiteral("Examora: Резул�
 // The results of an attempt: each line goes on with a percentage.
 inline QString answeredLine(int answered, int total)
 {
-    return QStringLiteral("Получены ответы на %1 вопросов из %2 (")
-        .arg(QString::number(answered), QString::number(total));
+    return QStringLiteral("Получены ответы на %1 из %2 (")
+        .arg(countOf(answered, kQuestionForms), QString::number(total));
 }
 inline const QString kNoQuestionsLine = QStringLiteral("ОШИБКА: В тесте нет вопросов?!...");
 inline QString scoreLine(const QString& score, const QString& maximum)
 {
-    return QStringLiteral("Заработано %1 баллов из %2 (").arg(score, maximum);
+    return QStringLiteral("Заработано %1 %2 из %3 (")
+        .arg(score, nounFormFor(score, kPointForms), maximum);
 }
 inline const QString kNoMaximumLine = QStringLiteral("...");
 inline QString timeLine(const QString& spent, const QString& limit)
@@ -78,6 +79,27 @@ inline const QString kInfoWindowTitle = QStringLiteral("Справка");
 // Going on with an interrupted attempt.
 inline const QString kResumeTitle = QStringLiteral("Examora: Прерванная попытка");
 inline const QString kResumeQuestion = QStringLiteral("Продолжить прерванную попытку?");
+// What the question says is at stake: %1 the answers given, %2 the time left.
+inline const QString kResumeStakesText =
+    QStringLiteral("\n\nВ ней %1; %2.\n\n"
+                   "Да: продолжить её с того места, где она прервалась.\n"
+                   "Нет: закрыть её (она засчитана как попытка, её ответы сохранятся) "
+                   "и начать новую.\n"
+                   "Отмена: ничего не делать.");
+inline QString resumeAnswersText(int answered, int positions)
+{
+    if (answered == 0)
+        return QStringLiteral("ещё нет ответов (вопросов: %1)").arg(positions);
+    return QStringLiteral("даны ответы на %1 из %2")
+        .arg(countOf(answered, kQuestionForms), QString::number(positions));
+}
+// %1: the time left, H:mm:ss.
+inline const QString kResumeTimeLeft = QStringLiteral("осталось времени %1");
+inline const QString kResumeUntimed = QStringLiteral("время не ограничено");
+// %1: the answers given.
+inline const QString kResumeTimeRanOutText =
+    QStringLiteral("Время прерванной попытки этого теста вышло, пока программа не работала.\n"
+                   "В ней %1. Попытка закрывается, её результаты будут показаны.");
 // %1: the time from which it may be taken up.
 inline const QString kResumeBusyText =
     QStringLiteral("Прерванная попытка этого теста записана менее двух минут назад: "

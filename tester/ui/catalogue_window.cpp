@@ -232,9 +232,23 @@ void CatalogueWindow::StringGrid1DblClick()
         showNotice(*resumable.busy);
         return;
     }
-    if (resumable.offer && showNotice(resumeQuestion()) == MessageAnswer::Yes) {
-        Q_EMIT resumeChosen(entry, resumable.offer->resultFilePath);
-        return;
+    if (resumable.offer) {
+        const QString& resultFile = resumable.offer->resultFilePath;
+        const ResumeStakes stakes = resumeStakes(resumable.offer->stored, m_clock());
+        const MessageAnswer answer = showNotice(resumeQuestion(stakes));
+        std::optional<bool> yes;
+        if (answer == MessageAnswer::Yes || answer == MessageAnswer::No)
+            yes = answer == MessageAnswer::Yes;
+        switch (resumeStepFor(stakes, yes)) {
+        case ResumeStep::GoOn:
+            Q_EMIT resumeChosen(entry, resultFile);
+            return;
+        case ResumeStep::Nothing:
+            return;
+        case ResumeStep::CloseAndStartAnew:
+            closeDeclinedAttempt(resultFile, entry, m_clock());
+            break;
+        }
     }
     if (const std::optional<Notice> refusal = startRefusal(entry)) {
         showNotice(*refusal);

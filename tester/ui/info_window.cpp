@@ -56,13 +56,13 @@ InfoWindow::InfoWindow(QWidget* parent)
     connect(m_closeButton, &RoundButton::clicked, this, &QWidget::hide);
 }
 
-void InfoWindow::showContent(const InfoWindowContent& content)
+void InfoWindow::showContent(const InfoWindowContent& content, QWidget* after)
 {
     m_caption->setText(content.caption);
     m_captionShadow->setText(content.caption);
     m_list->clear();
     m_list->addItems(content.lines);
-    present(m_list);
+    present(m_list, after);
 }
 
 QString InfoWindow::caption() const

@@ -23,8 +23,9 @@ class InfoWindow : public PopupWindow
 public:
     explicit InfoWindow(QWidget* parent = nullptr);
 
-    // Fills both captions and the list, shows the window and focuses the list.
-    void showContent(const InfoWindowContent& content);
+    // Fills both captions and the list, shows the window and focuses the list;
+    // with `after`, once that window is active.
+    void showContent(const InfoWindowContent& content, QWidget* after = nullptr);
     QString caption() const;
     QStringList lines() const;
 

@@ -25,6 +25,8 @@ MessageButtons buttonsOf(const Notice& notice)
 {
     if (!notice.yesNo)
         return MessageButtons::Ok;
+    if (notice.withCancel)
+        return MessageButtons::YesNoCancel;
     return notice.defaultNo ? MessageButtons::YesNoDefaultNo : MessageButtons::YesNo;
 }
 

@@ -7,7 +7,8 @@
 
 namespace examora::tester {
 
-// Shows the notice; a Yes/No notice returns Yes or No, any other Ok.
+// Shows the notice; a Yes/No notice returns Yes or No (or Cancel when it has
+// that answer too), any other Ok.
 MessageAnswer showNotice(const Notice& notice);
 
 } // namespace examora::tester

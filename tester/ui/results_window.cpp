@@ -155,10 +155,10 @@ void ResultsWindow::FormActivate()
         m_grid->setCurrentCell(1, kText);
 }
 
-void ResultsWindow::showReport()
+void ResultsWindow::showReport(QWidget* after)
 {
     FormActivate();
-    present(m_grid);
+    present(m_grid, after);
 }
 
 QString ResultsWindow::titleText() const

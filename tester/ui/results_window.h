@@ -26,8 +26,9 @@ public:
 
     // Takes the report of an ended attempt (the window stays hidden).
     void setReport(const ResultsReport& report);
-    // Writes the caption row and the row numbers, shows and activates the window.
-    void showReport();
+    // Writes the caption row and the row numbers, shows and activates the
+    // window; with `after`, once that window is active.
+    void showReport(QWidget* after = nullptr);
 
     QString titleText() const;
     QStringList summaryLines() const;

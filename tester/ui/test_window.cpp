@@ -143,8 +143,9 @@ bool TestWindow::startTest(const QString& testFilePath)
     m_attempt.emplace(std::move(attempt));
     apply(start.first);
     m_timer->start();
+    // The introduction follows the test window, which takes the focus as it fills the screen.
     if (loaded.info)
-        m_info->showContent(*loaded.info);
+        m_info->showContent(*loaded.info, this);
     return true;
 }
 
@@ -270,7 +271,7 @@ void TestWindow::finishAttempt(const AttemptOutcome& outcome)
         m_results->setReport(*outcome.report);
     Q_EMIT attemptEnded();
     if (outcome.showResultsWindow)
-        m_results->showReport();
+        m_results->showReport(m_windowAfterAttempt);
 }
 
 void TestWindow::Timer1Timer()

@@ -44,6 +44,9 @@ public:
     // The clock of the moments written into the result file and of the time
     // that passed since an interrupted attempt was written (tests fix it).
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+    // The window that is activated when an attempt ends (the catalogue): the
+    // results table shows after it, so that it keeps the focus.
+    void setWindowAfterAttempt(QWidget* window) { m_windowAfterAttempt = window; }
 
     QuestionScreen* screen() const { return m_screen; }
     const std::optional<Attempt>& attempt() const { return m_attempt; }
@@ -90,6 +93,7 @@ private:
     std::optional<ResultFileKeeper> m_keeper;
     std::function<QDateTime()> m_clock;
     int m_scalePercent = 100;
+    QWidget* m_windowAfterAttempt = nullptr;
 };
 
 } // namespace examora::tester

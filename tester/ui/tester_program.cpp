@@ -15,6 +15,8 @@ TesterProgram::TesterProgram()
       m_test(std::make_unique<TestWindow>(m_info.get(), m_results.get()))
 {
     m_catalogue->setLoginDialog(m_login.get());
+    // The results table follows the catalogue, which is active again after an attempt.
+    m_test->setWindowAfterAttempt(m_catalogue.get());
     connect(m_login.get(), &LoginDialog::loginFinished, m_catalogue.get(),
             &CatalogueWindow::FormActivate);
     connect(m_catalogue.get(), &CatalogueWindow::testChosen, m_test.get(),

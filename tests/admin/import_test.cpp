@@ -173,5 +173,46 @@ TEST(CsvTest, ParsesQuotesLineEndsAndBlankLines)
     EXPECT_EQ(records[3].fields, QStringList({"last"}));
 }
 
+TEST_F(ImportTest, AFirstRowOfHeadingsIsTheHeaderNotAStudent)
+{
+    const struct
+    {
+        const char* firstRow;
+        bool header;
+    } cases[] = {
+        {"ФИО,Группа,ПАРОЛЬ", true},
+        {"фио,группа,пароль", true},
+        {" ФИО , Группа ", true},
+        {"Имя", true},
+        {"ФИО,,Пароль", true},
+        {"Name,Group,Password", true},
+        {"Имя,Подразделение/группа", true},
+        {"ФИО,ИТ-11", false},  // a student named "ФИО" in a real group
+        {"Группа,ФИО", false}, // headings out of their columns
+        {"Фио Фиолетов,Группа", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.firstRow);
+        PersonsFixture persons{demoKeyFiles()};
+        const QString csv =
+            QString::fromUtf8(c.firstRow) + QStringLiteral("\r\nНовиков Никита,ИТ-12\r\n");
+        const ImportResult result =
+            ImportAccounts(persons.personsFolder(), csv, options(), m_random);
+        ASSERT_TRUE(result.error.isEmpty());
+        EXPECT_TRUE(result.problems.isEmpty());
+        ASSERT_EQ(result.created.size(), c.header ? 1 : 2);
+        EXPECT_EQ(result.created.last().record.userName, "Новиков Никита");
+        EXPECT_EQ(result.created.last().line, 2);
+        EXPECT_EQ(int(enumerateAccountFiles(persons.personsFolder()).size()),
+                  6 + int(result.created.size()));
+    }
+
+    // Only the first row can be the header.
+    const ImportResult later =
+        ImportAccounts(m_persons.personsFolder(),
+                       QStringLiteral("Новиков Никита\r\nФИО,Группа\r\n"), options(), m_random);
+    EXPECT_EQ(later.created.size(), 2);
+}
+
 } // namespace
 } // namespace examora::admin

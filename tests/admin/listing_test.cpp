@@ -87,10 +87,12 @@ TEST_F(ListingTest, GroupListSkipsAdministratorsAndForeignRecords)
     EXPECT_EQ(collectGroupList(admin).groups,
               QStringList({"Кафедра информатики", "ИТ-11", "ЭК-21"}));
     m_persons.add({"10000010.KEY", "1010", "Студент", "10000002.KEY", "Без Группы", ""});
+    // A student without a group makes no nameless tab.
     EXPECT_EQ(collectGroupList(admin).groups,
-              QStringList({"Кафедра информатики", "ИТ-11", "ЭК-21", ""}));
+              QStringList({"Кафедра информатики", "ИТ-11", "ЭК-21"}));
     const AdminSession teacher = m_persons.sessionOf("10000002.KEY", kRoleTeacher, "2222");
-    EXPECT_EQ(collectGroupList(teacher).groups, QStringList({"ИТ-11", "ЭК-21", ""}));
+    EXPECT_EQ(collectGroupList(teacher).groups, QStringList({"ИТ-11", "ЭК-21"}));
+    EXPECT_TRUE(namesOf(ListAccounts(teacher, std::nullopt).rows).contains("Без Группы"));
 }
 
 TEST_F(ListingTest, UnreadableKeyFileIsLeftOutAndNamed)
@@ -112,14 +114,18 @@ TEST_F(ListingTest, UnreadableKeyFileIsLeftOutAndNamed)
     EXPECT_TRUE(skippedKeyFilesWarning({}).isEmpty());
 }
 
-TEST(SortByUserNameTest, ComparesWindows1251Codes)
+TEST(SortByUserNameTest, FollowsTheRussianAlphabet)
 {
     QList<AccountRow> rows;
-    for (const char* name : {"яков", "Яков", "ivan", "Zed", "ёж", "Ян", "ivan"})
+    for (const char* name :
+         {"яков", "Яков", "ivan", "Zed", "ёж", "Ян", "ivan", "Ёлкин", "Алексеев", "Егоров"})
         rows.append({QString(), QString::fromUtf8(name), QString(), QString(), QString()});
     rows[6].password = "second";
     sortByUserName(rows);
-    EXPECT_EQ(namesOf(rows), QStringList({"Zed", "ivan", "ivan", "ёж", "Яков", "Ян", "яков"}));
+    // Ё stands with Е, not before А; letter case does not split the alphabet.
+    EXPECT_EQ(namesOf(rows), QStringList({"ivan", "ivan", "Zed", "Алексеев", "Егоров", "ёж",
+                                          "Ёлкин", "Яков", "яков", "Ян"}));
+    EXPECT_EQ(rows[1].password, "second"); // equal names keep their order
 }
 
 } // namespace

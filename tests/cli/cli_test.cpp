@@ -502,7 +502,7 @@ TEST(CliAttempt, AWholeAttemptLeavesAClosedResultFileAndCountsAsOne)
 
     const CliRun whole = runCli({"attempt", "--password", "11", test, "--answers", "2,1+2"}, path);
     ASSERT_EQ(whole.exitCode, 0) << whole.err.toStdString();
-    EXPECT_TRUE(QString::fromUtf8(whole.out).contains("Получены ответы на 2 вопросов из 2"))
+    EXPECT_TRUE(QString::fromUtf8(whole.out).contains("Получены ответы на 2 вопроса из 2"))
         << whole.out.toStdString();
     NumberListFile result = readNumberListFile(path + "RESULT/00000001.000", FileKind::ResultFile);
     ASSERT_TRUE(result.ok());

@@ -73,3 +73,27 @@ TEST(StrictInt, AcceptsOnlyWholeIntegers)
         EXPECT_FALSE(parseStrictInt(bad).has_value()) << QString::fromUtf16(bad).toStdString();
     EXPECT_EQ(parseLenientInt(u"x"), 0);
 }
+
+TEST(Formats, RussianNounFormsFollowTheNumber)
+{
+    const NounForms points{QStringLiteral("балл"), QStringLiteral("балла"),
+                           QStringLiteral("баллов")};
+    const std::pair<const char*, const char*> cases[] = {
+        {"0", "баллов"},   {"1", "балл"},     {"2", "балла"},    {"4", "балла"},
+        {"5", "баллов"},   {"11", "баллов"},  {"12", "баллов"},  {"14", "баллов"},
+        {"21", "балл"},    {"22", "балла"},   {"25", "баллов"},  {"101", "балл"},
+        {"111", "баллов"}, {"112", "баллов"}, {"2,5", "балла"},  {"0,25", "балла"},
+        {"1,5", "балла"},  {"-1", "балл"},    {"-12", "баллов"}, {"1000001", "балл"},
+    };
+    for (const auto& [number, form] : cases)
+        EXPECT_EQ(nounFormFor(QString::fromUtf8(number), points), QString::fromUtf8(form))
+            << number;
+
+    const NounForms questions{QStringLiteral("вопрос"), QStringLiteral("вопроса"),
+                              QStringLiteral("вопросов")};
+    EXPECT_EQ(countOf(1, questions), QStringLiteral("1 вопрос"));
+    EXPECT_EQ(countOf(2, questions), QStringLiteral("2 вопроса"));
+    EXPECT_EQ(countOf(5, questions), QStringLiteral("5 вопросов"));
+    EXPECT_EQ(countOf(111, questions), QStringLiteral("111 вопросов"));
+    EXPECT_EQ(nounFormFor(qint64(23), questions), QStringLiteral("вопроса"));
+}

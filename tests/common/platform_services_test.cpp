@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QFontMetrics>
 #include <QPalette>
 #include <QTest>
 #include <QTimer>
@@ -50,6 +51,7 @@ TEST(QtPlatformServices, EnterAnswersTheDefaultButtonOfAQuestion)
     } cases[] = {
         {MessageButtons::YesNo, MessageAnswer::Yes, MessageAnswer::No},
         {MessageButtons::YesNoDefaultNo, MessageAnswer::No, MessageAnswer::No},
+        {MessageButtons::YesNoCancel, MessageAnswer::Yes, MessageAnswer::Cancel},
     };
     for (const Case& c : cases) {
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
@@ -95,6 +97,28 @@ TEST(QtPlatformServices, AMessageIsPlainTextWhateverItHolds)
     EXPECT_EQ(boxFormat, Qt::PlainText);
     EXPECT_EQ(labelFormat, Qt::PlainText);
     EXPECT_EQ(labelText, text);
+}
+
+TEST(QtPlatformServices, ABoxIsWideEnoughForItsTitle)
+{
+    std::unique_ptr<PlatformServices> previous =
+        setPlatformServices(std::make_unique<QtPlatformServices>());
+    const QString title = QStringLiteral("Основы информатики и вычислительной техники: зачёт");
+    int boxWidth = 0;
+    int titleWidth = 0;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            boxWidth = box->width();
+            QFont bold = box->font();
+            bold.setBold(true);
+            titleWidth = QFontMetrics(bold).horizontalAdvance(title);
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    platformServices().showMessage(QStringLiteral("Ответ верный!"), title,
+                                   MessageIcon::Information);
+    ASSERT_GT(titleWidth, 0);
+    EXPECT_GE(boxWidth, titleWidth + kTitleBarButtonsWidth);
     setPlatformServices(std::move(previous));
 }
 

@@ -352,11 +352,12 @@ protected:
         EXPECT_EQ(fakePlatform().messages[1].text, kGoodScoreMessage);
         EXPECT_EQ(fakePlatform().messages[1].title, kTestTitle);
         tester::ResultsWindow* results = program.resultsWindow();
-        ASSERT_TRUE(results->isVisible());
+        // Shown once the catalogue, back after the attempt, is active.
+        ASSERT_TRUE(QTest::qWaitFor([results] { return results->isVisible(); }, 3000));
         EXPECT_EQ(results->titleText(), kTestTitle);
         EXPECT_EQ(results->summaryLines(),
-                  (QStringList{QStringLiteral("Получены ответы на 3 вопросов из 3 (100%)"),
-                               QStringLiteral("Заработано 3 баллов из 4 (75%)"),
+                  (QStringList{QStringLiteral("Получены ответы на 3 вопроса из 3 (100%)"),
+                               QStringLiteral("Заработано 3 балла из 4 (75%)"),
                                QStringLiteral("Затрачено времени: 0:01:30 из 0:10:00 (15%)")}));
         auto* table = find<QTableWidget>(results, QStringLiteral("StringGrid1"));
         ASSERT_EQ(table->rowCount(), 4);
@@ -406,8 +407,8 @@ protected:
         EXPECT_EQ(fakePlatform().messages[0].text, kPoorScoreMessage);
         EXPECT_EQ(fakePlatform().messages[0].title, kTestTitle);
         EXPECT_EQ(program.resultsWindow()->summaryLines(),
-                  (QStringList{QStringLiteral("Получены ответы на 1 вопросов из 3 (33%)"),
-                               QStringLiteral("Заработано 1 баллов из 4 (25%)"),
+                  (QStringList{QStringLiteral("Получены ответы на 1 вопрос из 3 (33%)"),
+                               QStringLiteral("Заработано 1 балл из 4 (25%)"),
                                QStringLiteral("Затрачено времени: 0:10:00 из 0:10:00 (100%)")}));
 
         // No attempt left: the red lamp, and the third start is refused.
@@ -487,15 +488,15 @@ protected:
             QStringList questionRows[3];
         } details[] = {
             {QStringLiteral("Запись от 01.09.2026 9:01:30"),
-             {QStringLiteral("Получены ответы на 3 вопросов из 3 (100%)"),
-              QStringLiteral("Заработано 3 баллов из 4 (75%)"),
+             {QStringLiteral("Получены ответы на 3 вопроса из 3 (100%)"),
+              QStringLiteral("Заработано 3 балла из 4 (75%)"),
               QStringLiteral("Затрачено времени: 0:01:30 из 0:10:00 (15%)")},
              {{kMultipleChoiceQuestion, "2", "2", "0:00:30"},
               {kPictureQuestion, "1", "1", "0:00:20"},
               {kHelpQuestion, "0", "1", "0:00:40"}}},
             {QStringLiteral("Запись от 01.09.2026 10:10:00"),
-             {QStringLiteral("Получены ответы на 1 вопросов из 3 (33%)"),
-              QStringLiteral("Заработано 1 баллов из 4 (25%)"),
+             {QStringLiteral("Получены ответы на 1 вопрос из 3 (33%)"),
+              QStringLiteral("Заработано 1 балл из 4 (25%)"),
               QStringLiteral("Затрачено времени: 0:10:00 из 0:10:00 (100%)")},
              {{kMultipleChoiceQuestion, "1", "2", "0:00:20"},
               {kPictureQuestion, "", "1", ""},

@@ -161,5 +161,8 @@ TEST(AccessRules, CountsAndOverview)
     EXPECT_TRUE(overview.unlimited.isEmpty());
     EXPECT_TRUE(overview.none.isEmpty());
     EXPECT_EQ(overviewTotalText(overview.limited), "всего: 2");
-    EXPECT_EQ(personsTableHint(3), "Всего зарегистрирован 3 пользователь системы.");
+    EXPECT_EQ(personsTableHint(1), "Всего зарегистрирован 1 пользователь системы.");
+    EXPECT_EQ(personsTableHint(3), "Всего зарегистрировано 3 пользователя системы.");
+    EXPECT_EQ(personsTableHint(11), "Всего зарегистрировано 11 пользователей системы.");
+    EXPECT_EQ(personsTableHint(21), "Всего зарегистрирован 21 пользователь системы.");
 }

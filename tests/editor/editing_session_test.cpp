@@ -6,6 +6,10 @@
 #include "editor/core/field_limits.h"
 #include "editor/core/line_change.h"
 
+#include "common/core/accounts.h"
+
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 namespace examora::editor::testing {
@@ -100,6 +104,90 @@ TEST(UnsavedChanges, FollowTheTextSinceTheLastOpenSaveOrNewTest)
     ASSERT_TRUE(editor.openTestFile(folder.file("TESTS/a.tst")).opened());
     EXPECT_FALSE(editor.hasUnsavedChanges());
     EXPECT_EQ(editor.text()[1], "Другой");
+}
+
+TEST(AuthorsRights, ANewTestLetsItsAuthorEditItAndSavingWithoutThatIsFlagged)
+{
+    TempFolder folder;
+    writeAccounts(folder, {{"10000002.KEY", kRoleTeacher, "Петрова Анна", "Кафедра"},
+                           {"10000003.KEY", kRoleStudent, "Иванов Иван", "ИТ-11"}});
+    TestEditor editor(environmentIn(folder, kRoleTeacher));
+    const EditorUser teacher = editor.environment().user;
+    EXPECT_EQ(editor.document().access.persons.value(0).level, AccessTexts::kMayEdit);
+    EXPECT_EQ(editor.document().access.persons.value(1).level, AccessTexts::kUnlimited);
+    EXPECT_TRUE(MayEditTest(editor.text(), teacher));
+    EXPECT_FALSE(editor.savingLocksAuthorOut());
+    EXPECT_FALSE(editor.hasUnsavedChanges());
+
+    // Saved and opened again by her.
+    ASSERT_TRUE(editor.saveTestFile(folder.file("TESTS/new.tst")).ok);
+    TestEditor later(environmentIn(folder, kRoleTeacher));
+    EXPECT_TRUE(later.openTestFile(folder.file("TESTS/new.tst")).opened());
+
+    // "Запретить всем" would lock her out.
+    editor.forbidAll();
+    EXPECT_TRUE(editor.savingLocksAuthorOut());
+    editor.newTest();
+    EXPECT_FALSE(editor.savingLocksAuthorOut());
+
+    // The user known only after the login (the window's start) gets the same.
+    EditorEnvironment beforeLogin = environmentIn(folder, QString());
+    beforeLogin.user = EditorUser{};
+    TestEditor started(beforeLogin);
+    EXPECT_EQ(started.document().access.persons.value(0).level, AccessTexts::kUnlimited);
+    started.setUser(teacher);
+    EXPECT_EQ(started.document().access.persons.value(0).level, AccessTexts::kMayEdit);
+    EXPECT_FALSE(started.hasUnsavedChanges());
+    EXPECT_TRUE(MayEditTest(started.text(), teacher));
+
+    // The administrator has no row: nothing changes, he keeps his rights.
+    TestEditor byAdministrator(environmentIn(folder, kRoleAdministrator));
+    EXPECT_EQ(byAdministrator.document().access.persons.value(0).level, AccessTexts::kUnlimited);
+}
+
+TEST(Pictures, APictureChosenBeforeTheFirstSaveLeavesNoCopyBehind)
+{
+    TempFolder folder;
+    const QString picture = folder.write("elsewhere/pic.png", "picture bytes");
+    folder.makeFolder("TESTS/sub/");
+    const QString copyInTests = folder.file("TESTS/pic.png");
+
+    {
+        // Saved into a subfolder: the picture lies beside the test only.
+        TestEditor editor(environmentIn(folder));
+        editor.document().variant.picturePath = picture;
+        editor.generate();
+        ASSERT_TRUE(editor.saveTestFile(folder.file("TESTS/sub/a.tst")).ok);
+        EXPECT_TRUE(QFileInfo::exists(folder.file("TESTS/sub/pic.png")));
+        EXPECT_FALSE(QFileInfo::exists(copyInTests));
+    }
+    {
+        // Left without saving ("Новый", or the editor closes).
+        TestEditor editor(environmentIn(folder));
+        editor.document().variant.picturePath = picture;
+        editor.generate();
+        editor.newTest();
+        EXPECT_FALSE(QFileInfo::exists(copyInTests));
+        editor.document().variant.picturePath = picture;
+        editor.generate();
+    }
+    EXPECT_FALSE(QFileInfo::exists(copyInTests));
+    {
+        // Saved into the tests folder itself: the copy is the test's picture.
+        TestEditor editor(environmentIn(folder));
+        editor.document().variant.picturePath = picture;
+        editor.generate();
+        ASSERT_TRUE(editor.saveTestFile(folder.file("TESTS/b.tst")).ok);
+    }
+    EXPECT_TRUE(QFileInfo::exists(copyInTests));
+    // A picture that was there before is never removed.
+    {
+        TestEditor editor(environmentIn(folder));
+        editor.document().variant.picturePath = picture;
+        editor.generate();
+        editor.newTest();
+    }
+    EXPECT_TRUE(QFileInfo::exists(copyInTests));
 }
 
 TEST(DeleteVariant, OnlyTheLastVariantIsRefusedBeforeAnyQuestion)

@@ -8,11 +8,14 @@
 
 #include "editor/ui/editor_widgets.h"
 
+#include "common/ui/screen_parts.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -29,9 +32,9 @@ class EditorSessionTest : public EditorWindowTest
 {
 protected:
     // A picture file the windows can show, of one colour.
-    QString writePicture(const QString& relative, Qt::GlobalColor color)
+    QString writePicture(const QString& relative, Qt::GlobalColor color, QSize size = {4, 3})
     {
-        QImage image(4, 3, QImage::Format_RGB32);
+        QImage image(size, QImage::Format_RGB32);
         image.fill(color);
         const QString path = m_run.file(relative);
         QDir().mkpath(QFileInfo(path).path());
@@ -133,6 +136,84 @@ TEST_F(EditorSessionTest, ChosenPictureWithATakenNameIsKeptUnderAFreeName)
     EXPECT_EQ(QImage(kept).pixelColor(0, 0), QColor(Qt::blue));
     EXPECT_EQ(QImage(m_run.file(QStringLiteral("TESTS/pic.bmp"))).pixelColor(0, 0),
               QColor(Qt::red));
+}
+
+TEST_F(EditorSessionTest, ATeacherCanOpenTheNewTestSheSaved)
+{
+    startAsTeacher();
+    const QString path = m_run.file(QStringLiteral("TESTS/mine.tst"));
+    fakePlatform().saveFiles.enqueue(path);
+    find<QAction>(QStringLiteral("N8"))->trigger();
+    ASSERT_TRUE(QFileInfo::exists(path));
+    EXPECT_TRUE(fakePlatform().messages.isEmpty()) << "nothing asked: she may edit it";
+
+    find<QAction>(QStringLiteral("N5"))->trigger();
+    fakePlatform().openFiles.enqueue(path);
+    find<QAction>(QStringLiteral("N7"))->trigger();
+    EXPECT_TRUE(fakePlatform().messages.isEmpty());
+    EXPECT_EQ(main()->windowTitle(), windowCaptionFor(path));
+}
+
+TEST_F(EditorSessionTest, SavingATestThatLocksTheAuthorOutAsksFirst)
+{
+    startAsTeacher();
+    auto* forbid = find(QStringLiteral("Button10")); // "Запретить всем"
+    focus(forbid);
+    QTest::mouseClick(forbid, Qt::LeftButton);
+    const QString path = m_run.file(QStringLiteral("TESTS/locked.tst"));
+    fakePlatform().saveFiles.enqueue(path);
+    fakePlatform().answers.enqueue(MessageAnswer::No);
+    find<QAction>(QStringLiteral("N8"))->trigger();
+    EXPECT_FALSE(QFileInfo::exists(path));
+    ASSERT_EQ(questionTitles(), QStringList{QStringLiteral("Examora: Доступ к тесту")});
+    EXPECT_EQ(fakePlatform().messages[0].buttons, MessageButtons::YesNoDefaultNo);
+    EXPECT_TRUE(fakePlatform().messages[0].text.contains(QStringLiteral("может редактировать")));
+
+    fakePlatform().saveFiles.enqueue(path);
+    fakePlatform().answers.enqueue(MessageAnswer::Yes);
+    find<QAction>(QStringLiteral("N8"))->trigger();
+    EXPECT_TRUE(QFileInfo::exists(path));
+}
+
+TEST_F(EditorSessionTest, TypingIntoTheMessageCellAfterTabIsKept)
+{
+    startAsTeacher();
+    auto* grid = find<QTableWidget>(QStringLiteral("StringGrid4"));
+    focus(grid);
+    grid->setCurrentCell(0, 2);
+    grid->editItem(grid->item(0, 2));
+    QWidget* scoreEditor = QApplication::focusWidget();
+    ASSERT_NE(scoreEditor, nullptr);
+    QTest::keyClicks(scoreEditor, QStringLiteral("1"));
+    QTest::keyClick(scoreEditor, Qt::Key_Tab);
+    ASSERT_EQ(grid->currentColumn(), 3);
+    // Typed as the keyboard gives them: each key goes to the widget with the focus.
+    for (const QChar letter : QStringLiteral("Ура!")) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
+        QApplication::sendEvent(QApplication::focusWidget(), &release);
+    }
+    leave();
+    EXPECT_EQ(cellText(grid, 0, 2), QStringLiteral("1"));
+    EXPECT_EQ(cellText(grid, 0, 3), QStringLiteral("Ура!"));
+    EXPECT_EQ(cellText(grid, 0, 1), QString()) << "no other column took the letters";
+    EXPECT_TRUE(text().contains(QStringLiteral("!>Ура!")));
+}
+
+TEST_F(EditorSessionTest, ThePicturePreviewKeepsThePicturesProportions)
+{
+    startAsTeacher();
+    const QString wide = writePicture(QStringLiteral("elsewhere/wide.bmp"), Qt::blue, {300, 100});
+    fakePlatform().openFiles.enqueue(wide);
+    click(QStringLiteral("Button12"));
+    auto* preview = find<StretchedPicture>(QStringLiteral("Image2"));
+    ASSERT_TRUE(preview->hasPicture());
+    const QRect drawn = preview->pictureRect();
+    ASSERT_FALSE(drawn.isEmpty());
+    EXPECT_NEAR(double(drawn.width()) / drawn.height(), 3.0, 0.05);
+    EXPECT_TRUE(preview->rect().contains(drawn));
+    EXPECT_TRUE(drawn.width() == preview->width() || drawn.height() == preview->height());
 }
 
 TEST_F(EditorSessionTest, CommandLineAndCellsTakeWhatFitsAndShowWhatIsLeft)

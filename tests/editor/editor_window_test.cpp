@@ -308,16 +308,20 @@ TEST_F(EditorWindowTest, AccessClicksFollowTheLevelRulesAndTheStatusCounts)
     ASSERT_EQ(cellText(persons, ivanov, 2), QStringLiteral("Иванов"));
     ASSERT_EQ(cellText(groups, 1, 2), QStringLiteral("ИТ-11"));
 
+    // The teacher who started the new test may edit it.
+    EXPECT_EQ(cellText(persons, 0, 1), QStringLiteral("может редактировать"));
+    EXPECT_EQ(editors->text(), QStringLiteral("1"));
+
     // With anyone-may-take, a person at "сколько угодно" goes on to "редактировать".
     persons->setCurrentCell(ivanov, 1);
     click(QStringLiteral("PersonsAccessButton"));
     EXPECT_EQ(cellText(persons, ivanov, 1), QStringLiteral("может редактировать"));
-    EXPECT_EQ(editors->text(), QStringLiteral("1"));
+    EXPECT_EQ(editors->text(), QStringLiteral("2"));
     EXPECT_EQ(unlimited->text(), QStringLiteral("ВСЕ"));
 
     click(QStringLiteral("CheckBox13")); // anyone-may-take off
     EXPECT_FALSE(find<QCheckBox>(QStringLiteral("CheckBox13"))->isChecked());
-    EXPECT_EQ(unlimited->text(), QStringLiteral("3"));
+    EXPECT_EQ(unlimited->text(), QStringLiteral("2"));
 
     find<QSpinBox>(QStringLiteral("SpinEdit4"))->setValue(5);
     groups->setCurrentCell(1, 1); // ИТ-11 from "нет" to a limited level: its members follow
@@ -326,7 +330,7 @@ TEST_F(EditorWindowTest, AccessClicksFollowTheLevelRulesAndTheStatusCounts)
     EXPECT_EQ(cellText(persons, ivanov, 1), QStringLiteral("может сдавать 5 раз(а)"));
     EXPECT_EQ(cellText(persons, 2, 1), QStringLiteral("может сдавать 5 раз(а)"));
     EXPECT_EQ(limited->text(), QStringLiteral("2"));
-    EXPECT_EQ(editors->text(), QStringLiteral("НЕТ"));
+    EXPECT_EQ(editors->text(), QStringLiteral("1")); // the teacher
 
     // A member follows his group however often he is clicked.
     persons->setCurrentCell(ivanov, 1);

@@ -129,12 +129,13 @@ TEST_F(OpenTest, MayEditTest)
 TEST_F(OpenTest, NoAccessKeepsTheOpenTest)
 {
     TestEditor editor(environmentIn(m_folder, kRoleTeacher));
+    const QStringList before = editor.text(); // the new test, its author at "может редактировать"
     const OpenOutcome outcome =
         open(editor, withAccess({"=>ДОСТУП", "-", "+", "+>ГРУППЫ:", "+>ПЕРСОНЫ:"}));
     EXPECT_EQ(outcome.status, OpenOutcome::Status::NoAccess);
     EXPECT_EQ(outcome.title, "Examora: Нет доступа");
     EXPECT_EQ(outcome.message, "Ваш доступ в системе не даёт Вам права редактировать этот файл!");
-    EXPECT_EQ(editor.text(), newTestText());
+    EXPECT_EQ(editor.text(), before);
 }
 
 TEST_F(OpenTest, UserSetAfterTheStart)

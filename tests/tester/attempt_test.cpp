@@ -2,6 +2,8 @@
 
 #include "attempt_setup.h"
 
+#include "tester/core/tester_texts.h"
+
 #include <gtest/gtest.h>
 
 using namespace examora;
@@ -57,6 +59,41 @@ TestSpec threeSingleChoiceQuestions()
     return spec;
 }
 
+TEST(Attempt, AReactionWarnsOnlyWhenTheAnswerEarnsNothing)
+{
+    const struct
+    {
+        const char* score;
+        NoticeIcon icon;
+    } cases[] = {{"1", NoticeIcon::Information},
+                 {"0,5", NoticeIcon::Information},
+                 {"0", NoticeIcon::Warning},
+                 {"-1", NoticeIcon::Warning}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.score);
+        TestSpec spec;
+        spec.variants = {singleChoice("1", {c.score}, "Реакция")};
+        AttemptRun run(spec);
+        run.apply(run.attempt().start());
+        const AttemptOutcome outcome = run.apply(run.attempt().answer(0));
+        ASSERT_TRUE(outcome.reaction);
+        EXPECT_EQ(outcome.reaction->icon, c.icon);
+    }
+}
+
+TEST(Attempt, SummaryLinesPutTheNounInTheFormOfItsNumber)
+{
+    EXPECT_EQ(answeredLine(1, 5), "Получены ответы на 1 вопрос из 5 (");
+    EXPECT_EQ(answeredLine(2, 5), "Получены ответы на 2 вопроса из 5 (");
+    EXPECT_EQ(answeredLine(5, 5), "Получены ответы на 5 вопросов из 5 (");
+    EXPECT_EQ(answeredLine(21, 30), "Получены ответы на 21 вопрос из 30 (");
+    EXPECT_EQ(scoreLine("1", "5"), "Заработано 1 балл из 5 (");
+    EXPECT_EQ(scoreLine("2", "5"), "Заработано 2 балла из 5 (");
+    EXPECT_EQ(scoreLine("5", "5"), "Заработано 5 баллов из 5 (");
+    EXPECT_EQ(scoreLine("2,5", "5"), "Заработано 2,5 балла из 5 (");
+    EXPECT_EQ(scoreLine("-1", "5"), "Заработано -1 балл из 5 (");
+}
+
 TEST(Attempt, SingleChoiceAttemptToTheEnd)
 {
     AttemptRun run(threeSingleChoiceQuestions());
@@ -79,7 +116,7 @@ TEST(Attempt, SingleChoiceAttemptToTheEnd)
 
     outcome = run.apply(attempt.answer(0));
     ASSERT_TRUE(outcome.reaction);
-    EXPECT_EQ(*outcome.reaction, (Notice{"Ответ верный!", "Проверка", NoticeIcon::Warning}));
+    EXPECT_EQ(*outcome.reaction, (Notice{"Ответ верный!", "Проверка", NoticeIcon::Information}));
     EXPECT_EQ(outcome.scoreText, "1");
     ASSERT_TRUE(outcome.question);
     EXPECT_EQ(outcome.question->position, 1);
@@ -112,8 +149,8 @@ TEST(Attempt, SingleChoiceAttemptToTheEnd)
     EXPECT_EQ(*outcome.finalMessage, (Notice{"Хорошо", "Проверка", NoticeIcon::None}));
     EXPECT_TRUE(outcome.showResultsWindow);
     ASSERT_TRUE(outcome.report);
-    EXPECT_EQ(outcome.report->answeredLine, "Получены ответы на 3 вопросов из 3 (100%)");
-    EXPECT_EQ(outcome.report->scoreLine, "Заработано 4,5 баллов из 4,5 (100%)");
+    EXPECT_EQ(outcome.report->answeredLine, "Получены ответы на 3 вопроса из 3 (100%)");
+    EXPECT_EQ(outcome.report->scoreLine, "Заработано 4,5 балла из 4,5 (100%)");
     EXPECT_EQ(outcome.report->timeLine, "Время не контролировалось");
     EXPECT_EQ(run.resultLines(),
               run.expectedFile("ЗАКРЫТ", 3, "4,5", "4,5", untimed,
@@ -199,8 +236,8 @@ TEST(Attempt, TimedTestTickedToItsEnd)
                       NoticeIcon::Warning}));
     EXPECT_FALSE(outcome.showResultsWindow);
     ASSERT_TRUE(outcome.report);
-    EXPECT_EQ(outcome.report->answeredLine, "Получены ответы на 1 вопросов из 2 (50%)");
-    EXPECT_EQ(outcome.report->scoreLine, "Заработано 1 баллов из 2 (50%)");
+    EXPECT_EQ(outcome.report->answeredLine, "Получены ответы на 1 вопрос из 2 (50%)");
+    EXPECT_EQ(outcome.report->scoreLine, "Заработано 1 балл из 2 (50%)");
     EXPECT_EQ(outcome.report->timeLine, "Затрачено времени: 0:01:00 из 0:01:00 (100%)");
     const QStringList lines = run.resultLines();
     EXPECT_EQ(lines[2], "ЗАКРЫТ");
@@ -271,7 +308,7 @@ TEST(Attempt, BreakOffAfterTwoOfFive)
     EXPECT_FALSE(outcome.finalMessage); // no score message after a break-off
     EXPECT_TRUE(outcome.showResultsWindow);
     ASSERT_TRUE(outcome.report);
-    EXPECT_EQ(outcome.report->answeredLine, "Получены ответы на 2 вопросов из 5 (40%)");
+    EXPECT_EQ(outcome.report->answeredLine, "Получены ответы на 2 вопроса из 5 (40%)");
     const QStringList lines = run.resultLines();
     ASSERT_EQ(lines.size(), 13 + 25);
     EXPECT_EQ(lines[2], "ЗАКРЫТ");

@@ -173,7 +173,7 @@ TEST(Resumption, TimeThatRanOutWhileDownClosesTheAttemptAtOnce)
     EXPECT_EQ(outcome.finalMessage->text,
               "Ваше время вышло. Вы завершили свою работу с этим тестом.");
     ASSERT_TRUE(outcome.report);
-    EXPECT_EQ(outcome.report->answeredLine, "Получены ответы на 1 вопросов из 3 (33%)");
+    EXPECT_EQ(outcome.report->answeredLine, "Получены ответы на 1 вопрос из 3 (33%)");
     const QStringList lines = install.resultLines();
     EXPECT_EQ(lines[2], "ЗАКРЫТ");
     EXPECT_EQ(lines[5], "1");
@@ -291,9 +291,83 @@ TEST(Resumption, OnlyTheNewestOpenAttemptOfThisUserAtThisTestIsOffered)
     lowerCase.path = lowerCase.path.toLower();
     EXPECT_TRUE(findResumableAttempt(results, kStudentKeyFile, lowerCase, now).offer);
     EXPECT_FALSE(findResumableAttempt(results, "00077777.KEY", install.row(), now).offer);
-    EXPECT_EQ(resumeQuestion(),
-              (Notice{"Продолжить прерванную попытку?", "Examora: Прерванная попытка",
-                      NoticeIcon::Question, true}));
+}
+
+TEST(Resumption, TheQuestionSaysWhatIsAtStakeAndOnlyNoClosesTheAttempt)
+{
+    Installation install(fiveQuestionsThreeDrawn());
+    install.begin();
+    install.run(40);
+    install.apply(install.attempt().answer(0));
+    install.run(35);
+    install.crash();
+    install.now = install.now.addSecs(5 * 60);
+
+    const ResumeSearch search =
+        findResumableAttempt(install.results(), kStudentKeyFile, install.row(), install.now);
+    ASSERT_TRUE(search.offer);
+    const ResumeStakes stakes = resumeStakes(search.offer->stored, install.now);
+    EXPECT_EQ(stakes.answered, 1);
+    EXPECT_EQ(stakes.positions, 3);
+    EXPECT_EQ(stakes.remainingSeconds, 600 - 75 - 300);
+    const Notice question = resumeQuestion(stakes);
+    EXPECT_TRUE(question.text.startsWith("Продолжить прерванную попытку?\n"));
+    EXPECT_TRUE(question.text.contains("даны ответы на 1 вопрос из 3; осталось времени 0:03:45."));
+    EXPECT_EQ(question.title, "Examora: Прерванная попытка");
+    EXPECT_EQ(question.icon, NoticeIcon::Question);
+    EXPECT_TRUE(question.yesNo);
+    EXPECT_TRUE(question.withCancel); // Escape answers "Отмена", not "Нет"
+    EXPECT_FALSE(question.defaultNo);
+
+    EXPECT_EQ(resumeStepFor(stakes, true), ResumeStep::GoOn);
+    EXPECT_EQ(resumeStepFor(stakes, std::nullopt), ResumeStep::Nothing);
+    EXPECT_EQ(resumeStepFor(stakes, false), ResumeStep::CloseAndStartAnew);
+
+    // "Нет" closes it as broken off: answers kept, the file stays (and counts).
+    const QStringList before = install.resultLines();
+    ASSERT_TRUE(closeDeclinedAttempt(install.resultPath(), install.row(), install.now));
+    const QStringList after = install.resultLines();
+    EXPECT_EQ(after[2], "ЗАКРЫТ");
+    EXPECT_EQ(after.mid(3, 8), before.mid(3, 8)); // answered, score, times as they were
+    EXPECT_EQ(after.mid(13), before.mid(13));
+    EXPECT_FALSE(
+        findResumableAttempt(install.results(), kStudentKeyFile, install.row(), install.now).offer);
+    // Closing again changes nothing.
+    EXPECT_TRUE(closeDeclinedAttempt(install.resultPath(), install.row(), install.now));
+    EXPECT_EQ(install.resultLines()[2], "ЗАКРЫТ");
+}
+
+TEST(Resumption, TheQuestionOfAnUntimedAttemptAndOfOneWhoseTimeRanOut)
+{
+    Installation untimed(fiveQuestionsThreeDrawn({}));
+    untimed.begin();
+    untimed.crash();
+    untimed.now = untimed.now.addSecs(3600);
+    auto search =
+        findResumableAttempt(untimed.results(), kStudentKeyFile, untimed.row(), untimed.now);
+    ASSERT_TRUE(search.offer);
+    ResumeStakes stakes = resumeStakes(search.offer->stored, untimed.now);
+    EXPECT_FALSE(stakes.timeRanOut());
+    EXPECT_TRUE(resumeQuestion(stakes).text.contains("ещё нет ответов (вопросов: 3); время не "
+                                                     "ограничено."));
+
+    Installation timed(fiveQuestionsThreeDrawn({"+>КОНТРОЛЬ ВРЕМЕНИ", "0", "1", "+"}));
+    timed.begin();
+    timed.apply(timed.attempt().answer(0));
+    timed.apply(timed.attempt().answer(0));
+    timed.crash();
+    timed.now = timed.now.addSecs(10 * 60);
+    search = findResumableAttempt(timed.results(), kStudentKeyFile, timed.row(), timed.now);
+    ASSERT_TRUE(search.offer);
+    stakes = resumeStakes(search.offer->stored, timed.now);
+    EXPECT_TRUE(stakes.timeRanOut());
+    const Notice told = resumeQuestion(stakes);
+    EXPECT_FALSE(told.yesNo);
+    EXPECT_EQ(told.icon, NoticeIcon::Information);
+    EXPECT_TRUE(told.text.contains("вышло, пока программа не работала"));
+    EXPECT_TRUE(told.text.contains("даны ответы на 2 вопроса из 3"));
+    // Whatever the answer, it goes on only to close at once, as at the end of the time.
+    EXPECT_EQ(resumeStepFor(stakes, std::nullopt), ResumeStep::GoOn);
 }
 
 // The open result file is the student's own to edit (or to copy from another

@@ -89,7 +89,7 @@ int main(int argc, char* argv[])
     }
 
     for (const RecordedMessage& message : platform.messages)
-        print(QStringLiteral("message"), message.text);
+        print(QStringLiteral("message"), message.text.section(u'\n', 0, 0)); // first lines only
     print(QStringLiteral("result"), window->resultFilePath());
     print(QStringLiteral("question"),
           window->findChild<QTextEdit*>(QStringLiteral("Memo1"))->toPlainText());

@@ -162,6 +162,12 @@ protected:
     {
         startProgram();
         clickKeys(QStringLiteral("3333"));
+        chooseRowTitled(title);
+    }
+
+    // A double click on the catalogue row with this title.
+    void chooseRowTitled(const QString& title)
+    {
         QTableWidget* grid = catalogue()->grid();
         for (int row = 0; row < grid->rowCount(); ++row) {
             if (grid->item(row, 1)->text() == title) {
@@ -171,6 +177,12 @@ protected:
             }
         }
         ADD_FAILURE() << "no catalogue row " << title.toStdString();
+    }
+
+    // A popup comes up once the window that takes the focus before it is active.
+    static bool comesUp(QWidget* popup)
+    {
+        return QTest::qWaitFor([popup] { return popup->isVisible(); }, 3000);
     }
 
     // The names of the files in the results folder.
@@ -350,7 +362,7 @@ TEST_F(TesterWindowsTest, AWholeAttemptByDoubleClickEnterAndTheConfirmationStrip
     ASSERT_EQ(fakePlatform().messages.size(), 1);
     EXPECT_EQ(fakePlatform().messages[0].text, QStringLiteral("Ответ верный!"));
     EXPECT_EQ(fakePlatform().messages[0].title, QStringLiteral("Три вопроса"));
-    EXPECT_EQ(fakePlatform().messages[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(fakePlatform().messages[0].icon, MessageIcon::Information);
     EXPECT_EQ(find<QLabel>(testWindow(), "Label4")->text(), QStringLiteral("1"));
     EXPECT_EQ(questionText(), QStringLiteral("Второй вопрос"));
     EXPECT_EQ(screen()->tabCaptions(), (QStringList{QStringLiteral(" 2 "), QStringLiteral(" 3 ")}));
@@ -395,7 +407,7 @@ TEST_F(TesterWindowsTest, AWholeAttemptByDoubleClickEnterAndTheConfirmationStrip
 
     // The results window: caption row, row numbers, points and the three lines.
     ResultsWindow* results = m_program->resultsWindow();
-    ASSERT_TRUE(results->isVisible());
+    ASSERT_TRUE(comesUp(results));
     EXPECT_EQ(results->titleText(), QStringLiteral("Три вопроса"));
     auto* table = find<QTableWidget>(results, "StringGrid1");
     ASSERT_EQ(table->rowCount(), 4);
@@ -411,8 +423,8 @@ TEST_F(TesterWindowsTest, AWholeAttemptByDoubleClickEnterAndTheConfirmationStrip
     EXPECT_EQ(table->item(2, 3)->text(), QStringLiteral("1,5"));
     EXPECT_EQ(table->item(3, 4)->text(), QStringLiteral("0:00:00"));
     EXPECT_EQ(results->summaryLines(),
-              (QStringList{QStringLiteral("Получены ответы на 3 вопросов из 3 (100%)"),
-                           QStringLiteral("Заработано 4,5 баллов из 4,5 (100%)"),
+              (QStringList{QStringLiteral("Получены ответы на 3 вопроса из 3 (100%)"),
+                           QStringLiteral("Заработано 4,5 балла из 4,5 (100%)"),
                            QStringLiteral("Время не контролировалось")}));
 
     // Clicking outside the results window closes it.
@@ -511,7 +523,7 @@ TEST_F(TesterWindowsTest, BreakingOffAsksFirst)
     EXPECT_EQ(lines.value(3), QStringLiteral("ЗАКРЫТ"));
     EXPECT_EQ(lines.value(6), QStringLiteral("1"));
     EXPECT_EQ(m_program->resultsWindow()->summaryLines().value(0),
-              QStringLiteral("Получены ответы на 1 вопросов из 3 (33%)"));
+              QStringLiteral("Получены ответы на 1 вопрос из 3 (33%)"));
 }
 
 TEST_F(TesterWindowsTest, ATimedTestTickedToItsEnd)
@@ -679,7 +691,7 @@ TEST_F(TesterWindowsTest, TheIntroductionAndAnUnreadableTest)
     const QString path = addTest(QStringLiteral("A.TST"), spec);
     startTestTitled(spec.title);
     InfoWindow* info = m_program->infoWindow();
-    ASSERT_TRUE(info->isVisible());
+    ASSERT_TRUE(comesUp(info));
     EXPECT_EQ(info->caption(), QStringLiteral("ВВЕДЕНИЕ"));
     EXPECT_EQ(info->lines(), QStringList{QStringLiteral("Добро пожаловать")});
     EXPECT_FALSE(find<QWidget>(testWindow(), "Panel5")->isVisible()); // no indicator
@@ -912,9 +924,12 @@ TEST_F(InterruptedAttemptTest, YesGoesOnInTheSameFileWithTheClockRunOn)
     startAgain(5 * 60, MessageAnswer::Yes);
     ASSERT_EQ(fakePlatform().messages.size(), 1);
     const RecordedMessage& offer = fakePlatform().messages[0];
-    EXPECT_EQ(offer.text, QStringLiteral("Продолжить прерванную попытку?"));
+    // The question says what is at stake; Escape answers "Отмена".
+    EXPECT_TRUE(offer.text.startsWith(QStringLiteral("Продолжить прерванную попытку?\n")));
+    EXPECT_TRUE(offer.text.contains(QStringLiteral("даны ответы на 1 вопрос из 3")));
+    EXPECT_TRUE(offer.text.contains(QStringLiteral("осталось времени 0:04:35")));
     EXPECT_EQ(offer.title, QStringLiteral("Examora: Прерванная попытка"));
-    EXPECT_EQ(offer.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(offer.buttons, MessageButtons::YesNoCancel);
     EXPECT_EQ(offer.icon, MessageIcon::Question);
 
     // The last attempt allowed is the interrupted one, and it goes on.
@@ -936,13 +951,19 @@ TEST_F(InterruptedAttemptTest, YesGoesOnInTheSameFileWithTheClockRunOn)
 
 TEST_F(InterruptedAttemptTest, TimeThatRanOutMeanwhileClosesItAtOnce)
 {
-    startAgain(20 * 60, MessageAnswer::Yes);
+    startAgain(20 * 60, MessageAnswer::Cancel);
     ASSERT_EQ(fakePlatform().messages.size(), 2);
+    // It says so before it closes, and nothing is asked.
+    const RecordedMessage& told = fakePlatform().messages[0];
+    EXPECT_EQ(told.buttons, MessageButtons::Ok);
+    EXPECT_EQ(told.icon, MessageIcon::Information);
+    EXPECT_TRUE(told.text.contains(QStringLiteral("вышло, пока программа не работала")));
+    EXPECT_TRUE(told.text.contains(QStringLiteral("даны ответы на 1 вопрос из 3")));
     EXPECT_EQ(fakePlatform().messages[1].text,
               QStringLiteral("Ваше время вышло. Вы завершили свою работу с этим тестом."));
     EXPECT_FALSE(testWindow()->isVisible());
     EXPECT_FALSE(testWindow()->timerRunning());
-    EXPECT_TRUE(m_program->resultsWindow()->isVisible());
+    EXPECT_TRUE(comesUp(m_program->resultsWindow()));
     EXPECT_EQ(m_program->resultsWindow()->summaryLines().value(2),
               QStringLiteral("Затрачено времени: 0:10:00 из 0:10:00 (100%)"));
     const QStringList lines = resultLines(m_resultPath);
@@ -953,14 +974,57 @@ TEST_F(InterruptedAttemptTest, TimeThatRanOutMeanwhileClosesItAtOnce)
     EXPECT_EQ(catalogue()->rows().value(0).attemptsLeft, 0);
 }
 
-TEST_F(InterruptedAttemptTest, NoStartsANewAttemptAsBefore)
+TEST_F(InterruptedAttemptTest, NoClosesItAsBrokenOffAndIsNotOfferedAgain)
 {
     startAgain(5 * 60, MessageAnswer::No);
     ASSERT_EQ(fakePlatform().messages.size(), 2);
+    // It was the only attempt allowed: it stays counted, no new one starts.
     EXPECT_EQ(fakePlatform().messages[1].text,
               QStringLiteral("Исчерпан Ваш лимит попыток сдачи этого теста!"));
     EXPECT_FALSE(testWindow()->isVisible());
+    const QStringList lines = resultLines(m_resultPath);
+    EXPECT_EQ(lines.value(3), QStringLiteral("ЗАКРЫТ"));
+    EXPECT_EQ(lines.value(6), QStringLiteral("1")); // its answer kept
+    EXPECT_EQ(lines.value(8), QStringLiteral("1"));
+    EXPECT_EQ(QDir(m_install.file(QStringLiteral("RESULT"))).entryList(QDir::Files).size(), 1);
+
+    // The next start asks nothing: the attempt is over.
+    fakePlatform().reset();
+    chooseRowTitled(m_spec.title);
+    ASSERT_EQ(fakePlatform().messages.size(), 1);
+    EXPECT_EQ(fakePlatform().messages[0].text,
+              QStringLiteral("Исчерпан Ваш лимит попыток сдачи этого теста!"));
+}
+
+TEST_F(InterruptedAttemptTest, NoWithAnAttemptLeftClosesItAndStartsANewOne)
+{
+    m_spec.access[4] = QStringLiteral("->может сдавать 2 раз(а)");
+    addTest(QStringLiteral("A.TST"), m_spec);
+    startAgain(5 * 60, MessageAnswer::No);
+    ASSERT_EQ(fakePlatform().messages.size(), 1);
+    EXPECT_EQ(resultLines(m_resultPath).value(3), QStringLiteral("ЗАКРЫТ"));
+    ASSERT_TRUE(testWindow()->isVisible());
+    EXPECT_EQ(testWindow()->resultFilePath(),
+              m_install.file(QStringLiteral("RESULT/10000003.001")));
+    EXPECT_EQ(questionText(), QStringLiteral("Первый вопрос"));
+}
+
+TEST_F(InterruptedAttemptTest, CancelOrEscapeLeavesEverythingAsItWas)
+{
+    startAgain(5 * 60, MessageAnswer::Cancel);
+    ASSERT_EQ(fakePlatform().messages.size(), 1);
+    EXPECT_FALSE(testWindow()->isVisible());
+    EXPECT_TRUE(catalogue()->isVisible());
     EXPECT_EQ(resultLines(m_resultPath).value(3), QStringLiteral("ОТКРЫТ"));
+    EXPECT_EQ(QDir(m_install.file(QStringLiteral("RESULT"))).entryList(QDir::Files).size(), 1);
+
+    // Asked again at the next start, and Yes still goes on.
+    fakePlatform().answers.enqueue(MessageAnswer::Yes);
+    chooseRowTitled(m_spec.title);
+    ASSERT_EQ(fakePlatform().messages.size(), 2);
+    EXPECT_EQ(fakePlatform().messages[1].buttons, MessageButtons::YesNoCancel);
+    ASSERT_TRUE(testWindow()->isVisible());
+    EXPECT_EQ(testWindow()->resultFilePath(), m_resultPath);
 }
 
 TEST_F(InterruptedAttemptTest, ARecentWriteIsNotOffered)

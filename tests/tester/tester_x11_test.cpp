@@ -7,6 +7,8 @@
 #include "test_texts.h"
 
 #include "tester/ui/catalogue_window.h"
+#include "tester/ui/info_window.h"
+#include "tester/ui/results_window.h"
 #include "tester/ui/test_window.h"
 #include "tester/ui/tester_program.h"
 
@@ -17,6 +19,7 @@
 #include "tests/support/temp_folder.h"
 #include "tests/support/window_input.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QTableWidget>
@@ -117,6 +120,62 @@ TEST_F(TesterUnderWindowManagerTest, TheCatalogueIsWithinReachOnlyWhileItListsTh
     doubleClick(grid->viewport(), cell.center());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_program->testWindow()));
     EXPECT_FALSE(comesWithinReach(catalogue)) << "during an attempt";
+}
+
+// A popup that closes on focus loss is on the screen and has the focus for as
+// long as the user reads it: no window activated before it takes the focus
+// (and so closes it) afterwards.
+bool staysReadable(const QWidget* popup)
+{
+    // Long enough for any late activation of another window to arrive.
+    const bool cameUp = QTest::qWaitFor([popup] { return popup->isActiveWindow(); }, 3000);
+    QTest::qWait(2000);
+    return cameUp && onScreen(popup) && popup->isActiveWindow();
+}
+
+TEST_F(TesterUnderWindowManagerTest, TheIntroductionAndTheResultsStayUntilTheStudentClosesThem)
+{
+    examora::testing::VariantSpec question{QStringLiteral("1")};
+    question.answers = {{QStringLiteral("Да"), QStringLiteral("1"), QString()}};
+    examora::testing::TestSpec spec;
+    spec.variants = {question};
+    spec.look = {QStringLiteral("+>ВВЕДЕНИЕ:"), QStringLiteral("->Прочитайте внимательно")};
+    spec.messages = {QStringLiteral("+")}; // the results table at the end
+    m_install.writeEncoded(QStringLiteral("TESTS/A.TST"), examora::testing::testText(spec));
+
+    CatalogueWindow* catalogue = m_program->catalogue();
+    TestWindow* test = m_program->testWindow();
+    InfoWindow* introduction = m_program->infoWindow();
+    ResultsWindow* results = m_program->resultsWindow();
+    m_program->start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_program->login()));
+    logIn();
+    ASSERT_TRUE(comesOnScreen(catalogue));
+    QTableWidget* grid = catalogue->grid();
+    grid->setCurrentCell(0, 1);
+    doubleClick(grid->viewport(), grid->visualRect(grid->model()->index(0, 1)).center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(test));
+
+    EXPECT_TRUE(staysReadable(introduction)) << "the introduction";
+    EXPECT_EQ(introduction->caption(), QStringLiteral("ВВЕДЕНИЕ"));
+    QTest::keyClick(introduction, Qt::Key_Escape);
+    EXPECT_FALSE(introduction->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([test] { return test->isActiveWindow(); }, 3000));
+
+    // The only answer ends the attempt: the catalogue comes back, the results above it.
+    auto* answers = test->findChild<QTableWidget*>(QStringLiteral("StringGrid4"));
+    ASSERT_NE(answers, nullptr);
+    answers->setFocus();
+    answers->setCurrentCell(0, 1);
+    QTest::keyClick(answers, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([test] { return !test->isVisible(); }, 3000));
+    EXPECT_TRUE(staysReadable(results)) << "the results table";
+    EXPECT_TRUE(comesOnScreen(catalogue));
+
+    // It closes when the student clicks outside it.
+    QTest::mouseClick(catalogue, Qt::LeftButton, {}, QPoint(20, 20));
+    catalogue->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([results] { return !results->isVisible(); }, 3000));
 }
 
 } // namespace
