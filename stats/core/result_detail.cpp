@@ -59,11 +59,12 @@ std::optional<ResultDetail> buildResultDetail(const ResultRecord& record, QStrin
     if (!line[kLineGroup].isEmpty())
         detail.nameText += QStringLiteral(" (") + line[kLineGroup] + u')';
 
-    detail.answeredLine = kAnsweredPrefix + line[kLineAnswered] + kAnsweredOf +
+    detail.answeredLine = kAnsweredPrefix + line[kLineAnswered] + answeredOf(line[kLineAnswered]) +
                           line[kLineQuestions] +
                           percentOf(line[kLineAnswered], line[kLineQuestions],
                                     [](const QString& text) { return parseStrictInt(text); });
-    detail.pointsLine = kPointsPrefix + line[kLinePoints] + kPointsOf + line[kLineMaxPoints] +
+    detail.pointsLine = kPointsPrefix + line[kLinePoints] + pointsOf(line[kLinePoints]) +
+                        line[kLineMaxPoints] +
                         percentOf(line[kLinePoints], line[kLineMaxPoints],
                                   [](const QString& text) { return parseDecimal(text); });
     if (line[kLineTimeSpent] == kTimeNotControlled) {

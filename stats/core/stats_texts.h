@@ -99,9 +99,16 @@ inline const QString kCannotDelete = QStringLiteral("Не удалось уда�
 // A record's detail: the hint and the summary lines' pieces around the record's own values.
 inline const QString kRecordWrittenAt = QStringLiteral("Запись от ");
 inline const QString kAnsweredPrefix = QStringLiteral("Получены ответы на ");
-inline const QString kAnsweredOf = QStringLiteral(" вопросов из ");
+// The noun after the number as the record gives it ("1 вопрос", "2,5 балла"), then " из ".
+inline QString answeredOf(QStringView answered)
+{
+    return u' ' + nounFormFor(answered, kQuestionForms) + QStringLiteral(" из ");
+}
 inline const QString kPointsPrefix = QStringLiteral("Заработано ");
-inline const QString kPointsOf = QStringLiteral(" баллов из ");
+inline QString pointsOf(QStringView points)
+{
+    return u' ' + nounFormFor(points, kPointForms) + QStringLiteral(" из ");
+}
 inline const QString kTimeNotControlledLine = QStringLiteral("Время не контролировалось");
 inline const QString kTimeSpentPrefix = QStringLiteral("Затрачено времени: ");
 inline const QString kOutOf = QStringLiteral(" из ");

@@ -27,7 +27,7 @@ TEST(ResultDetail, SummaryLinesWithPercentagesRoundedHalfToEven)
 {
     const ResultDetail detail = detailOf(ResultFixture());
     EXPECT_EQ(detail.answeredLine, "Получены ответы на 7 вопросов из 10 (70%)");
-    EXPECT_EQ(detail.pointsLine, "Заработано 12,5 баллов из 20 (62%)");
+    EXPECT_EQ(detail.pointsLine, "Заработано 12,5 балла из 20 (62%)");
     EXPECT_EQ(detail.timeLine, "Затрачено времени: 0:12:00 из 0:30:00 (40%)");
     EXPECT_EQ(detail.nameText, "Сидоров Пётр (ИТ-11)");
     EXPECT_EQ(detail.testText, "Демонстрационный тест");
@@ -40,10 +40,10 @@ TEST(ResultDetail, SummaryLinesWithPercentagesRoundedHalfToEven)
         const char* expected;
     };
     const Case cases[] = {
-        {"1", "8", "Получены ответы на 1 вопросов из 8 (12%)"},
-        {"3", "8", "Получены ответы на 3 вопросов из 8 (38%)"},
+        {"1", "8", "Получены ответы на 1 вопрос из 8 (12%)"},
+        {"3", "8", "Получены ответы на 3 вопроса из 8 (38%)"},
         {"0", "0", "Получены ответы на 0 вопросов из 0"},
-        {"1,5", "3", "Получены ответы на 1,5 вопросов из 3"},
+        {"1,5", "3", "Получены ответы на 1,5 вопроса из 3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
@@ -63,7 +63,7 @@ TEST(ResultDetail, LinesThatDoNotConvertLoseOnlyTheirPercentage)
     fixture.group = "";
     const ResultDetail detail = detailOf(fixture);
     EXPECT_EQ(detail.answeredLine, "Получены ответы на 7 вопросов из 10 (70%)");
-    EXPECT_EQ(detail.pointsLine, "Заработано 12.5 баллов из 20");
+    EXPECT_EQ(detail.pointsLine, "Заработано 12.5 балла из 20");
     EXPECT_EQ(detail.timeLine, "Время не контролировалось");
     EXPECT_EQ(detail.nameText, "Сидоров Пётр");
 

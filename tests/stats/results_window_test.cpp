@@ -266,7 +266,7 @@ TEST_F(ResultsWindowTest, DetailShowsSummaryLinesAndQuestionGrid)
     logIn(kRoleTeacher);
 
     EXPECT_EQ(label("Label6"), "Получены ответы на 7 вопросов из 10 (70%)");
-    EXPECT_EQ(label("Label7"), "Заработано 12,5 баллов из 20 (62%)");
+    EXPECT_EQ(label("Label7"), "Заработано 12,5 балла из 20 (62%)");
     EXPECT_EQ(label("Label8"), "Затрачено времени: 0:12:00 из 0:30:00 (40%)");
     for (const char* name : {"Label11", "Label14"})
         EXPECT_EQ(label(name), "Сидоров Пётр (ИТ-11)");

@@ -51,7 +51,7 @@ TEST(TesterResultFiles, AreListedAndShownAsWritten)
 
     const stats::ResultDetailRead detail = stats::readResultDetail(running);
     ASSERT_TRUE(detail.ok) << detail.error.toStdString();
-    EXPECT_EQ(detail.detail.pointsLine, "Заработано 2,5 баллов из 4 (62%)");
+    EXPECT_EQ(detail.detail.pointsLine, "Заработано 2,5 балла из 4 (62%)");
     EXPECT_EQ(detail.detail.timeLine, "Затрачено времени: 0:05:00 из 0:30:00 (17%)");
     ASSERT_EQ(detail.detail.questions.size(), 2);
     EXPECT_EQ(detail.detail.questions[0].question, "Сколько будет 2+2?");
