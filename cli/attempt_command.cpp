@@ -5,6 +5,7 @@
 #include "broker_attempt.h"
 #include "cli_io.h"
 #include "commands.h"
+#include "outcome_printing.h"
 #include "tester_login.h"
 
 #include "tester/core/accommodated_run.h"
@@ -53,11 +54,6 @@ std::optional<CatalogueRow> catalogueRowOf(const CatalogueBuild& build, const QS
     return std::nullopt;
 }
 
-void printNotice(const Notice& notice)
-{
-    writeOutLine(notice.title.trimmed() + QStringLiteral(": ") + notice.text);
-}
-
 class AttemptRunner
 {
 public:
@@ -73,15 +69,7 @@ public:
             m_keeper.record(event, m_attempt, QDateTime::currentDateTime());
         if (m_keeper.unsaved())
             m_writeFailed = true;
-        if (outcome.reaction)
-            printNotice(*outcome.reaction);
-        if (outcome.warning)
-            printNotice(*outcome.warning);
-        if (outcome.question && outcome.question->error)
-            writeErrLine(outcome.question->error->caption + u' ' +
-                         outcome.question->error->lines.join(u' '));
-        if (outcome.finalMessage)
-            printNotice(*outcome.finalMessage);
+        printOutcome(outcome);
     }
 
     // Answers the question on screen with `rows` (1-based); false when one

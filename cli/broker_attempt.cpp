@@ -2,6 +2,7 @@
 
 #include "cli_io.h"
 #include "commands.h"
+#include "outcome_printing.h"
 
 #include "tester/core/broker_client.h"
 
@@ -15,29 +16,10 @@ namespace {
 
 using namespace examora::tester;
 
-void printNotice(const Notice& notice)
-{
-    writeOutLine(notice.title.trimmed() + QStringLiteral(": ") + notice.text);
-}
-
 void printRefusal(const BrokerAnswer& answer)
 {
     writeErrLine(answer.notice && !answer.notice->text.isEmpty() ? answer.notice->text
                                                                  : answer.reason);
-}
-
-// Prints what the test window would show of an outcome.
-void printOutcome(const AttemptOutcome& outcome)
-{
-    if (outcome.reaction)
-        printNotice(*outcome.reaction);
-    if (outcome.warning)
-        printNotice(*outcome.warning);
-    if (outcome.question && outcome.question->error)
-        writeErrLine(outcome.question->error->caption + u' ' +
-                     outcome.question->error->lines.join(u' '));
-    if (outcome.finalMessage)
-        printNotice(*outcome.finalMessage);
 }
 
 // A trace of every request and reply, when EXAMORA_BROKER_TRACE names a file.
