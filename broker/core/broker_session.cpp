@@ -255,7 +255,8 @@ QJsonObject BrokerSession::findOpen(const BrokerRequest& request)
                        search.offer->stored.state.userName == storedResultText(m_session->userName);
     object.insert("offer", offer);
     if (offer)
-        object.insert("question", protocol::toJson(resumeQuestion()));
+        object.insert("question", protocol::toJson(resumeQuestion(
+                                      resumeStakes(search.offer->stored, m_clock()))));
     if (search.busy)
         object.insert("busy", protocol::toJson(*search.busy));
     return object;

@@ -6,9 +6,9 @@
 #include "tests/support/temp_folder.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
-#include <QFontMetrics>
 #include <QPalette>
 #include <QTest>
 #include <QTimer>

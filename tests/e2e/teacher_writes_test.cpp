@@ -7,6 +7,7 @@
 
 #include "tests/e2e/teacher_writes_test.h"
 
+#include "editor/core/editor_texts.h"
 #include "editor/ui/editor_program.h"
 #include "editor/ui/main_window.h"
 
@@ -256,7 +257,12 @@ QString teacherWritesTest(const TempFolder& install, const QString& password,
     EXPECT_EQ(fakePlatform().fileRequests.size(), 2); // the picture, then the save dialog
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Examora [") + chosen + u']');
     EXPECT_EQ(window->unsavedMark(), editor::Mark::Off);
-    EXPECT_TRUE(fakePlatform().messages.isEmpty()) << fakePlatform().messages[0].text.toStdString();
+    // "Запретить всем" took the author's own right too: the save asks first (Да).
+    EXPECT_EQ(fakePlatform().messages.size(), 1);
+    if (!fakePlatform().messages.isEmpty()) {
+        EXPECT_EQ(fakePlatform().messages[0].text, editor::kLockOutQuestion);
+        EXPECT_EQ(fakePlatform().messages[0].title, editor::kLockOutTitle);
+    }
     const QString saved = chosen + QStringLiteral(".tst");
     return QFile::exists(saved) ? saved : QString();
 }

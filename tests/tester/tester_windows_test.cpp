@@ -623,7 +623,7 @@ TEST_F(TesterWindowsTest, ExtraTimeIsShownBesideTheClockAndInTheIntroduction)
     EXPECT_EQ(note->text(), QStringLiteral("продлено: 60 мин вместо 40"));
     EXPECT_FALSE(note->geometry().intersects(find<QWidget>(testWindow(), "Panel6")->geometry()));
     InfoWindow* info = m_program->infoWindow();
-    ASSERT_TRUE(info->isVisible());
+    ASSERT_TRUE(comesUp(info));
     EXPECT_EQ(info->caption(), QStringLiteral("ВВЕДЕНИЕ"));
     EXPECT_EQ(info->lines(), QStringList{QStringLiteral("продлено: 60 мин вместо 40")});
 
@@ -1098,7 +1098,7 @@ TEST_F(TesterWindowsTest, TextFromTheTestAndTheKeyFileIsShownAsPlainText)
     answers()->setCurrentCell(0, 1);
     QTest::keyClick(answers(), Qt::Key_Return);
     ResultsWindow* results = m_program->resultsWindow();
-    ASSERT_TRUE(results->isVisible());
+    ASSERT_TRUE(comesUp(results));
     for (const char* name : {"Label2", "Label3", "Label4", "Label5"})
         EXPECT_EQ(find<QLabel>(results, name)->textFormat(), Qt::PlainText) << name;
     EXPECT_EQ(find<QLabel>(results, "Label2")->text(), title);
