@@ -14,6 +14,7 @@
 #include "stats/ui/results_window.h"
 #include "tester/ui/catalogue_window.h"
 #include "tester/ui/info_window.h"
+#include "tester/ui/results_window.h"
 #include "tester/ui/test_window.h"
 #include "tester/ui/tester_program.h"
 #ifdef EXAMORA_TOUR_EDITOR
@@ -26,6 +27,7 @@
 #include "common/ui/login_dialog.h"
 #include "common/ui/options_dialog.h"
 #include "common/ui/platform_services.h"
+#include "common/ui/question_screen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -125,7 +127,8 @@ bool fail(const QString& why)
     return false;
 }
 
-// Student 3333 takes the demo test: the catalogue, then its first question.
+// Student 3333 takes the demo test: the catalogue, the introduction, the first
+// question, and the results table at the end.
 // The attempt's result file is removed afterwards, so that the installation
 // keeps its demo results for the statistics program.
 bool tourTesterWindows(const QString& out, QString* resultFile)
@@ -148,17 +151,45 @@ bool tourTesterWindows(const QString& out, QString* resultFile)
         return false;
 
     catalogue->StringGrid1DblClick();
-    settle();
-    *resultFile = program.testWindow()->resultFilePath();
-    if (!program.testWindow()->isVisible())
+    settle(2000);
+    tester::TestWindow* window = program.testWindow();
+    *resultFile = window->resultFilePath();
+    if (!window->isVisible())
         return fail(QStringLiteral("the test window did not open"));
-    // The introduction pops up over the first question; the picture shows the question.
+    // The introduction pops up over the first question, as the student sees it.
+    if (!program.infoWindow()->isVisible())
+        return fail(QStringLiteral("the introduction did not show"));
+    if (!save(grabScreen(), out + QStringLiteral("/tester-introduction.png")))
+        return false;
     program.infoWindow()->hide();
-    program.testWindow()->raise();
-    program.testWindow()->activateWindow();
+    window->raise();
+    window->activateWindow();
     settle(800);
-    const bool saved = save(grabScreen(), out + QStringLiteral("/tester.png"));
-    program.testWindow()->hide();
+    if (!save(grabScreen(), out + QStringLiteral("/tester.png")))
+        return false;
+    // The same question in the large size, 300 % (eight steps of 25 %), then back.
+    window->changeScale(8);
+    settle(800);
+    if (!save(grabScreen(), out + QStringLiteral("/tester-300.png")))
+        return false;
+    window->changeScale(-8);
+    settle(300);
+
+    // Every question answered with its first answer: the results table over the catalogue.
+    for (int answers = 0; window->isVisible() && answers < 20; ++answers) {
+        if (window->attempt()->currentView().multipleChoice) {
+            Q_EMIT window->screen()->answerToggled(0);
+            Q_EMIT window->screen()->confirmClicked();
+        } else {
+            Q_EMIT window->screen()->answerActivated(0);
+        }
+        settle(100);
+    }
+    settle(2000);
+    if (!program.resultsWindow()->isVisible())
+        return fail(QStringLiteral("the results table did not show"));
+    const bool saved = save(grabScreen(), out + QStringLiteral("/tester-results.png"));
+    program.resultsWindow()->hide();
     return saved;
 }
 
