@@ -388,6 +388,18 @@ std::optional<QJsonObject> BrokerSession::needRunningAttempt(std::optional<QJson
     return std::nullopt;
 }
 
+std::optional<QJsonObject> BrokerSession::replyUnlessRunning()
+{
+    std::optional<QJsonObject> finished;
+    if (std::optional<QJsonObject> refused = needRunningAttempt(&finished))
+        return refused;
+    if (!finished)
+        return std::nullopt;
+    QJsonObject object = ok();
+    object.insert("outcome", *finished);
+    return object;
+}
+
 QJsonObject BrokerSession::sent(AttemptOutcome outcome, const QString& points, bool saved)
 {
     QByteArray pictureBytes;
@@ -423,14 +435,9 @@ QJsonObject BrokerSession::sent(AttemptOutcome outcome, const QString& points, b
 
 QJsonObject BrokerSession::show(const BrokerRequest& request)
 {
-    std::optional<QJsonObject> finished;
-    if (std::optional<QJsonObject> refused = needRunningAttempt(&finished))
-        return *refused;
+    if (std::optional<QJsonObject> reply = replyUnlessRunning())
+        return *reply;
     QJsonObject object = ok();
-    if (finished) {
-        object.insert("outcome", *finished);
-        return object;
-    }
     const int tab = int(m_attempt->tabCaptions().indexOf(TestRun::tabCaption(request.position)));
     if (request.position >= m_attempt->run().positions.size())
         return refusal(protocol::error::kPosition, kReasonNoPosition.arg(request.position + 1));
@@ -442,14 +449,9 @@ QJsonObject BrokerSession::show(const BrokerRequest& request)
 
 QJsonObject BrokerSession::mark(const BrokerRequest& request)
 {
-    std::optional<QJsonObject> finished;
-    if (std::optional<QJsonObject> refused = needRunningAttempt(&finished))
-        return *refused;
+    if (std::optional<QJsonObject> reply = replyUnlessRunning())
+        return *reply;
     QJsonObject object = ok();
-    if (finished) {
-        object.insert("outcome", *finished);
-        return object;
-    }
     if (!m_attempt->questionShown() || request.row >= m_attempt->marks().size())
         return refusal(protocol::error::kRows, kReasonNoRow.arg(request.row + 1));
     object.insert("outcome",
@@ -505,14 +507,9 @@ QJsonObject BrokerSession::answer(const BrokerRequest& request)
 
 QJsonObject BrokerSession::time()
 {
-    std::optional<QJsonObject> finished;
-    if (std::optional<QJsonObject> refused = needRunningAttempt(&finished))
-        return *refused;
+    if (std::optional<QJsonObject> reply = replyUnlessRunning())
+        return *reply;
     QJsonObject object = ok();
-    if (finished) {
-        object.insert("outcome", *finished);
-        return object;
-    }
     object.insert("remainingSeconds", m_attempt->remainingSeconds());
     object.insert("timeText", m_attempt->timeText());
     object.insert("timeWarning", m_attempt->timeWarning());
@@ -521,14 +518,9 @@ QJsonObject BrokerSession::time()
 
 QJsonObject BrokerSession::breakOff()
 {
-    std::optional<QJsonObject> finished;
-    if (std::optional<QJsonObject> refused = needRunningAttempt(&finished))
-        return *refused;
+    if (std::optional<QJsonObject> reply = replyUnlessRunning())
+        return *reply;
     QJsonObject object = ok();
-    if (finished) {
-        object.insert("outcome", *finished);
-        return object;
-    }
     const AttemptOutcome outcome = m_attempt->breakOff();
     object.insert("outcome", sent(outcome, QString(), keep(outcome)));
     return object;

@@ -77,6 +77,9 @@ private:
     // A refusal when no attempt runs; otherwise the clock is brought up to now
     // first, and `finished` is the outcome of a time-up it met.
     std::optional<QJsonObject> needRunningAttempt(std::optional<QJsonObject>* finished);
+    // The reply when no running attempt takes the request: the refusal, or the
+    // outcome of the time-up the clock met; nothing while the attempt runs.
+    std::optional<QJsonObject> replyUnlessRunning();
     std::optional<QJsonObject> syncClock();
     // Writes what the outcome asks for (or the unsaved state); true when the file holds it.
     bool keep(const tester::AttemptOutcome& outcome);
