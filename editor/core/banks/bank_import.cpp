@@ -157,7 +157,7 @@ std::optional<ImportedVariant> convertQuestion(const BankQuestion& question,
                                       kBankCutAnswer);
         row.reaction = conversion.limited(conversion.encodable(answer.feedback, answer.line),
                                           answer.line, kBankCutReaction);
-        row.score = scoreText(fractions.value(i) * mark);
+        row.score = formatRounded(fractions.value(i) * mark, kScoreDecimals);
         row.scoreIsNumber = true;
         fields.answers.append(row);
     }
@@ -236,18 +236,6 @@ std::optional<double> listedFraction(double fraction, bool nearest)
     if (distance <= kListTolerance || nearest)
         return best;
     return std::nullopt;
-}
-
-QString scoreText(double score)
-{
-    QString text = QString::number(score, 'f', 5);
-    while (text.endsWith(u'0'))
-        text.chop(1);
-    if (text.endsWith(u'.'))
-        text.chop(1);
-    if (text == u"-0")
-        text = QStringLiteral("0");
-    return text.replace(u'.', u',');
 }
 
 QString nearestEncodable(QChar c)

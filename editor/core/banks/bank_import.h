@@ -52,8 +52,8 @@ struct ImportPlan
 const QList<double>& allowedFractions();
 // The fraction on the list within its rounding, or the nearest when `nearest`; none otherwise.
 std::optional<double> listedFraction(double fraction, bool nearest);
-// A score as the test writes it: up to five decimals, the decimal comma.
-QString scoreText(double score);
+// A score as the test holds it (formatRounded): up to five decimals.
+constexpr int kScoreDecimals = 5;
 // The nearest character Windows-1251 holds: the letter without its accent, or "?".
 QString nearestEncodable(QChar c);
 
