@@ -279,12 +279,20 @@ QJsonObject BrokerSession::attemptStarted(const AttemptOutcome& first)
     return object;
 }
 
+std::optional<CatalogueRow> BrokerSession::rowForTheAttempt(const QString& test,
+                                                            QJsonObject* refused) const
+{
+    if (m_attemptTaken) {
+        *refused = refusal(protocol::error::kOneAttempt, kReasonOneAttempt);
+        return std::nullopt;
+    }
+    return rowFor(test, refused);
+}
+
 QJsonObject BrokerSession::start(const BrokerRequest& request)
 {
-    if (m_attemptTaken)
-        return refusal(protocol::error::kOneAttempt, kReasonOneAttempt);
     QJsonObject refused;
-    const std::optional<CatalogueRow> row = rowFor(request.test, &refused);
+    const std::optional<CatalogueRow> row = rowForTheAttempt(request.test, &refused);
     if (!row)
         return refused;
     if (const std::optional<Notice> notice = startRefusal(*row))
@@ -319,10 +327,8 @@ QJsonObject BrokerSession::start(const BrokerRequest& request)
 
 QJsonObject BrokerSession::resume(const BrokerRequest& request)
 {
-    if (m_attemptTaken)
-        return refusal(protocol::error::kOneAttempt, kReasonOneAttempt);
     QJsonObject refused;
-    const std::optional<CatalogueRow> row = rowFor(request.test, &refused);
+    const std::optional<CatalogueRow> row = rowForTheAttempt(request.test, &refused);
     if (!row)
         return refused;
     const QDateTime now = m_clock();

@@ -74,6 +74,9 @@ private:
     QList<tester::CatalogueRow> confinedCatalogue() const;
     // The catalogue row of a requested test, or the refusal.
     std::optional<tester::CatalogueRow> rowFor(const QString& test, QJsonObject* refusal) const;
+    // The same for the session's one attempt: refused once an attempt was taken.
+    std::optional<tester::CatalogueRow> rowForTheAttempt(const QString& test,
+                                                         QJsonObject* refused) const;
     // A refusal when no attempt runs; otherwise the clock is brought up to now
     // first, and `finished` is the outcome of a time-up it met.
     std::optional<QJsonObject> needRunningAttempt(std::optional<QJsonObject>* finished);
