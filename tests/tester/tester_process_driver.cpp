@@ -14,6 +14,7 @@
 #include "tester/ui/catalogue_window.h"
 #include "tester/ui/test_window.h"
 #include "tester/ui/tester_program.h"
+#include "tests/tester/driver_start.h"
 
 #include "common/core/login_session.h"
 #include "common/ui/login_dialog.h"
@@ -65,17 +66,9 @@ int main(int argc, char* argv[])
 
     TesterProgram program;
     program.setClock([&now] { return now; });
-    program.start();
-    auto* password = program.login()->findChild<QLineEdit*>(QStringLiteral("Edit1"));
-    QTest::keyClicks(password, args[1]);
-    QTest::keyClick(password, Qt::Key_Return);
-    if (program.catalogue()->rows().isEmpty())
-        return 3;
-    program.catalogue()->grid()->setCurrentCell(0, 1);
-    program.catalogue()->StringGrid1DblClick();
+    if (const int failed = logInAndStartFirstTest(program, args[1]))
+        return failed;
     TestWindow* window = program.testWindow();
-    if (!window->attempt())
-        return 4;
 
     if (action == QLatin1String("start")) {
         for (int tick = 0; tick < args.value(4).toInt(); ++tick) {
