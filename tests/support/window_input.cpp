@@ -1,7 +1,11 @@
 #include "window_input.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QTableWidget>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 namespace examora {
 
@@ -17,6 +21,22 @@ QString cellText(const QTableWidget* grid, int row, int column)
 {
     const QTableWidgetItem* item = grid->item(row, column);
     return item ? item->text() : QString();
+}
+
+void triggerAsUser(QAction* action)
+{
+    ASSERT_NE(action, nullptr);
+    ASSERT_TRUE(action->isEnabled()) << "disabled: " << action->text().toStdString();
+    ASSERT_TRUE(action->isVisible()) << "hidden: " << action->text().toStdString();
+    action->trigger();
+}
+
+void clickAsUser(QAbstractButton* button)
+{
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isEnabled()) << "disabled: " << button->objectName().toStdString();
+    ASSERT_TRUE(button->isVisible()) << "not visible: " << button->objectName().toStdString();
+    button->click();
 }
 
 } // namespace examora

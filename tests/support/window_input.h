@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QString>
 
+class QAbstractButton;
+class QAction;
 class QTableWidget;
 class QWidget;
 
@@ -16,5 +18,12 @@ void doubleClick(QWidget* widget, const QPoint& pos);
 
 // The text of a grid cell, empty when the cell has no item.
 QString cellText(const QTableWidget* grid, int row, int column);
+
+// Triggers an action as a user does: it fails the test when the action is
+// disabled or hidden, since no user could reach it then.
+void triggerAsUser(QAction* action);
+// Clicks a button as a user does: it fails the test when the button is
+// disabled or not visible.
+void clickAsUser(QAbstractButton* button);
 
 } // namespace examora
