@@ -152,7 +152,8 @@ int main(int argc, char* argv[])
 
     examora::broker::BrokerSession session(
         folders, std::move(*confined), [] { return QDateTime::currentDateTime(); },
-        QRandomGenerator::global());
+        QRandomGenerator::global(),
+        examora::broker::loginCountFile(folder + u'/' + kSystemFolderName, ::getuid()));
     LineReader reader;
     QByteArray line;
     while (reader.next(&line)) {

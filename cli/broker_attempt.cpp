@@ -37,16 +37,10 @@ void traceTo(BrokerClient& client)
 
 } // namespace
 
-QString brokerProgram()
-{
-    const QString chosen = QProcessEnvironment::systemEnvironment().value("EXAMORA_BROKER");
-    return chosen.isEmpty() ? kBrokerProgram : chosen;
-}
-
 std::optional<QString> protectedInstallation()
 {
     const InstallationLocation location = locateInstallationFolder();
-    if (!location.holdsSystem || !needsBroker(location.folder, brokerProgram()))
+    if (!location.holdsSystem || !needsBroker(location.folder, brokerProgramInUse()))
         return std::nullopt;
     return location.folder;
 }
@@ -55,8 +49,7 @@ int runAttemptThroughBroker(const QString& installation, const QString& password
                             const QString& testPath, const QList<QList<int>>& answers,
                             const QString& answersText)
 {
-    BrokerClient client(brokerProgram(),
-                        installation == kPackageInstallationFolder ? QString() : installation);
+    BrokerClient client(brokerProgramInUse(), brokerInstallationArgument(installation));
     traceTo(client);
     QString error;
     if (!client.open(&error)) {

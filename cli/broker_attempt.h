@@ -9,9 +9,6 @@
 
 namespace examora::cli {
 
-// The broker to start: EXAMORA_BROKER when set (tests), else the package's.
-QString brokerProgram();
-
 // The protected installation this user must reach through the broker; nothing
 // when he reads the installation directly.
 std::optional<QString> protectedInstallation();

@@ -7,6 +7,7 @@
 #include "bench_installation.h"
 
 #include "tester/core/attempt.h"
+#include "tester/core/direct_backend.h"
 #include "tester/core/result_file_keeper.h"
 #include "tester/core/test_run.h"
 #include "tester/ui/catalogue_window.h"
@@ -21,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTableWidget>
 #include <QTest>
@@ -30,6 +32,11 @@ using namespace examora::tester;
 using namespace examora::tester::bench;
 
 namespace {
+
+bool pictureFileExists(const QString& path)
+{
+    return QFileInfo(path).isFile();
+}
 
 constexpr int kPositions = 1000;
 constexpr int kMostPaints = 311;
@@ -122,7 +129,8 @@ void BM_AttemptOf1000AnswersThroughTheWindow(benchmark::State& state)
     BigTest test;
     InfoWindow info;
     ResultsWindow results;
-    TestWindow window(&info, &results);
+    DirectBackend backend(pictureFileExists);
+    TestWindow window(&backend, &info, &results);
     qint64 windowNs = 0;
     qint64 floorNs = 0;
     int answered = 0;
@@ -163,7 +171,8 @@ void BM_CatalogueProgressPaints(benchmark::State& state)
     setInstallationFolders(
         DataFolders{inst.dir.path() + u'/', inst.dir.path() + u'/', inst.tests, inst.results});
     loginSession() = student();
-    CatalogueWindow window;
+    DirectBackend backend(pictureFileExists);
+    CatalogueWindow window(&backend);
     PaintCounter counter;
     window.findChild<QWidget*>(QStringLiteral("ProgressFrame"))->installEventFilter(&counter);
     int most = 0;

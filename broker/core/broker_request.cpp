@@ -32,6 +32,7 @@ const RequestShape kShapes[] = {
     {protocol::kFindOpen, Kind::FindOpen, {"test"}},
     {protocol::kStart, Kind::Start, {"test"}},
     {protocol::kResume, Kind::Resume, {"test"}},
+    {protocol::kDecline, Kind::Decline, {"test"}},
     {protocol::kShow, Kind::Show, {"position"}},
     {protocol::kMark, Kind::Mark, {"row"}},
     {protocol::kAnswer, Kind::Answer, {"position", "rows"}},
@@ -123,7 +124,8 @@ RequestParse parseBrokerRequest(const QByteArray& line)
     }
     case Kind::FindOpen:
     case Kind::Start:
-    case Kind::Resume: {
+    case Kind::Resume:
+    case Kind::Decline: {
         const auto test = boundedString(object.value("test"), kMaxPathLength);
         if (!test || test->isEmpty())
             return badField("test");

@@ -27,6 +27,7 @@ struct BrokerRequest
         FindOpen,
         Start,
         Resume,
+        Decline,
         Show,
         Mark,
         Answer,
@@ -39,7 +40,7 @@ struct BrokerRequest
     int version = 0;          // hello
     QString password;         // login
     bool fromKeyDisk = false; // login: the key disk's password
-    QString test;             // find-open, start, resume: the test file's path
+    QString test;             // find-open, start, resume, decline: the test file's path
     int position = 0;         // show, answer: 0-based
     int row = 0;              // mark: 0-based
     QList<int> rows;          // answer: 0-based, distinct

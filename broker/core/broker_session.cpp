@@ -53,6 +53,8 @@ const char* replyName(Kind kind)
         return protocol::kStart;
     case Kind::Resume:
         return protocol::kResume;
+    case Kind::Decline:
+        return protocol::kDecline;
     case Kind::Show:
         return protocol::kShow;
     case Kind::Mark:
@@ -76,20 +78,12 @@ QByteArray lineOf(const QJsonObject& object)
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
 
-int loginDelayMs(int failures)
-{
-    int delay = kFirstLoginDelayMs;
-    for (int n = 1; n < failures && delay < kLongestLoginDelayMs; ++n)
-        delay *= 2;
-    return qMin(delay, kLongestLoginDelayMs);
-}
-
 } // namespace
 
 BrokerSession::BrokerSession(DataFolders folders, ConfinedFolders confined, BrokerClock clock,
-                             QRandomGenerator* random)
-    : m_folders(std::move(folders)), m_confined(std::move(confined)), m_clock(std::move(clock)),
-      m_random(random)
+                             QRandomGenerator* random, QString loginCountFile)
+    : m_folders(std::move(folders)), m_confined(std::move(confined)), m_clock(clock),
+      m_random(random), m_logins(std::move(loginCountFile), std::move(clock))
 {
 }
 
@@ -132,6 +126,8 @@ QJsonObject BrokerSession::dispatch(const BrokerRequest& request, int* delayMs, 
         return start(request);
     case Kind::Resume:
         return resume(request);
+    case Kind::Decline:
+        return decline(request);
     case Kind::Show:
         return show(request);
     case Kind::Mark:
@@ -174,7 +170,8 @@ QJsonObject BrokerSession::login(const BrokerRequest& request, int* delayMs)
 {
     if (m_attempt && m_attempt->running())
         return refusal(protocol::error::kOrder, kReasonLoginDuringAttempt);
-    if (m_failedLogins >= kMaxFailedLogins)
+    LoginThrottle::Turn turn = m_logins.begin();
+    if (turn.refused())
         return refusal(protocol::error::kLoginLimit, kReasonLoginLimit);
     // The key disk's password is read by the client (the disk is the
     // student's) and checked here like a typed one.
@@ -188,11 +185,11 @@ QJsonObject BrokerSession::login(const BrokerRequest& request, int* delayMs)
         failure = Notice{kReasonNotAdmitted.arg(session.role), QString(), NoticeIcon::Error};
     }
     if (failure) {
-        ++m_failedLogins;
-        *delayMs = loginDelayMs(m_failedLogins);
+        *delayMs = loginDelayMs(turn.failed());
         m_session.reset();
         return refusal(protocol::error::kLoginFailed, failure->text, *failure);
     }
+    turn.succeeded();
     m_session = session;
     QJsonObject object = ok();
     object.insert("user", QJsonObject{{"name", session.userName},
@@ -252,14 +249,32 @@ QJsonObject BrokerSession::findOpen(const BrokerRequest& request)
         findResumableAttempt(m_folders.resultsFolder, m_session->keyFileName, *row, m_clock());
     QJsonObject object = ok();
     const bool offer = search.offer &&
-                       search.offer->stored.state.userName == storedResultText(m_session->userName);
+                       isOwnAttempt(search.offer->resultFilePath, search.offer->stored, *m_session);
     object.insert("offer", offer);
-    if (offer)
-        object.insert("question", protocol::toJson(resumeQuestion(
-                                      resumeStakes(search.offer->stored, m_clock()))));
+    if (offer) {
+        const ResumeStakes stakes = resumeStakes(search.offer->stored, m_clock());
+        object.insert("question", protocol::toJson(resumeQuestion(stakes)));
+        object.insert("timeRanOut", stakes.timeRanOut());
+    }
     if (search.busy)
         object.insert("busy", protocol::toJson(*search.busy));
     return object;
+}
+
+std::optional<OpenAttempt> BrokerSession::ownOpenAttempt(const CatalogueRow& row,
+                                                         QJsonObject* refused) const
+{
+    const ResumeSearch search =
+        findResumableAttempt(m_folders.resultsFolder, m_session->keyFileName, row, m_clock());
+    if (search.busy)
+        *refused = refusal(protocol::error::kRefused, search.busy->text, *search.busy);
+    else if (!search.offer)
+        *refused = refusal(protocol::error::kNoAttempt, kReasonNoOpenAttempt);
+    else if (!isOwnAttempt(search.offer->resultFilePath, search.offer->stored, *m_session))
+        *refused = refusal(protocol::error::kNotOwn, kReasonNotOwn);
+    else
+        return search.offer;
+    return std::nullopt;
 }
 
 bool BrokerSession::pictureUsable(const QString& path) const
@@ -272,9 +287,17 @@ QJsonObject BrokerSession::attemptStarted(const AttemptOutcome& first)
     m_attemptTaken = true;
     m_syncedAt = m_clock();
     protocol::AttemptHeader header = protocol::attemptHeaderOf(m_attempt->run());
+    header.scalePercent =
+        readAccommodations(m_folders.personsFolder).accommodations.scaleFor(m_session->keyFileName);
     QJsonObject object = ok();
     object.insert("attempt", protocol::toJson(header));
     object.insert("resultFile", m_keeper->path());
+    const QString& texture = m_attempt->run().look.texturePath;
+    if (!texture.isEmpty()) {
+        if (const std::optional<QByteArray> bytes =
+                m_confined.read(texture, largestFileSize(FileKind::Picture)))
+            object.insert("texture", QString::fromLatin1(bytes->toBase64()));
+    }
     object.insert("outcome", sent(first, QString(), !m_keeper->unsaved()));
     return object;
 }
@@ -331,31 +354,36 @@ QJsonObject BrokerSession::resume(const BrokerRequest& request)
     const std::optional<CatalogueRow> row = rowForTheAttempt(request.test, &refused);
     if (!row)
         return refused;
-    const QDateTime now = m_clock();
-    const ResumeSearch search =
-        findResumableAttempt(m_folders.resultsFolder, m_session->keyFileName, *row, now);
-    if (search.busy)
-        return refusal(protocol::error::kRefused, search.busy->text, *search.busy);
-    if (!search.offer)
-        return refusal(protocol::error::kNoAttempt, kReasonNoOpenAttempt);
-    // Only the user's own open attempt: a file under his name that holds
-    // another user's attempt is not his to go on with.
-    const ResultFileState& stored = search.offer->stored.state;
-    if (stored.userName != storedResultText(m_session->userName) ||
-        stored.group != storedResultText(m_session->group))
-        return refusal(protocol::error::kNotOwn, kReasonNotOwn);
-    Resumption resumption = prepareResumption(
-        search.offer->resultFilePath, *row, *m_session,
-        readAccommodations(m_folders.personsFolder).accommodations, m_folders.testsFolder, now);
+    const std::optional<OpenAttempt> open = ownOpenAttempt(*row, &refused);
+    if (!open)
+        return refused;
+    Resumption resumption =
+        prepareResumption(open->resultFilePath, *row, *m_session,
+                          readAccommodations(m_folders.personsFolder).accommodations,
+                          m_folders.testsFolder, m_clock());
     if (!resumption.run)
         return refusal(protocol::error::kRefused, resumption.refusal->text, *resumption.refusal);
     m_attempt.emplace(
         std::move(*resumption.run), *m_session,
         [this](const QString& path) { return pictureUsable(path); }, resumption.point);
-    m_keeper.emplace(search.offer->resultFilePath);
+    m_keeper.emplace(open->resultFilePath);
     const AttemptOutcome first = m_attempt->resume();
     keep(first);
     return attemptStarted(first);
+}
+
+QJsonObject BrokerSession::decline(const BrokerRequest& request)
+{
+    QJsonObject refused;
+    const std::optional<CatalogueRow> row = rowFor(request.test, &refused);
+    if (!row)
+        return refused;
+    const std::optional<OpenAttempt> open = ownOpenAttempt(*row, &refused);
+    if (!open)
+        return refused;
+    if (!closeDeclinedAttempt(open->resultFilePath, *row, m_clock()))
+        return refusal(protocol::error::kNotSaved, kReasonDeclineNotSaved);
+    return ok();
 }
 
 bool BrokerSession::keep(const AttemptOutcome& outcome)

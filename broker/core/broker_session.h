@@ -14,10 +14,12 @@
 
 #include "broker/core/broker_request.h"
 #include "broker/core/confined_folders.h"
+#include "broker/core/login_throttle.h"
 
 #include "tester/core/attempt.h"
 #include "tester/core/catalogue.h"
 #include "tester/core/result_file_keeper.h"
+#include "tester/core/resumption.h"
 
 #include "common/core/installation_folders.h"
 #include "common/core/login_session.h"
@@ -35,12 +37,6 @@ namespace examora::broker {
 
 using BrokerClock = std::function<QDateTime()>;
 
-// Failed logins a session allows; the delay before the reply to the n-th
-// failure doubles from kFirstLoginDelayMs up to kLongestLoginDelayMs.
-constexpr int kMaxFailedLogins = 5;
-constexpr int kFirstLoginDelayMs = 500;
-constexpr int kLongestLoginDelayMs = 8000;
-
 struct BrokerReply
 {
     QByteArray line;   // one JSON object and its line end
@@ -51,8 +47,10 @@ struct BrokerReply
 class BrokerSession
 {
 public:
+    // `loginCountFile`: where the user's failed logins are counted across his
+    // sessions (loginCountFile()); empty: in this session only.
     BrokerSession(DataFolders folders, ConfinedFolders confined, BrokerClock clock,
-                  QRandomGenerator* random);
+                  QRandomGenerator* random, QString loginCountFile = QString());
 
     BrokerReply handle(const QByteArray& line);
 
@@ -64,6 +62,7 @@ private:
     QJsonObject findOpen(const BrokerRequest& request);
     QJsonObject start(const BrokerRequest& request);
     QJsonObject resume(const BrokerRequest& request);
+    QJsonObject decline(const BrokerRequest& request);
     QJsonObject show(const BrokerRequest& request);
     QJsonObject mark(const BrokerRequest& request);
     QJsonObject answer(const BrokerRequest& request);
@@ -77,6 +76,11 @@ private:
     // The same for the session's one attempt: refused once an attempt was taken.
     std::optional<tester::CatalogueRow> rowForTheAttempt(const QString& test,
                                                          QJsonObject* refused) const;
+    // The user's own open attempt at the row's test that may be taken up now,
+    // or the refusal: too recently written, none, or not his (a file under his
+    // key file's name that holds another user's attempt).
+    std::optional<tester::OpenAttempt> ownOpenAttempt(const tester::CatalogueRow& row,
+                                                      QJsonObject* refused) const;
     // A refusal when no attempt runs; otherwise the clock is brought up to now
     // first, and `finished` is the outcome of a time-up it met.
     std::optional<QJsonObject> needRunningAttempt(std::optional<QJsonObject>* finished);
@@ -98,7 +102,7 @@ private:
 
     bool m_greeted = false;
     std::optional<LoginSession> m_session;
-    int m_failedLogins = 0;
+    LoginThrottle m_logins;
 
     bool m_attemptTaken = false;
     std::optional<tester::Attempt> m_attempt;

@@ -15,9 +15,11 @@
 
 namespace examora {
 
-LoginDialog::LoginDialog(QWidget* parent)
+LoginDialog::LoginDialog(QWidget* parent, FolderSource folders)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_keyPad(new KeyPad(this)),
-      m_endProgram([] { QCoreApplication::exit(0); })
+      m_endProgram([] { QCoreApplication::exit(0); }), m_logIn([](const QString& password) {
+          return attemptLogin(installationFolders().personsFolder, password, loginSession());
+      })
 {
     setObjectName(QStringLiteral("TPassInP"));
     setWindowTitle(kLoginTitle);
@@ -26,11 +28,13 @@ LoginDialog::LoginDialog(QWidget* parent)
     connect(m_keyPad, &KeyPad::okRequested, this, &LoginDialog::LabelOkClick);
     connect(m_keyPad, &KeyPad::floppyRequested, this, &LoginDialog::LabelFloppyClick);
     connect(m_keyPad, &KeyPad::cancelRequested, this, &LoginDialog::LabelCancelClick);
-    FormCreate();
+    FormCreate(folders);
 }
 
-void LoginDialog::FormCreate()
+void LoginDialog::FormCreate(FolderSource folders)
 {
+    if (folders == FolderSource::Broker)
+        return;
     const FolderResolution resolution = ResolveDataFolders(currentRunFolder());
     setInstallationFolders(resolution.folders);
     if (!resolution.error.isEmpty())
@@ -63,8 +67,7 @@ void LoginDialog::setEndProgramHandler(std::function<void()> handler)
 
 void LoginDialog::LabelOkClick()
 {
-    const LoginOutcome outcome =
-        attemptLogin(installationFolders().personsFolder, m_keyPad->password(), loginSession());
+    const LoginOutcome outcome = m_logIn(m_keyPad->password());
     switch (outcome.result) {
     case LoginOutcome::Result::WrongPassword:
     case LoginOutcome::Result::NoKeyFiles:

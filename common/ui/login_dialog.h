@@ -9,6 +9,8 @@
 // dialog again with showForLogin() when he may not. "Отмена" and Escape end
 // the whole program.
 
+#include "common/core/login.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -21,9 +23,17 @@ class LoginDialog : public QDialog
 {
     Q_OBJECT
 public:
-    // Created hidden; resolves the data folders from the path files in the
-    // current directory (an unreadable path file is reported).
-    explicit LoginDialog(QWidget* parent = nullptr);
+    // Where the data folders come from: the path files in the current
+    // directory (an unreadable path file is reported), or a protected
+    // installation's broker, which alone reads them.
+    enum class FolderSource
+    {
+        PathFiles,
+        Broker
+    };
+
+    // Created hidden; resolves the data folders when they come from the path files.
+    explicit LoginDialog(QWidget* parent = nullptr, FolderSource folders = FolderSource::PathFiles);
 
     KeyPad* keyPad() const { return m_keyPad; }
     QString password() const;
@@ -36,6 +46,10 @@ public:
     // What ending the program does; by default the application's event loop
     // is left at once. Tests install a handler that only records the request.
     void setEndProgramHandler(std::function<void()> handler);
+    // How a password is checked; by default against the key files of the
+    // persons folder, into loginSession().
+    using LoginMethod = std::function<LoginOutcome(const QString& password)>;
+    void setLoginMethod(LoginMethod method) { m_logIn = std::move(method); }
 
 public Q_SLOTS:
     void LabelOkClick();     // one login attempt with the password field's text
@@ -55,10 +69,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void FormCreate();
+    void FormCreate(FolderSource folders);
 
     KeyPad* m_keyPad;
     std::function<void()> m_endProgram;
+    LoginMethod m_logIn;
 };
 
 } // namespace examora

@@ -225,9 +225,14 @@ AttemptOutcome Attempt::tick()
     return outcome;
 }
 
+Notice breakOffQuestion(const QString& title)
+{
+    return Notice{kBreakOffQuestion, title, NoticeIcon::Question, true, true};
+}
+
 Notice Attempt::breakOffQuestion() const
 {
-    return Notice{kBreakOffQuestion, m_run.title(), NoticeIcon::Question, true, true};
+    return tester::breakOffQuestion(m_run.title());
 }
 
 AttemptOutcome Attempt::breakOff()

@@ -84,6 +84,9 @@ struct AttemptOutcome
     std::optional<ResultsReport> report;
 };
 
+// The question of the exit button during an attempt at the test `title`.
+Notice breakOffQuestion(const QString& title);
+
 class Attempt
 {
 public:

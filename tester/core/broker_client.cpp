@@ -1,5 +1,7 @@
 #include "broker_client.h"
 
+#include "common/core/installation_home.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -16,6 +18,17 @@ namespace {
 constexpr int kReplyTimeoutMs = 60000;
 
 } // namespace
+
+QString brokerProgramInUse()
+{
+    const QString chosen = qEnvironmentVariable("EXAMORA_BROKER");
+    return chosen.isEmpty() ? kBrokerProgram : chosen;
+}
+
+QString brokerInstallationArgument(const QString& installationFolder)
+{
+    return installationFolder == kPackageInstallationFolder ? QString() : installationFolder;
+}
 
 bool needsBroker(const QString& installationFolder, const QString& brokerProgram)
 {
@@ -118,20 +131,27 @@ BrokerAnswer BrokerClient::request(const char* name, const QJsonObject& fields)
     return answer;
 }
 
+QString BrokerClient::keptFile(const QByteArray& bytes)
+{
+    if (!m_pictures)
+        m_pictures = std::make_unique<QTemporaryDir>();
+    QFile file(m_pictures->filePath(QStringLiteral("picture-%1").arg(++m_pictureCount)));
+    if (!m_pictures->isValid() || !file.open(QIODevice::WriteOnly) ||
+        file.write(bytes) != bytes.size())
+        return QString();
+    return file.fileName();
+}
+
 AttemptOutcome BrokerClient::received(const QJsonObject& object)
 {
     broker::ReceivedOutcome got = broker::outcomeFromJson(object);
     AttemptOutcome& outcome = got.outcome;
     if (outcome.question && outcome.question->view.picture) {
-        if (!m_pictures)
-            m_pictures = std::make_unique<QTemporaryDir>();
-        QFile file(m_pictures->filePath(QStringLiteral("picture-%1").arg(++m_pictureCount)));
-        if (m_pictures->isValid() && file.open(QIODevice::WriteOnly) &&
-            file.write(got.pictureBytes) == got.pictureBytes.size()) {
-            outcome.question->view.picture->path = file.fileName();
-        } else {
+        const QString path = keptFile(got.pictureBytes);
+        if (path.isEmpty())
             outcome.question->view.picture.reset();
-        }
+        else
+            outcome.question->view.picture->path = path;
     }
     return outcome;
 }
@@ -168,11 +188,13 @@ BrokerAnswer BrokerClient::catalogue(QList<CatalogueRow>* rows, std::optional<No
 }
 
 BrokerAnswer BrokerClient::findOpen(const QString& testPath, std::optional<Notice>* question,
-                                    std::optional<Notice>* busy)
+                                    std::optional<Notice>* busy, bool* timeRanOut)
 {
     BrokerAnswer answer = request(broker::kFindOpen, {{"test", testPath}});
     question->reset();
     busy->reset();
+    if (timeRanOut)
+        *timeRanOut = answer.object.value("timeRanOut").toBool();
     if (answer.ok) {
         if (answer.object.value("offer").toBool())
             *question = broker::noticeFromJson(answer.object.value("question").toObject());
@@ -182,12 +204,20 @@ BrokerAnswer BrokerClient::findOpen(const QString& testPath, std::optional<Notic
     return answer;
 }
 
+BrokerAnswer BrokerClient::decline(const QString& testPath)
+{
+    return request(broker::kDecline, {{"test", testPath}});
+}
+
 BrokerAnswer BrokerClient::attemptReply(const char* name, const QString& testPath,
                                         BrokerAttempt* attempt)
 {
     BrokerAnswer answer = request(name, {{"test", testPath}});
     if (answer.ok) {
         attempt->header = broker::attemptHeaderFromJson(answer.object.value("attempt").toObject());
+        if (answer.object.contains("texture"))
+            attempt->header.look.texturePath = keptFile(
+                QByteArray::fromBase64(answer.object.value("texture").toString().toLatin1()));
         attempt->first = received(answer.object.value("outcome").toObject());
         attempt->resultFile = answer.object.value("resultFile").toString();
         attempt->info.reset();

@@ -29,6 +29,13 @@ namespace examora::tester {
 // Where the package installs the broker.
 inline const QString kBrokerProgram = QStringLiteral("/usr/bin/examora-broker");
 
+// The broker this process starts: the one EXAMORA_BROKER names (a test's
+// copy), otherwise kBrokerProgram.
+QString brokerProgramInUse();
+// The installation the broker is told to serve: nothing for the package's
+// folder, which is its default.
+QString brokerInstallationArgument(const QString& installationFolder);
+
 // Whether this user must take tests through the broker: the installation's
 // folders are closed to him (he cannot read SYSTEM) and the broker exists.
 bool needsBroker(const QString& installationFolder, const QString& brokerProgram);
@@ -92,9 +99,13 @@ public:
     BrokerAnswer login(const QString& password, bool fromKeyDisk, LoginSession* session);
     BrokerAnswer catalogue(QList<CatalogueRow>* rows, std::optional<Notice>* noTests);
     // Whether an interrupted attempt at the test may be resumed (`question` to
-    // ask), or is too recent (`busy`).
+    // ask; `timeRanOut` when its time is over and it can only close), or is
+    // too recent (`busy`).
     BrokerAnswer findOpen(const QString& testPath, std::optional<Notice>* question,
-                          std::optional<Notice>* busy);
+                          std::optional<Notice>* busy, bool* timeRanOut = nullptr);
+    // Closes the user's interrupted attempt at the test that he chose not to
+    // go on with (it stays counted).
+    BrokerAnswer decline(const QString& testPath);
     BrokerAnswer start(const QString& testPath, BrokerAttempt* attempt);
     BrokerAnswer resume(const QString& testPath, BrokerAttempt* attempt);
     // The question of a position (0-based), as a tab pick shows it.
@@ -115,6 +126,9 @@ private:
     BrokerAnswer request(const char* name, const QJsonObject& fields = {});
     BrokerAnswer attemptReply(const char* name, const QString& testPath, BrokerAttempt* attempt);
     AttemptOutcome received(const QJsonObject& outcome);
+    // Keeps bytes the broker sent (a picture, the texture) in the private
+    // folder; the file's path, empty when it cannot be written.
+    QString keptFile(const QByteArray& bytes);
 
     QString m_program;
     QString m_installation;

@@ -162,8 +162,8 @@ FontSpec fontFromJson(const QJsonObject& object)
 
 QJsonObject toJson(const TitleLook& look)
 {
-    // The texture goes by name only: the test window of a protected attempt
-    // shows none (the file lies in the closed tests folder).
+    // The texture's path stays with the broker; its bytes travel beside the
+    // attempt's header when an attempt starts.
     return {{"title", look.title},
             {"titleShown", look.titleShown},
             {"titleFont", toJson(look.titleFont)},
@@ -302,6 +302,7 @@ TestRun AttemptHeader::displayRun() const
     run.showTimeIndicator = showTimeIndicator;
     run.showScoreIndicator = showScoreIndicator;
     run.maxScore = maxScore;
+    run.timeNote = timeNote;
     for (int position = 0; position < positions; ++position)
         run.positions.append(QString());
     return run;
@@ -317,6 +318,7 @@ AttemptHeader attemptHeaderOf(const TestRun& run)
     header.showTimeIndicator = run.showTimeIndicator;
     header.showScoreIndicator = run.showScoreIndicator;
     header.maxScore = run.maxScore;
+    header.timeNote = run.timeNote;
     header.positions = int(run.positions.size());
     return header;
 }
@@ -330,7 +332,9 @@ QJsonObject toJson(const AttemptHeader& header)
             {"showTimeIndicator", header.showTimeIndicator},
             {"showScoreIndicator", header.showScoreIndicator},
             {"maxScore", header.maxScore},
-            {"positions", header.positions}};
+            {"positions", header.positions},
+            {"scalePercent", header.scalePercent},
+            {"timeNote", header.timeNote}};
 }
 
 AttemptHeader attemptHeaderFromJson(const QJsonObject& object)
@@ -344,6 +348,8 @@ AttemptHeader attemptHeaderFromJson(const QJsonObject& object)
     header.showScoreIndicator = flag(object, "showScoreIndicator");
     header.maxScore = object.value("maxScore").toDouble();
     header.positions = number(object, "positions");
+    header.scalePercent = number(object, "scalePercent", 100);
+    header.timeNote = text(object, "timeNote");
     return header;
 }
 

@@ -31,8 +31,9 @@ namespace examora::tester::broker {
 constexpr int kProtocolVersion = 1;
 // The longest line either side accepts, line end included.
 constexpr qsizetype kMaxLineBytes = 64 * 1024;
-// The longest reply: a question view with its picture (base64) and room to spare.
-constexpr qsizetype kMaxReplyBytes = 24 * 1024 * 1024;
+// The longest reply: an attempt's start with the test's texture and the first
+// question's picture (both base64), and room to spare.
+constexpr qsizetype kMaxReplyBytes = 48 * 1024 * 1024;
 
 // Request names.
 inline constexpr char kHello[] = "hello";
@@ -41,6 +42,7 @@ inline constexpr char kCatalogue[] = "catalogue";
 inline constexpr char kFindOpen[] = "find-open";
 inline constexpr char kStart[] = "start";
 inline constexpr char kResume[] = "resume";
+inline constexpr char kDecline[] = "decline";
 inline constexpr char kShow[] = "show";
 inline constexpr char kMark[] = "mark";
 inline constexpr char kAnswer[] = "answer";
@@ -112,6 +114,8 @@ struct AttemptHeader
     bool showScoreIndicator = false;
     double maxScore = 0;
     int positions = 0;
+    int scalePercent = 100; // the student's large-size mode
+    QString timeNote;       // the extra time granted, said beside the time indicator
 
     // A TestRun that the test window can show (no test text, no ids).
     TestRun displayRun() const;

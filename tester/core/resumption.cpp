@@ -48,16 +48,6 @@ Notice refusal(const QString& reason, int attemptsLeft)
     return Notice{text, kResumeTitle, NoticeIcon::Error};
 }
 
-// The file was written for this user: under his key file's name and with his name.
-bool isOwnAttempt(const QString& resultFilePath, const StoredResult& stored,
-                  const LoginSession& session)
-{
-    const QString fileBase = keyFileBaseName(QFileInfo(resultFilePath).fileName());
-    const QString ownBase = keyFileBaseName(session.keyFileName);
-    return !ownBase.isEmpty() && fileBase.compare(ownBase, Qt::CaseInsensitive) == 0 &&
-           stored.state.userName == storedResultText(session.userName);
-}
-
 // Sums of the scores of every choice of marked rows (at least one), added in
 // row order as the confirmation adds them; nothing when there are too many.
 constexpr qsizetype kMostSums = 1 << 16;
@@ -196,13 +186,22 @@ Notice resumeQuestion(const ResumeStakes& stakes)
     return question;
 }
 
-ResumeStep resumeStepFor(const ResumeStakes& stakes, std::optional<bool> yes)
+ResumeStep resumeStepFor(bool timeRanOut, std::optional<bool> yes)
 {
-    if (stakes.timeRanOut())
+    if (timeRanOut)
         return ResumeStep::GoOn;
     if (!yes)
         return ResumeStep::Nothing;
     return *yes ? ResumeStep::GoOn : ResumeStep::CloseAndStartAnew;
+}
+
+bool isOwnAttempt(const QString& resultFilePath, const StoredResult& stored,
+                  const LoginSession& session)
+{
+    const QString fileBase = keyFileBaseName(QFileInfo(resultFilePath).fileName());
+    const QString ownBase = keyFileBaseName(session.keyFileName);
+    return !ownBase.isEmpty() && fileBase.compare(ownBase, Qt::CaseInsensitive) == 0 &&
+           stored.state.userName == storedResultText(session.userName);
 }
 
 bool closeDeclinedAttempt(const QString& resultFilePath, const CatalogueRow& row,

@@ -72,7 +72,12 @@ enum class ResumeStep
     CloseAndStartAnew,
     Nothing
 };
-ResumeStep resumeStepFor(const ResumeStakes& stakes, std::optional<bool> yes);
+ResumeStep resumeStepFor(bool timeRanOut, std::optional<bool> yes);
+
+// The file was written for this user: under his key file's name and with his
+// name. Only his own open attempt is offered to him, taken up or closed.
+bool isOwnAttempt(const QString& resultFilePath, const StoredResult& stored,
+                  const LoginSession& session);
 
 // "Нет": the interrupted attempt is closed as a break-off ("ЗАКРЫТ", its
 // answers kept; it stays counted), so that it is not offered again. Its file

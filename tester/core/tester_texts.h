@@ -138,4 +138,14 @@ inline const QString kQuestionMissingEnd = QStringLiteral("> - не обнару
 // Followed by the number of the faulty line and a colon.
 inline const QString kFaultyLinePrefix = QStringLiteral("Строка ");
 
+// A test chosen in the catalogue whose file is gone since it was listed; %1: its path.
+inline const QString kTestGoneText = QStringLiteral("Файла теста %1 больше нет.");
+// Protected mode: the broker gave no usable reply during an attempt; %1: why.
+inline const QString kBrokerLostText =
+    QStringLiteral("Связь с программой, которая ведёт попытку (examora-broker), прервана:\n%1\n"
+                   "Ответы, принятые до этого, записаны; попытку можно будет продолжить.");
+// Protected mode: the broker cannot be started or refuses the installation; %1: why.
+inline const QString kBrokerUnavailableText =
+    QStringLiteral("Программа тестирования недоступна (examora-broker):\n%1");
+
 } // namespace examora::tester

@@ -4,10 +4,10 @@
 #include "notices.h"
 #include "window_frame.h"
 
-#include "tester/core/resumption.h"
+#include "tester/core/row_choice.h"
+#include "tester/core/tester_backend.h"
 #include "tester/core/tester_texts.h"
 
-#include "common/core/installation_folders.h"
 #include "common/core/login.h"
 #include "common/core/login_session.h"
 #include "common/core/test_format.h"
@@ -56,8 +56,8 @@ public:
 
 } // namespace
 
-CatalogueWindow::CatalogueWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+CatalogueWindow::CatalogueWindow(TesterBackend* backend, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_backend(backend),
       m_endProgram([] { QCoreApplication::quit(); }),
       m_clock([] { return QDateTime::currentDateTime(); }), m_heading(new QLabel(this)),
       m_grid(new CatalogueGrid(this)), m_progressFrame(new QWidget(this)),
@@ -151,10 +151,8 @@ void CatalogueWindow::FormActivate()
     m_grid->setRowCount(1);
     m_grid->clearContents();
 
-    const DataFolders& folders = installationFolders();
     const CatalogueBuild build =
-        RebuildCatalogue(folders.testsFolder, folders.resultsFolder, session,
-                         [this](const CatalogueProgress& progress) { showProgress(progress); });
+        m_backend->listTests([this](const CatalogueProgress& progress) { showProgress(progress); });
     m_rows = build.rows;
 
     m_progressFrame->hide();
@@ -226,35 +224,22 @@ void CatalogueWindow::StringGrid1DblClick()
     if (row < 0 || row >= m_rows.size())
         return;
     const CatalogueRow entry = m_rows[row];
-    const ResumeSearch resumable = findResumableAttempt(
-        installationFolders().resultsFolder, loginSession().keyFileName, entry, m_clock());
-    if (resumable.busy) {
-        showNotice(*resumable.busy);
-        return;
-    }
-    if (resumable.offer) {
-        const QString& resultFile = resumable.offer->resultFilePath;
-        const ResumeStakes stakes = resumeStakes(resumable.offer->stored, m_clock());
-        const MessageAnswer answer = showNotice(resumeQuestion(stakes));
-        std::optional<bool> yes;
+    const RowChoice choice = chooseRowStep(*m_backend, entry, m_clock(), [](const Notice& notice) {
+        const MessageAnswer answer = showNotice(notice);
         if (answer == MessageAnswer::Yes || answer == MessageAnswer::No)
-            yes = answer == MessageAnswer::Yes;
-        switch (resumeStepFor(stakes, yes)) {
-        case ResumeStep::GoOn:
-            Q_EMIT resumeChosen(entry, resultFile);
-            return;
-        case ResumeStep::Nothing:
-            return;
-        case ResumeStep::CloseAndStartAnew:
-            closeDeclinedAttempt(resultFile, entry, m_clock());
-            break;
-        }
+            return std::optional<bool>(answer == MessageAnswer::Yes);
+        return std::optional<bool>();
+    });
+    switch (choice.step) {
+    case RowChoice::Step::Resume:
+        Q_EMIT resumeChosen(entry, choice.resultFilePath);
+        break;
+    case RowChoice::Step::Start:
+        Q_EMIT testChosen(entry.path);
+        break;
+    case RowChoice::Step::Nothing:
+        break;
     }
-    if (const std::optional<Notice> refusal = startRefusal(entry)) {
-        showNotice(*refusal);
-        return;
-    }
-    Q_EMIT testChosen(entry.path);
 }
 
 void CatalogueWindow::PasswordButtonClick()

@@ -2,10 +2,10 @@
 // The catalogue window `TForm1`, the tester's main window. Data flow: when
 // the window is activated (at start, after a login, after an attempt) it
 // checks the LoginSession; nobody admitted -> it hides and shows the login
-// dialog; otherwise RebuildCatalogue (tester core) lists the tests the user
-// may take with the attempts left, while a progress strip runs. A double
-// click or Enter on a row asks the test window to start that test, or first
-// offers to go on with an interrupted attempt at it; the password button changes the user; the exit
+// dialog; otherwise the TesterBackend lists the tests the user may take with
+// the attempts left, while a progress strip runs. A double click or Enter on
+// a row asks the test window to start that test, or first offers to go on
+// with an interrupted attempt at it (chooseRowStep); the password button changes the user; the exit
 // button (or closing) asks before the program ends. The CatalogueGate (tester core) keeps these
 // commands inert, and the window hidden, while the login dialog is open or an attempt runs.
 
@@ -27,11 +27,13 @@ class RoundButton;
 
 namespace examora::tester {
 
+class TesterBackend;
+
 class CatalogueWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CatalogueWindow(QWidget* parent = nullptr);
+    explicit CatalogueWindow(TesterBackend* backend, QWidget* parent = nullptr);
 
     void setLoginDialog(LoginDialog* dialog) { m_login = dialog; }
     // The clock that tells how long ago an interrupted attempt was written (tests fix it).
@@ -70,6 +72,7 @@ private:
     void fillGrid();
     void centreOnScreen();
 
+    TesterBackend* m_backend;
     CatalogueGate m_gate;
     LoginDialog* m_login = nullptr;
     std::function<void()> m_endProgram;

@@ -4,24 +4,16 @@
 #include "notices.h"
 #include "results_window.h"
 
-#include "tester/core/accommodated_run.h"
-#include "tester/core/resumption.h"
+#include "tester/core/tester_backend.h"
 #include "tester/core/tester_texts.h"
 
-#include "common/core/accommodations.h"
-#include "common/core/installation_folders.h"
 #include "common/core/large_size.h"
-#include "common/core/login_session.h"
 #include "common/ui/platform_services.h"
 #include "common/ui/question_screen.h"
 
 #include <QCloseEvent>
-#include <QDebug>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QLabel>
-#include <QRandomGenerator>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
@@ -29,19 +21,11 @@
 #include <QVBoxLayout>
 
 namespace examora::tester {
-namespace {
 
-// A picture is shown only when its file exists and decodes.
-bool pictureUsable(const QString& path)
-{
-    return QFileInfo(path).isFile() && QImageReader(path).canRead();
-}
-
-} // namespace
-
-TestWindow::TestWindow(InfoWindow* info, ResultsWindow* results, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_info(info), m_results(results),
-      m_screen(new QuestionScreen(this)), m_timer(new QTimer(this)),
+TestWindow::TestWindow(TesterBackend* backend, InfoWindow* info, ResultsWindow* results,
+                       QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_backend(backend), m_info(info),
+      m_results(results), m_screen(new QuestionScreen(this)), m_timer(new QTimer(this)),
       m_scroll(new QScrollArea(this)), m_unsavedMark(new QLabel(kUnsavedMarkText, this)),
       m_clock([] { return QDateTime::currentDateTime(); })
 {
@@ -113,39 +97,22 @@ bool TestWindow::startTest(const QString& testFilePath)
 {
     if (m_attempt && m_attempt->running())
         return false;
-    if (!QFileInfo::exists(testFilePath))
-        return false;
-    LoadOutcome loaded = LoadTestRunFromFile(testFilePath, *QRandomGenerator::global());
-    if (loaded.error)
-        showNotice(*loaded.error);
-    if (!loaded.ok()) {
-        if (loaded.info)
-            m_info->showContent(*loaded.info);
+    AttemptStart start = m_backend->startAttempt(testFilePath, m_clock);
+    for (const Notice& notice : start.notices)
+        showNotice(notice);
+    if (!start.attempt) {
+        if (start.info)
+            m_info->showContent(*start.info);
         return false;
     }
-    // The person's extra time; a damaged accommodations file never stops the test.
-    const QString accommodationsProblem =
-        applyAccommodations(loaded, loginSession(), installationFolders());
-    if (!accommodationsProblem.isEmpty())
-        qWarning().noquote() << accommodationsProblem;
-
-    // The result file first: an attempt that leaves no trace does not start.
-    Attempt attempt(*loaded.run, loginSession(), pictureUsable);
-    KeptStart start = startKeptAttempt(attempt, installationFolders().resultsFolder,
-                                       loginSession().keyFileName, m_clock());
-    if (!start.keeper) {
-        showNotice(start.error);
-        return false;
-    }
-    m_keeper = std::move(start.keeper);
+    m_attempt = std::move(start.attempt);
     m_unsavedMark->hide();
-    showTestScreen(*loaded.run);
-    m_attempt.emplace(std::move(attempt));
+    showTestScreen(start.display, start.scalePercent);
     apply(start.first);
     m_timer->start();
     // The introduction follows the test window, which takes the focus as it fills the screen.
-    if (loaded.info)
-        m_info->showContent(*loaded.info, this);
+    if (start.info)
+        m_info->showContent(*start.info, this);
     return true;
 }
 
@@ -153,33 +120,28 @@ bool TestWindow::resumeTest(const CatalogueRow& row, const QString& resultFilePa
 {
     if (m_attempt && m_attempt->running())
         return false;
-    const DataFolders& folders = installationFolders();
-    Resumption resumption = prepareResumption(
-        resultFilePath, row, loginSession(),
-        readAccommodations(folders.personsFolder).accommodations, folders.testsFolder, m_clock());
-    if (!resumption.run) {
-        const bool newAttempt =
-            showNotice(*resumption.refusal) == MessageAnswer::Yes && resumption.refusal->yesNo;
+    AttemptStart start = m_backend->resumeAttempt(row, resultFilePath, m_clock);
+    if (!start.attempt) {
+        bool newAttempt = false;
+        for (const Notice& notice : start.notices)
+            newAttempt = showNotice(notice) == MessageAnswer::Yes && notice.yesNo;
         return newAttempt && startTest(row.path);
     }
-    m_attempt.emplace(*resumption.run, loginSession(), pictureUsable, resumption.point);
-    m_keeper.emplace(resultFilePath);
+    m_attempt = std::move(start.attempt);
     m_unsavedMark->hide();
-    const AttemptOutcome outcome = m_attempt->resume();
-    if (!outcome.finished) {
-        showTestScreen(*resumption.run);
+    if (!start.first.finished) {
+        showTestScreen(start.display, start.scalePercent);
         m_timer->start();
     }
-    apply(outcome);
+    apply(start.first);
     return m_attempt->running();
 }
 
-void TestWindow::showTestScreen(const TestRun& run)
+void TestWindow::showTestScreen(const TestRun& run, int scalePercent)
 {
     setWindowTitle(run.title());
     m_screen->hideQuestion();
-    m_scalePercent = readAccommodations(installationFolders().personsFolder)
-                         .accommodations.scaleFor(loginSession().keyFileName);
+    m_scalePercent = scalePercent;
     m_screen->setScale(m_scalePercent);
     m_screen->setTitleLook(scaledTitleLook(run.look, m_scalePercent));
     m_screen->setTimeIndicator(run.timed && run.showTimeIndicator, QString());
@@ -194,13 +156,11 @@ void TestWindow::showTestScreen(const TestRun& run)
     activateWindow();
 }
 
-void TestWindow::apply(const AttemptOutcome& event)
+void TestWindow::apply(const AttemptOutcome& outcome)
 {
-    if (!event.changed)
+    if (!outcome.changed)
         return;
-    // Written before anything of it is shown (the reaction box above all).
-    const AttemptOutcome outcome = m_keeper->record(event, *m_attempt, m_clock());
-    m_unsavedMark->setVisible(m_keeper->unsaved());
+    m_unsavedMark->setVisible(m_attempt->unsaved());
     m_unsavedMark->raise();
 
     m_screen->setScoreText(outcome.scoreText);
@@ -245,7 +205,7 @@ void TestWindow::changeScale(int steps)
         return;
     m_scalePercent = steppedScale(m_scalePercent, steps);
     m_screen->setScale(m_scalePercent);
-    m_screen->setTitleLook(scaledTitleLook(m_attempt->run().look, m_scalePercent));
+    m_screen->setTitleLook(scaledTitleLook(m_attempt->look(), m_scalePercent));
     if (m_attempt->questionShown()) {
         m_screen->showQuestion(scaledQuestionView(m_attempt->currentView(), m_scalePercent));
         m_screen->setAnswerMarks(m_attempt->marks());
@@ -263,8 +223,8 @@ void TestWindow::finishAttempt(const AttemptOutcome& outcome)
     m_timer->stop();
     m_info->hide();
     hide();
-    if (m_keeper->unsaved())
-        showNotice(m_keeper->lostNotice());
+    if (m_attempt->unsaved())
+        showNotice(m_attempt->lostNotice());
     if (outcome.finalMessage)
         showNotice(*outcome.finalMessage);
     if (outcome.report)

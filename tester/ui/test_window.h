@@ -1,28 +1,26 @@
 #pragma once
 // The test window `TForm3`: a borderless window filling the screen with the
-// question screen in it. Data flow: startTest() loads the test (LoadTestRun)
-// and creates the Attempt (resumeTest() rebuilds an interrupted one); every
-// user action and every timer tick goes to the Attempt, and the
-// AttemptOutcome it returns is applied in order: result file write ->
+// question screen in it. Data flow: startTest() has the TesterBackend start
+// the attempt (resumeTest() take up an interrupted one); every user action
+// and every timer tick goes to its AttemptDriver, and the AttemptOutcome it
+// returns, written to the result file already, is applied in order:
 // indicators and marks -> reaction or warning box -> question and tabs -> at
 // the end: hide, final message, results window.
-// The result file is kept by a ResultFileKeeper: an attempt whose file cannot
-// be created does not start; while later writes fail a red mark is shown and
-// every event writes again.
+// An attempt whose result file cannot be created does not start; while later
+// writes fail a red mark is shown and every event writes again.
 
-#include "tester/core/attempt.h"
+#include "tester/core/attempt_driver.h"
 #include "tester/core/catalogue.h"
-#include "tester/core/result_file_keeper.h"
+#include "tester/core/test_run.h"
 
 #include <QDateTime>
 #include <QWidget>
 
 #include <functional>
-#include <optional>
+#include <memory>
 
 class QLabel;
 class QScrollArea;
-class QRandomGenerator;
 class QTimer;
 
 namespace examora {
@@ -33,12 +31,14 @@ namespace examora::tester {
 
 class InfoWindow;
 class ResultsWindow;
+class TesterBackend;
 
 class TestWindow : public QWidget
 {
     Q_OBJECT
 public:
-    TestWindow(InfoWindow* info, ResultsWindow* results, QWidget* parent = nullptr);
+    TestWindow(TesterBackend* backend, InfoWindow* info, ResultsWindow* results,
+               QWidget* parent = nullptr);
     ~TestWindow() override;
 
     // The clock of the moments written into the result file and of the time
@@ -49,8 +49,9 @@ public:
     void setWindowAfterAttempt(QWidget* window) { m_windowAfterAttempt = window; }
 
     QuestionScreen* screen() const { return m_screen; }
-    const std::optional<Attempt>& attempt() const { return m_attempt; }
-    QString resultFilePath() const { return m_keeper ? m_keeper->path() : QString(); }
+    // The attempt shown (running or ended), or nothing before the first one.
+    const AttemptDriver* attempt() const { return m_attempt.get(); }
+    QString resultFilePath() const { return m_attempt ? m_attempt->resultFilePath() : QString(); }
     bool timerRunning() const;
     // The large-size mode, 100..300 % (the account's own, changed by Ctrl++ / Ctrl+-).
     int scalePercent() const { return m_scalePercent; }
@@ -77,20 +78,20 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void showTestScreen(const TestRun& run);
+    void showTestScreen(const TestRun& run, int scalePercent);
     void apply(const AttemptOutcome& event);
     void finishAttempt(const AttemptOutcome& outcome);
     // Lets the screen grow beyond the window where the question window needs it.
     void fitScreen();
 
+    TesterBackend* m_backend;
     InfoWindow* m_info;
     ResultsWindow* m_results;
     QuestionScreen* m_screen;
     QTimer* m_timer;
     QScrollArea* m_scroll;
     QLabel* m_unsavedMark;
-    std::optional<Attempt> m_attempt;
-    std::optional<ResultFileKeeper> m_keeper;
+    std::unique_ptr<AttemptDriver> m_attempt;
     std::function<QDateTime()> m_clock;
     int m_scalePercent = 100;
     QWidget* m_windowAfterAttempt = nullptr;

@@ -5,15 +5,36 @@
 #include "results_window.h"
 #include "test_window.h"
 
+#include "tester/core/tester_backend.h"
+
 #include "common/ui/login_dialog.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+
 namespace examora::tester {
+namespace {
+
+// A picture is shown only when its file exists and decodes.
+bool pictureUsable(const QString& path)
+{
+    return QFileInfo(path).isFile() && QImageReader(path).canRead();
+}
+
+} // namespace
 
 TesterProgram::TesterProgram()
-    : m_catalogue(std::make_unique<CatalogueWindow>()), m_login(std::make_unique<LoginDialog>()),
+    : m_backend(chooseTesterBackend(QDir::currentPath(), pictureUsable)),
+      m_catalogue(std::make_unique<CatalogueWindow>(m_backend.get())),
+      m_login(std::make_unique<LoginDialog>(nullptr, m_backend->foldersHeldByBroker()
+                                                         ? LoginDialog::FolderSource::Broker
+                                                         : LoginDialog::FolderSource::PathFiles)),
       m_info(std::make_unique<InfoWindow>()), m_results(std::make_unique<ResultsWindow>()),
-      m_test(std::make_unique<TestWindow>(m_info.get(), m_results.get()))
+      m_test(std::make_unique<TestWindow>(m_backend.get(), m_info.get(), m_results.get()))
 {
+    m_login->setLoginMethod(
+        [backend = m_backend.get()](const QString& password) { return backend->logIn(password); });
     m_catalogue->setLoginDialog(m_login.get());
     // The results table follows the catalogue, which is active again after an attempt.
     m_test->setWindowAfterAttempt(m_catalogue.get());
@@ -49,6 +70,11 @@ void TesterProgram::setClock(const std::function<QDateTime()>& clock)
 {
     m_catalogue->setClock(clock);
     m_test->setClock(clock);
+}
+
+bool TesterProgram::protectedMode() const
+{
+    return m_backend->foldersHeldByBroker();
 }
 
 void TesterProgram::start()

@@ -6,6 +6,9 @@
 // start() puts the catalogue off the screen and shows the login dialog; a
 // login rebuilds the catalogue; a chosen test runs in the test window; its
 // end brings the catalogue back, rebuilt.
+// The windows take everything through one TesterBackend, chosen at start for
+// the installation in the current directory: its folders directly, or the
+// broker of a protected installation.
 
 #include <QDateTime>
 #include <QObject>
@@ -21,6 +24,7 @@ namespace examora::tester {
 
 class CatalogueWindow;
 class InfoWindow;
+class TesterBackend;
 class ResultsWindow;
 class TestWindow;
 
@@ -38,6 +42,9 @@ public:
     // The clock of both windows (tests fix it).
     void setClock(const std::function<QDateTime()>& clock);
 
+    // True when the attempts go through the broker of a protected installation.
+    bool protectedMode() const;
+
     CatalogueWindow* catalogue() const { return m_catalogue.get(); }
     LoginDialog* login() const { return m_login.get(); }
     TestWindow* testWindow() const { return m_test.get(); }
@@ -45,6 +52,7 @@ public:
     ResultsWindow* resultsWindow() const { return m_results.get(); }
 
 private:
+    std::unique_ptr<TesterBackend> m_backend;
     // Top-level windows have no parent; the program owns them. Destroyed in
     // reverse order of creation.
     std::unique_ptr<CatalogueWindow> m_catalogue;

@@ -54,14 +54,15 @@ public:
         session = newSession();
     }
 
-    std::unique_ptr<broker::BrokerSession> newSession()
+    // `loginCountFile`: failed logins counted across sessions there.
+    std::unique_ptr<broker::BrokerSession> newSession(const QString& loginCountFile = QString())
     {
         const DataFolders folders = ResolveDataFolders(folder.path()).folders;
         std::optional<broker::ConfinedFolders> confined =
             broker::ConfinedFolders::of(folders, nullptr);
         EXPECT_TRUE(confined.has_value());
         return std::make_unique<broker::BrokerSession>(
-            folders, std::move(*confined), [this] { return now; }, &random);
+            folders, std::move(*confined), [this] { return now; }, &random, loginCountFile);
     }
 
     // Sends a raw line; the reply is parsed and traced.

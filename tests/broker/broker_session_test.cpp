@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 namespace examora::testing {
 namespace {
 
@@ -221,6 +223,35 @@ TEST_F(BrokerFixture, FailedLoginsWaitLongerEachTimeAndEndAfterTheCap)
     EXPECT_EQ(errorOf(send(protocol::kCatalogue)), QLatin1String(protocol::error::kOrder));
 }
 
+TEST_F(BrokerFixture, FailedLoginsCountAcrossTheStudentsSessionsUntilTheLockoutIsOver)
+{
+    const QString count = broker::loginCountFile(folder.file("SYSTEM"), 1000);
+    const auto failInNewSession = [&](const QList<int>& delays) {
+        session = newSession(count);
+        ASSERT_TRUE(send(protocol::kHello, {{"version", 1}}).value("ok").toBool());
+        for (int delay : delays) {
+            EXPECT_EQ(errorOf(send(protocol::kLogin, {{"password", "99"}})),
+                      QLatin1String(protocol::error::kLoginFailed));
+            EXPECT_EQ(lastDelayMs, delay);
+        }
+    };
+    // A new tester (a new broker) goes on with the count and the delays.
+    failInNewSession({500, 1000, 2000});
+    failInNewSession({4000, 8000});
+    struct stat status;
+    ASSERT_EQ(::stat(QFile::encodeName(count).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0660u);
+    failInNewSession({});
+    EXPECT_EQ(errorOf(send(protocol::kLogin, {{"password", "11"}})),
+              QLatin1String(protocol::error::kLoginLimit));
+
+    // Ten minutes after the last failure the right password is tried, and clears the count.
+    now = now.addSecs(broker::kLoginLockoutSeconds);
+    failInNewSession({});
+    EXPECT_TRUE(send(protocol::kLogin, {{"password", "11"}}).value("ok").toBool());
+    failInNewSession({500});
+}
+
 TEST_F(BrokerFixture, OnlyTheUsersOwnOpenAttemptIsResumed)
 {
     // Петров leaves an attempt open after one answer.
@@ -253,6 +284,39 @@ TEST_F(BrokerFixture, OnlyTheUsersOwnOpenAttemptIsResumed)
     EXPECT_EQ(resumed.value("resultFile").toString(), petrovFile);
     EXPECT_EQ(errorOf(answer(0, {1})), QLatin1String(protocol::error::kAnswered));
     EXPECT_TRUE(answer(1, {1}).value("ok").toBool());
+}
+
+TEST_F(BrokerFixture, ADeclinedAttemptIsClosedOnlyWhenItIsTheStudentsOwn)
+{
+    // Петров leaves an attempt open after one answer; its ten minutes run out meanwhile.
+    logIn("22");
+    const QString petrovFile = startTest().value("resultFile").toString();
+    ASSERT_TRUE(answer(0, {1}).value("ok").toBool());
+    now = now.addSecs(11 * 60);
+
+    // Under Иванов's key file name it is still Петров's attempt: not his to close.
+    const QString copy = folder.file("RESULT/00000001.009");
+    ASSERT_TRUE(QFile::copy(petrovFile, copy));
+    session = newSession();
+    logIn("11");
+    EXPECT_EQ(errorOf(send(protocol::kDecline, {{"test", testPath}})),
+              QLatin1String(protocol::error::kNotOwn));
+    EXPECT_FALSE(tester::readResultFile(copy)->state.closed);
+
+    session = newSession();
+    logIn("22");
+    const QJsonObject search = send(protocol::kFindOpen, {{"test", testPath}});
+    EXPECT_TRUE(search.value("offer").toBool());
+    EXPECT_TRUE(search.value("timeRanOut").toBool());
+    const QJsonObject declined = send(protocol::kDecline, {{"test", testPath}});
+    ASSERT_TRUE(declined.value("ok").toBool()) << declined.value("reason").toString().toStdString();
+    const std::optional<tester::StoredResult> stored = tester::readResultFile(petrovFile);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_TRUE(stored->state.closed);
+    EXPECT_EQ(stored->state.rows[0].points, "13,37");
+    EXPECT_FALSE(send(protocol::kFindOpen, {{"test", testPath}}).value("offer").toBool());
+    EXPECT_EQ(errorOf(send(protocol::kDecline, {{"test", testPath}})),
+              QLatin1String(protocol::error::kNoAttempt));
 }
 
 TEST_F(BrokerFixture, AnAnswerThatCannotBeWrittenShowsNothingOfItsScore)

@@ -319,9 +319,9 @@ TEST(Resumption, TheQuestionSaysWhatIsAtStakeAndOnlyNoClosesTheAttempt)
     EXPECT_TRUE(question.withCancel); // Escape answers "Отмена", not "Нет"
     EXPECT_FALSE(question.defaultNo);
 
-    EXPECT_EQ(resumeStepFor(stakes, true), ResumeStep::GoOn);
-    EXPECT_EQ(resumeStepFor(stakes, std::nullopt), ResumeStep::Nothing);
-    EXPECT_EQ(resumeStepFor(stakes, false), ResumeStep::CloseAndStartAnew);
+    EXPECT_EQ(resumeStepFor(stakes.timeRanOut(), true), ResumeStep::GoOn);
+    EXPECT_EQ(resumeStepFor(stakes.timeRanOut(), std::nullopt), ResumeStep::Nothing);
+    EXPECT_EQ(resumeStepFor(stakes.timeRanOut(), false), ResumeStep::CloseAndStartAnew);
 
     // "Нет" closes it as broken off: answers kept, the file stays (and counts).
     const QStringList before = install.resultLines();
@@ -367,7 +367,7 @@ TEST(Resumption, TheQuestionOfAnUntimedAttemptAndOfOneWhoseTimeRanOut)
     EXPECT_TRUE(told.text.contains("вышло, пока программа не работала"));
     EXPECT_TRUE(told.text.contains("даны ответы на 2 вопроса из 3"));
     // Whatever the answer, it goes on only to close at once, as at the end of the time.
-    EXPECT_EQ(resumeStepFor(stakes, std::nullopt), ResumeStep::GoOn);
+    EXPECT_EQ(resumeStepFor(stakes.timeRanOut(), std::nullopt), ResumeStep::GoOn);
 }
 
 // The open result file is the student's own to edit (or to copy from another

@@ -298,6 +298,23 @@ TEST_F(TesterWindowsTest, KeypadLoginListsTheCatalogueWithItsLamps)
     EXPECT_FALSE(testWindow()->isVisible());
 }
 
+TEST_F(TesterWindowsTest, ATestGoneSinceTheCatalogueWasBuiltIsNamedAndNothingStarts)
+{
+    const QString path = addTest(QStringLiteral("A.TST"), threeQuestions());
+    startProgram();
+    clickKeys(QStringLiteral("3333"));
+    ASSERT_TRUE(QFile::remove(path));
+
+    chooseRowTitled(threeQuestions().title);
+    ASSERT_EQ(fakePlatform().messages.size(), 1);
+    EXPECT_EQ(fakePlatform().messages[0].text,
+              QStringLiteral("Файла теста %1 больше нет.").arg(path));
+    EXPECT_EQ(fakePlatform().messages[0].icon, MessageIcon::Error);
+    EXPECT_FALSE(testWindow()->isVisible());
+    EXPECT_FALSE(testWindow()->attempt());
+    EXPECT_TRUE(resultFiles().isEmpty());
+}
+
 TEST_F(TesterWindowsTest, TypedLettersBecomeCapitals)
 {
     addTest(QStringLiteral("A.TST"), threeQuestions());

@@ -1,0 +1,47 @@
+#pragma once
+// The tester's session on a protected installation: every step goes to
+// examora-broker. A broker session takes one attempt; after it a new session
+// is opened and logged in with the password the user gave, so that he goes
+// on through the catalogue as in direct mode.
+
+#include "tester/core/broker_client.h"
+#include "tester/core/tester_backend.h"
+
+#include <memory>
+#include <optional>
+
+namespace examora::tester {
+
+class BrokerBackend : public TesterBackend
+{
+public:
+    // `installationFolder` empty: the broker's own default folder.
+    BrokerBackend(QString brokerProgram, QString installationFolder);
+
+    bool foldersHeldByBroker() const override { return true; }
+    LoginOutcome logIn(const QString& password) override;
+    CatalogueBuild listTests(const ProgressCallback& progress) override;
+    OpenAttemptCheck findOpenAttempt(const CatalogueRow& row, const QDateTime& now) override;
+    bool closeDeclinedAttempt(const OpenAttemptCheck& open, const CatalogueRow& row,
+                              const QDateTime& now) override;
+    AttemptStart startAttempt(const QString& testFilePath, const TesterClock& clock) override;
+    AttemptStart resumeAttempt(const CatalogueRow& row, const QString& resultFilePath,
+                               const TesterClock& clock) override;
+
+private:
+    // A running broker that has taken no attempt yet; nothing (and `error`)
+    // when none can be started.
+    BrokerClient* freshClient(QString* error);
+    // The same, logged in as the admitted user.
+    BrokerClient* sessionClient(QString* error);
+    AttemptStart started(const BrokerAnswer& answer, const BrokerAttempt& attempt);
+
+    QString m_program;
+    QString m_installation;
+    std::shared_ptr<BrokerClient> m_client;
+    bool m_clientUsed = false;         // the session took its one attempt
+    bool m_loggedIn = false;           // the session knows the user
+    std::optional<QString> m_password; // of the admitted user
+};
+
+} // namespace examora::tester

@@ -1,0 +1,124 @@
+#include "direct_backend.h"
+
+#include "tester/core/accommodated_run.h"
+#include "tester/core/direct_attempt.h"
+#include "tester/core/resumption.h"
+#include "tester/core/tester_texts.h"
+
+#include "common/core/accommodations.h"
+#include "common/core/installation_folders.h"
+#include "common/core/login_session.h"
+
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QRandomGenerator>
+
+namespace examora::tester {
+namespace {
+
+Q_LOGGING_CATEGORY(testerLog, "examora.tester")
+
+int scaleOfUser()
+{
+    return readAccommodations(installationFolders().personsFolder)
+        .accommodations.scaleFor(loginSession().keyFileName);
+}
+
+} // namespace
+
+DirectBackend::DirectBackend(PictureCheck pictureUsable) : m_pictureUsable(std::move(pictureUsable))
+{
+}
+
+LoginOutcome DirectBackend::logIn(const QString& password)
+{
+    return attemptLogin(installationFolders().personsFolder, password, loginSession());
+}
+
+CatalogueBuild DirectBackend::listTests(const ProgressCallback& progress)
+{
+    const DataFolders& folders = installationFolders();
+    return RebuildCatalogue(folders.testsFolder, folders.resultsFolder, loginSession(), progress);
+}
+
+OpenAttemptCheck DirectBackend::findOpenAttempt(const CatalogueRow& row, const QDateTime& now)
+{
+    const ResumeSearch search = findResumableAttempt(installationFolders().resultsFolder,
+                                                     loginSession().keyFileName, row, now);
+    OpenAttemptCheck check;
+    check.busy = search.busy;
+    if (search.offer) {
+        const ResumeStakes stakes = resumeStakes(search.offer->stored, now);
+        check.question = resumeQuestion(stakes);
+        check.timeRanOut = stakes.timeRanOut();
+        check.resultFilePath = search.offer->resultFilePath;
+    }
+    return check;
+}
+
+bool DirectBackend::closeDeclinedAttempt(const OpenAttemptCheck& open, const CatalogueRow& row,
+                                         const QDateTime& now)
+{
+    return tester::closeDeclinedAttempt(open.resultFilePath, row, now);
+}
+
+AttemptStart DirectBackend::startAttempt(const QString& testFilePath, const TesterClock& clock)
+{
+    AttemptStart start;
+    if (!QFileInfo::exists(testFilePath)) {
+        start.notices.append(Notice{kTestGoneText.arg(testFilePath), QString(), NoticeIcon::Error});
+        return start;
+    }
+    LoadOutcome loaded = LoadTestRunFromFile(testFilePath, *QRandomGenerator::global());
+    if (loaded.error)
+        start.notices.append(*loaded.error);
+    if (!loaded.ok()) {
+        start.info = loaded.info; // the error report
+        return start;
+    }
+    // The person's extra time; a damaged accommodations file never stops the test.
+    const QString accommodationsProblem =
+        applyAccommodations(loaded, loginSession(), installationFolders());
+    if (!accommodationsProblem.isEmpty())
+        qCWarning(testerLog).noquote() << accommodationsProblem;
+
+    // The result file first: an attempt that leaves no trace does not start.
+    Attempt attempt(*loaded.run, loginSession(), m_pictureUsable);
+    KeptStart kept = startKeptAttempt(attempt, installationFolders().resultsFolder,
+                                      loginSession().keyFileName, clock());
+    if (!kept.keeper) {
+        start.notices.append(kept.error);
+        return start;
+    }
+    start.info = loaded.info; // the introduction, with the extra time said
+    start.display = *loaded.run;
+    start.scalePercent = scaleOfUser();
+    start.first = kept.first;
+    start.attempt =
+        std::make_unique<DirectAttempt>(std::move(attempt), std::move(*kept.keeper), clock);
+    return start;
+}
+
+AttemptStart DirectBackend::resumeAttempt(const CatalogueRow& row, const QString& resultFilePath,
+                                          const TesterClock& clock)
+{
+    AttemptStart start;
+    const DataFolders& folders = installationFolders();
+    Resumption resumption = prepareResumption(
+        resultFilePath, row, loginSession(),
+        readAccommodations(folders.personsFolder).accommodations, folders.testsFolder, clock());
+    if (!resumption.run) {
+        start.notices.append(*resumption.refusal);
+        return start;
+    }
+    start.display = *resumption.run;
+    start.scalePercent = scaleOfUser();
+    auto attempt = std::make_unique<DirectAttempt>(
+        Attempt(*resumption.run, loginSession(), m_pictureUsable, resumption.point),
+        ResultFileKeeper(resultFilePath), clock);
+    start.first = attempt->kept(attempt->attempt().resume());
+    start.attempt = std::move(attempt);
+    return start;
+}
+
+} // namespace examora::tester
