@@ -190,7 +190,7 @@ void StructurePage::StringGrid5Click(int row, int column)
     {
         const QSignalBlocker blocker(m_chooser);
         m_chooser->clear();
-        m_chooser->addItems(editor.document().map.chooserCandidates(editor.variantIds()));
+        m_chooser->addItems(editor.document().map.variantsNotInMap(editor.variantIds()));
         m_chooser->setCurrentIndex(-1);
     }
     const QRect cell = m_grid->visualRect(m_grid->model()->index(row, column));
