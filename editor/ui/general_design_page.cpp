@@ -8,7 +8,6 @@
 #include "ui_helpers.h"
 
 #include "common/core/folder_listing.h"
-#include "common/ui/colors.h"
 #include "common/ui/plain_text.h"
 #include "common/ui/platform_services.h"
 #include "common/ui/screen_parts.h"
@@ -25,18 +24,6 @@
 #include <QVBoxLayout>
 
 namespace examora::editor {
-
-namespace {
-
-std::optional<int> chooseColorValue(int current)
-{
-    const auto color = platformServices().chooseColor(colorFromWindowsValue(current));
-    if (!color)
-        return std::nullopt;
-    return windowsValueFromColor(*color);
-}
-
-} // namespace
 
 GeneralDesignPage::GeneralDesignPage(EditorHost& host, LeaveWatcher& watcher, QWidget* parent)
     : EditorPage(host, parent),

@@ -568,12 +568,10 @@ void QuestionsPage::Button13Click()
 
 void QuestionsPage::Panel49Click()
 {
-    const auto color =
-        platformServices().chooseColor(colorFromWindowsValue(m_windowColor->colorValue()));
-    if (!color)
-        return;
-    m_windowColor->setColorValue(windowsValueFromColor(*color));
-    regenerate();
+    if (const auto color = chooseColorValue(m_windowColor->colorValue())) {
+        m_windowColor->setColorValue(*color);
+        regenerate();
+    }
 }
 
 void QuestionsPage::CheckBox11Click()

@@ -3,6 +3,7 @@
 #include "editor/core/editor_texts.h"
 
 #include "common/core/folder_listing.h"
+#include "common/ui/colors.h"
 #include "common/ui/platform_services.h"
 
 #include <QCheckBox>
@@ -99,6 +100,14 @@ void setTabOrderChain(std::initializer_list<QWidget*> controls)
             QWidget::setTabOrder(previous, control);
         previous = control;
     }
+}
+
+std::optional<int> chooseColorValue(int windowsColor)
+{
+    const auto color = platformServices().chooseColor(colorFromWindowsValue(windowsColor));
+    if (!color)
+        return std::nullopt;
+    return windowsValueFromColor(*color);
 }
 
 std::optional<QString> choosePictureFile(const QString& folder, QString& lastName)

@@ -54,6 +54,10 @@ ClashAnswer askAboutClash(const QString& name, const QString& folder);
 // (asking at a name clash): the path the test uses, or nothing when cancelled.
 std::optional<QString> chooseTestPicture(const QString& folder, QString& lastName);
 
+// Asks for a colour starting from a Windows colour value; the chosen one as
+// a Windows colour value, nothing when cancelled.
+std::optional<int> chooseColorValue(int windowsColor);
+
 // Tab order through the controls, in the order given.
 void setTabOrderChain(std::initializer_list<QWidget*> controls);
 
