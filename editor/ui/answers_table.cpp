@@ -81,10 +81,10 @@ AnswersTable::AnswersTable(LeaveWatcher& watcher, QWidget* parent)
     delegate->setTextLimit(FieldLimits::kPrefixedLine);
     setItemDelegate(delegate);
 
-    connect(this, &QTableWidget::cellChanged, this, &AnswersTable::StringGrid4SetEditText);
-    connect(this, &QTableWidget::cellClicked, this, &AnswersTable::StringGrid4Click);
-    connect(m_reactions, &QComboBox::activated, this, [this] { ComboBox1Exit(); });
-    watcher.watch(m_reactions, [this] { ComboBox1Exit(); });
+    connect(this, &QTableWidget::cellChanged, this, &AnswersTable::keepBlankLastRow);
+    connect(this, &QTableWidget::cellClicked, this, &AnswersTable::openReactionList);
+    connect(m_reactions, &QComboBox::activated, this, [this] { writeChosenReaction(); });
+    watcher.watch(m_reactions, [this] { writeChosenReaction(); });
     setAnswers({});
 }
 
@@ -168,7 +168,7 @@ void AnswersTable::setAnswerRowHeight(int height)
     setColumnWidth(kMark, m_rowHeight);
 }
 
-void AnswersTable::StringGrid4SetEditText(int row, int)
+void AnswersTable::keepBlankLastRow(int row, int)
 {
     viewport()->update();
     if (row == rowCount() - 1 && !isRowBlank(row))
@@ -196,7 +196,7 @@ bool AnswersTable::deleteAnswerRow()
     return true;
 }
 
-void AnswersTable::StringGrid4Click(int row, int column)
+void AnswersTable::openReactionList(int row, int column)
 {
     if (column != kReaction || row < 0)
         return;
@@ -218,7 +218,7 @@ void AnswersTable::keyPressEvent(QKeyEvent* event)
         const bool printable = !typed.isEmpty() && typed.front().isPrint() &&
                                !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
         if (opens || printable) {
-            StringGrid4Click(current.row(), kReaction);
+            openReactionList(current.row(), kReaction);
             if (printable)
                 m_reactions->setEditText(typed);
             event->accept();
@@ -228,7 +228,7 @@ void AnswersTable::keyPressEvent(QKeyEvent* event)
     QTableWidget::keyPressEvent(event);
 }
 
-void AnswersTable::ComboBox1Exit()
+void AnswersTable::writeChosenReaction()
 {
     if (m_reactionRow < 0)
         return;

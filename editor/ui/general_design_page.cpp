@@ -101,12 +101,12 @@ GeneralDesignPage::GeneralDesignPage(EditorHost& host, LeaveWatcher& watcher, QW
 
     connect(m_showAtPosition, &QCheckBox::clicked, this, [this] { regenerate(); });
     connect(m_shadow, &QCheckBox::clicked, this, [this] { regenerate(); });
-    connect(m_titleFont, &FontPanel::clicked, this, &GeneralDesignPage::Panel13Click);
-    connect(m_shadowColor, &ColorPanel::clicked, this, &GeneralDesignPage::Panel12Click);
-    connect(headerButton, &QPushButton::clicked, this, &GeneralDesignPage::Button11Click);
-    connect(mainButton, &QPushButton::clicked, this, &GeneralDesignPage::Button15Click);
-    connect(textureButton, &QPushButton::clicked, this, &GeneralDesignPage::Button1Click);
-    connect(noTextureButton, &QPushButton::clicked, this, &GeneralDesignPage::Button2Click);
+    connect(m_titleFont, &FontPanel::clicked, this, &GeneralDesignPage::chooseTitleFont);
+    connect(m_shadowColor, &ColorPanel::clicked, this, &GeneralDesignPage::chooseShadowColor);
+    connect(headerButton, &QPushButton::clicked, this, &GeneralDesignPage::chooseHeaderColor);
+    connect(mainButton, &QPushButton::clicked, this, &GeneralDesignPage::chooseMainColor);
+    connect(textureButton, &QPushButton::clicked, this, &GeneralDesignPage::chooseTexture);
+    connect(noTextureButton, &QPushButton::clicked, this, &GeneralDesignPage::removeTexture);
     for (QWidget* control : {static_cast<QWidget*>(m_title), static_cast<QWidget*>(m_x),
                              static_cast<QWidget*>(m_y), static_cast<QWidget*>(m_shadowOffset)})
         watcher.watch(control, [this] { regenerate(); });
@@ -159,7 +159,7 @@ void GeneralDesignPage::showTexture(const QString& path)
     m_mainColor->setToolTip(plainToolTip(m_texturePath));
 }
 
-void GeneralDesignPage::Panel13Click()
+void GeneralDesignPage::chooseTitleFont()
 {
     const auto font = platformServices().chooseFont(m_titleFont->fontSpec());
     if (!font)
@@ -168,7 +168,7 @@ void GeneralDesignPage::Panel13Click()
     regenerate();
 }
 
-void GeneralDesignPage::Panel12Click()
+void GeneralDesignPage::chooseShadowColor()
 {
     if (const auto color = chooseColorValue(m_shadowColor->colorValue())) {
         m_shadowColor->setColorValue(*color);
@@ -176,7 +176,7 @@ void GeneralDesignPage::Panel12Click()
     }
 }
 
-void GeneralDesignPage::Button11Click()
+void GeneralDesignPage::chooseHeaderColor()
 {
     if (const auto color = chooseColorValue(m_headerSample->colorValue())) {
         m_headerSample->setColorValue(*color);
@@ -185,7 +185,7 @@ void GeneralDesignPage::Button11Click()
     }
 }
 
-void GeneralDesignPage::Button15Click()
+void GeneralDesignPage::chooseMainColor()
 {
     if (const auto color = chooseColorValue(m_mainColor->colorValue())) {
         m_mainColor->setColorValue(*color);
@@ -193,7 +193,7 @@ void GeneralDesignPage::Button15Click()
     }
 }
 
-void GeneralDesignPage::Button1Click()
+void GeneralDesignPage::chooseTexture()
 {
     const auto path =
         chooseTestPicture(host().editor().document().currentTestsFolder, m_lastPictureName);
@@ -203,7 +203,7 @@ void GeneralDesignPage::Button1Click()
     regenerate();
 }
 
-void GeneralDesignPage::Button2Click()
+void GeneralDesignPage::removeTexture()
 {
     showTexture(QString());
     regenerate();

@@ -102,7 +102,7 @@ EditorMainWindow::EditorMainWindow(QWidget* parent)
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(kEditorTitle);
-    FormCreate();
+    buildWindow();
 }
 
 EditorMainWindow::~EditorMainWindow() = default;
@@ -117,7 +117,7 @@ EditorEnvironment EditorMainWindow::environmentFor(const EditorUser& user) const
     return environment;
 }
 
-void EditorMainWindow::FormCreate()
+void EditorMainWindow::buildWindow()
 {
     // The folders of the installation; an unreadable path file is reported
     // by the login dialog, which resolves them again.
@@ -137,7 +137,7 @@ void EditorMainWindow::FormCreate()
 
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setInterval(kBlinkInterval);
-    connect(m_timer, &QTimer::timeout, this, &EditorMainWindow::Timer1Timer);
+    connect(m_timer, &QTimer::timeout, this, &EditorMainWindow::blinkMarks);
     m_timer->start();
     setUnsaved(Mark::Off);
     setUnpreviewed(Mark::Off);
@@ -175,7 +175,7 @@ QWidget* EditorMainWindow::buildCentralArea()
         // Hand edits in the text editor mode replace the core's text.
         m_shownLines = memoLines(m_memo);
         m_editor->setText(m_shownLines);
-        Memo1Change();
+        markChanges();
     });
 
     auto* splitter = new QSplitter(Qt::Vertical, central);
@@ -198,12 +198,12 @@ QWidget* EditorMainWindow::buildCentralArea()
     layout->addWidget(m_toolbar);
     layout->addLayout(right, 1);
 
-    connect(m_toolbar, &Toolbar::previewClicked, this, &EditorMainWindow::N30Click);
-    connect(m_toolbar, &Toolbar::saveClicked, this, [this] { N8Click(false); });
-    connect(m_toolbar, &Toolbar::aboutClicked, this, &EditorMainWindow::N23Click);
-    connect(m_toolbar, &Toolbar::exitClicked, this, &EditorMainWindow::N10Click);
-    connect(m_status, &StatusPanel::accessClicked, this, &EditorMainWindow::Panel8Click);
-    connect(m_accessPage, &AccessPage::overviewRequested, this, &EditorMainWindow::Panel8Click);
+    connect(m_toolbar, &Toolbar::previewClicked, this, &EditorMainWindow::showPreview);
+    connect(m_toolbar, &Toolbar::saveClicked, this, &EditorMainWindow::saveTest);
+    connect(m_toolbar, &Toolbar::aboutClicked, this, &EditorMainWindow::showAbout);
+    connect(m_toolbar, &Toolbar::exitClicked, this, &EditorMainWindow::exitProgram);
+    connect(m_status, &StatusPanel::accessClicked, this, &EditorMainWindow::showAccessOverview);
+    connect(m_accessPage, &AccessPage::overviewRequested, this, &EditorMainWindow::showAccessOverview);
     return central;
 }
 
@@ -218,16 +218,16 @@ void EditorMainWindow::buildMenu()
     };
     QMenu* file = menuBar()->addMenu(kFileMenu);
     connect(item(file, QStringLiteral("N5"), kNewItem), &QAction::triggered, this,
-            &EditorMainWindow::N5Click);
+            &EditorMainWindow::newTest);
     connect(item(file, QStringLiteral("N7"), kOpenItem, QKeySequence(Qt::CTRL | Qt::Key_O)),
-            &QAction::triggered, this, &EditorMainWindow::N7Click);
+            &QAction::triggered, this, &EditorMainWindow::openTest);
     connect(item(file, QStringLiteral("N8"), kSaveItem, QKeySequence(Qt::CTRL | Qt::Key_S)),
-            &QAction::triggered, this, [this] { N8Click(false); });
+            &QAction::triggered, this, &EditorMainWindow::saveTest);
     connect(item(file, QStringLiteral("N17"), kSaveAsItem), &QAction::triggered, this,
-            [this] { N8Click(true); });
+            &EditorMainWindow::saveTestAs);
     file->addSeparator();
     connect(item(file, QStringLiteral("N10"), kExitItem, QKeySequence(Qt::ALT | Qt::Key_F4)),
-            &QAction::triggered, this, &EditorMainWindow::N10Click);
+            &QAction::triggered, this, &EditorMainWindow::exitProgram);
 
     QMenu* view = menuBar()->addMenu(kViewMenu);
     m_toolbarAction = item(view, QStringLiteral("N27"), kToolbarItem);
@@ -236,13 +236,13 @@ void EditorMainWindow::buildMenu()
         action->setCheckable(true);
         action->setChecked(true);
     }
-    connect(m_toolbarAction, &QAction::triggered, this, &EditorMainWindow::N27Click);
-    connect(m_statusAction, &QAction::triggered, this, &EditorMainWindow::N28Click);
+    connect(m_toolbarAction, &QAction::triggered, this, &EditorMainWindow::switchToolbar);
+    connect(m_statusAction, &QAction::triggered, this, &EditorMainWindow::switchStatusBar);
     m_textMode = item(view, QStringLiteral("N18"), kTextModeItem);
     m_textMode->setCheckable(true);
-    connect(m_textMode, &QAction::triggered, this, &EditorMainWindow::N18Click);
+    connect(m_textMode, &QAction::triggered, this, &EditorMainWindow::switchTextEditorMode);
     connect(item(view, QStringLiteral("N30"), kPreviewItem, QKeySequence(Qt::Key_F3)),
-            &QAction::triggered, this, &EditorMainWindow::N30Click);
+            &QAction::triggered, this, &EditorMainWindow::showPreview);
 
     QMenu* test = menuBar()->addMenu(kTestMenu);
     connect(item(test, QStringLiteral("N11"), kDesignTab), &QAction::triggered, this,
@@ -283,9 +283,9 @@ void EditorMainWindow::buildMenu()
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&?"));
     m_helpAction = item(help, QStringLiteral("N21"), kHelpMenuItem, QKeySequence(Qt::Key_F1));
-    connect(m_helpAction, &QAction::triggered, this, &EditorMainWindow::N21Click);
+    connect(m_helpAction, &QAction::triggered, this, &EditorMainWindow::showHelp);
     connect(item(help, QStringLiteral("N23"), kAboutMenuItem), &QAction::triggered, this,
-            &EditorMainWindow::N23Click);
+            &EditorMainWindow::showAbout);
 }
 
 // ---- EditorHost ----
@@ -418,7 +418,7 @@ void EditorMainWindow::showMemoText(const QStringList& lines)
     }
     m_shownLines = lines;
     m_settingMemo = false;
-    Memo1Change();
+    markChanges();
 }
 
 bool EditorMainWindow::askToSaveChanges()
@@ -431,7 +431,7 @@ bool EditorMainWindow::askToSaveChanges()
                                        MessageIcon::Question, MessageButtons::YesNoCancel);
     switch (answer) {
     case MessageAnswer::Yes:
-        return saveTest(false);
+        return writeTest(false);
     case MessageAnswer::No:
         return true;
     default:
@@ -495,7 +495,7 @@ void EditorMainWindow::FormActivate()
 
 // ---- File commands ----
 
-void EditorMainWindow::N7Click()
+void EditorMainWindow::openTest()
 {
     if (!askToSaveChanges())
         return;
@@ -531,7 +531,7 @@ void EditorMainWindow::N7Click()
     }
 }
 
-void EditorMainWindow::N5Click()
+void EditorMainWindow::newTest()
 {
     if (!askToSaveChanges())
         return;
@@ -545,14 +545,19 @@ void EditorMainWindow::N5Click()
     showFirstPages();
 }
 
-void EditorMainWindow::N8Click(bool saveAs)
+void EditorMainWindow::saveTest()
 {
-    saveTest(saveAs);
+    writeTest(false);
 }
 
-bool EditorMainWindow::saveTest(bool saveAs)
+void EditorMainWindow::saveTestAs()
 {
-    if (!saveAs && !m_fileName.isEmpty() && QFileInfo(m_fileName).isFile())
+    writeTest(true);
+}
+
+bool EditorMainWindow::writeTest(bool askForName)
+{
+    if (!askForName && !m_fileName.isEmpty() && QFileInfo(m_fileName).isFile())
         return SaveTestFile(m_fileName);
     FileDialogRequest request;
     request.caption = kSaveTestCaption;
@@ -599,7 +604,7 @@ bool EditorMainWindow::SaveTestFile(const QString& fileName)
 
 // ---- Leaving ----
 
-void EditorMainWindow::N10Click()
+void EditorMainWindow::exitProgram()
 {
     close();
 }
@@ -630,33 +635,33 @@ void EditorMainWindow::closeEvent(QCloseEvent* event)
 
 // ---- View ----
 
-void EditorMainWindow::N18Click()
+void EditorMainWindow::switchTextEditorMode()
 {
     m_memo->setEnabled(m_textMode->isChecked());
 }
 
-void EditorMainWindow::N27Click()
+void EditorMainWindow::switchToolbar()
 {
     m_toolbar->setVisible(m_toolbarAction->isChecked());
 }
 
-void EditorMainWindow::N28Click()
+void EditorMainWindow::switchStatusBar()
 {
     m_status->setVisible(m_statusAction->isChecked());
 }
 
-void EditorMainWindow::N21Click()
+void EditorMainWindow::showHelp()
 {
     platformServices().showMessage(kNoHelpText, kEditorTitle, MessageIcon::Information);
 }
 
-void EditorMainWindow::N23Click()
+void EditorMainWindow::showAbout()
 {
     if (m_about)
         m_about->showCentred();
 }
 
-void EditorMainWindow::N30Click()
+void EditorMainWindow::showPreview()
 {
     storeControls();
     if (m_preview)
@@ -665,7 +670,7 @@ void EditorMainWindow::N30Click()
     setUnpreviewed(Mark::Off);
 }
 
-void EditorMainWindow::Panel8Click()
+void EditorMainWindow::showAccessOverview()
 {
     if (m_overview)
         m_overview->showOverview(buildAccessOverview(m_editor->document().access));
@@ -689,7 +694,7 @@ void EditorMainWindow::showFirstPages()
 
 // ---- Marks ----
 
-void EditorMainWindow::Memo1Change()
+void EditorMainWindow::markChanges()
 {
     if (m_unsaved == Mark::Off)
         setUnsaved(Mark::Red);
@@ -697,7 +702,7 @@ void EditorMainWindow::Memo1Change()
         setUnpreviewed(Mark::Red);
 }
 
-void EditorMainWindow::Timer1Timer()
+void EditorMainWindow::blinkMarks()
 {
     setUnsaved(blinked(m_unsaved));
     setUnpreviewed(blinked(m_unpreviewed));

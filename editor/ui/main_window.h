@@ -79,33 +79,34 @@ public:
 
 public Q_SLOTS:
     void FormActivate();
-    void N5Click();            // "Новый"
-    void N7Click();            // "Открыть"
-    void N8Click(bool saveAs); // "Сохранить", "Сохранить как", the toolbar's save button
+    void newTest();            // "Новый"
+    void openTest();            // "Открыть"
+    void saveTest();   // "Сохранить" and the toolbar's save button
+    void saveTestAs(); // "Сохранить как"
     bool SaveTestFile(const QString& fileName);
-    void N10Click();    // "Выxод" and the toolbar's exit button
-    void N18Click();    // text editor mode
-    void N21Click();    // help
-    void N23Click();    // About box
-    void N27Click();    // toolbar shown or hidden
-    void N28Click();    // status bar shown or hidden
-    void N30Click();    // preview
-    void Panel8Click(); // access overview
-    void Memo1Change();
-    void Timer1Timer();
+    void exitProgram();    // "Выxод" and the toolbar's exit button
+    void switchTextEditorMode();
+    void showHelp();
+    void showAbout(); // the menu's and the toolbar's
+    void switchToolbar();
+    void switchStatusBar();
+    void showPreview(); // the menu's and the toolbar's
+    void showAccessOverview();
+    void markChanges();
+    void blinkMarks();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    void FormCreate();
+    void buildWindow();
     void buildMenu();
     QWidget* buildCentralArea();
     EditorEnvironment environmentFor(const EditorUser& user) const;
     void showMemoText(const QStringList& lines);
-    // Saves, through the dialog when needed; true when the test was written.
-    bool saveTest(bool saveAs);
+    // Saves, through the dialog when asked for or needed; true when the test was written.
+    bool writeTest(bool askForName);
     // "Сохранить изменения?" when the text has unsaved changes; true when the
     // command may go on (saved or not wanted), false when cancelled.
     bool askToSaveChanges();

@@ -79,10 +79,10 @@ QuestionsPage::QuestionsPage(EditorHost& host, LeaveWatcher& watcher, QWidget* p
     layout->addLayout(side);
     layout->addWidget(m_pages, 1);
 
-    connect(m_variants, &QListWidget::currentRowChanged, this, &QuestionsPage::ComboBox2Click);
-    connect(newButton, &QPushButton::clicked, this, [this] { Button8Click(false); });
-    connect(copyButton, &QPushButton::clicked, this, [this] { Button8Click(true); });
-    connect(deleteButton, &QPushButton::clicked, this, &QuestionsPage::Button9Click);
+    connect(m_variants, &QListWidget::currentRowChanged, this, &QuestionsPage::showChosenVariant);
+    connect(newButton, &QPushButton::clicked, this, &QuestionsPage::newVariant);
+    connect(copyButton, &QPushButton::clicked, this, &QuestionsPage::copyVariant);
+    connect(deleteButton, &QPushButton::clicked, this, &QuestionsPage::deleteVariant);
 
     for (QWidget* control :
          {static_cast<QWidget*>(m_text), static_cast<QWidget*>(m_textHeight),
@@ -128,8 +128,8 @@ QWidget* QuestionsPage::buildTextPage()
     layout->addLayout(tools);
     layout->addWidget(m_text, 1);
 
-    connect(m_questionFont, &FontPanel::clicked, this, &QuestionsPage::Panel46Click);
-    connect(m_alignGroup, &QButtonGroup::idClicked, this, [this] { SpeedButton4Click(); });
+    connect(m_questionFont, &FontPanel::clicked, this, &QuestionsPage::chooseQuestionFont);
+    connect(m_alignGroup, &QButtonGroup::idClicked, this, [this] { alignQuestionText(); });
     QWidget::setTabOrder(m_text, m_questionFont);
     return page;
 }
@@ -170,10 +170,10 @@ QWidget* QuestionsPage::buildAnswersPage(LeaveWatcher& watcher)
     layout->addWidget(m_answers, 1);
     layout->addWidget(m_multiVariant);
 
-    connect(m_answerFont, &FontPanel::clicked, this, &QuestionsPage::Panel51Click);
-    connect(m_rowHeight, &QSpinBox::valueChanged, this, &QuestionsPage::SpinEdit13Change);
-    connect(deleteRow, &QPushButton::clicked, this, &QuestionsPage::Button6Click);
-    connect(insertRow, &QPushButton::clicked, this, &QuestionsPage::Button7Click);
+    connect(m_answerFont, &FontPanel::clicked, this, &QuestionsPage::chooseAnswerFont);
+    connect(m_rowHeight, &QSpinBox::valueChanged, this, &QuestionsPage::applyRowHeight);
+    connect(deleteRow, &QPushButton::clicked, this, &QuestionsPage::deleteAnswerRow);
+    connect(insertRow, &QPushButton::clicked, this, &QuestionsPage::insertAnswerRow);
     connect(m_multiVariant, &QCheckBox::clicked, this, [this] { regenerate(); });
     QWidget::setTabOrder(m_answers, m_answerFont);
     return page;
@@ -235,8 +235,8 @@ QWidget* QuestionsPage::buildPicturePage()
     layout->setAlignment(placementBox, Qt::AlignTop);
     layout->setAlignment(frameBox, Qt::AlignTop);
 
-    connect(change, &QPushButton::clicked, this, &QuestionsPage::Button12Click);
-    connect(remove, &QPushButton::clicked, this, &QuestionsPage::Button13Click);
+    connect(change, &QPushButton::clicked, this, &QuestionsPage::choosePicture);
+    connect(remove, &QPushButton::clicked, this, &QuestionsPage::removePicture);
     return page;
 }
 
@@ -263,7 +263,7 @@ QWidget* QuestionsPage::buildWindowPage()
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(box);
     layout->addStretch();
-    connect(m_windowColor, &ColorPanel::clicked, this, &QuestionsPage::Panel49Click);
+    connect(m_windowColor, &ColorPanel::clicked, this, &QuestionsPage::chooseWindowColor);
     return page;
 }
 
@@ -284,7 +284,7 @@ QWidget* QuestionsPage::buildHelpPage()
     layout->addWidget(m_helpOn);
     layout->addWidget(m_helpText, 1);
     layout->addWidget(commandPanel);
-    connect(m_helpOn, &QCheckBox::clicked, this, &QuestionsPage::CheckBox11Click);
+    connect(m_helpOn, &QCheckBox::clicked, this, &QuestionsPage::switchHelp);
     return page;
 }
 
@@ -434,7 +434,7 @@ void QuestionsPage::enableHelp()
     }
 }
 
-void QuestionsPage::ComboBox2Click()
+void QuestionsPage::showChosenVariant()
 {
     if (host().isLoading())
         return;
@@ -457,7 +457,17 @@ void QuestionsPage::ComboBox2Click()
                     int(editor.variantIds().indexOf(editor.document().variant.id)));
 }
 
-void QuestionsPage::Button8Click(bool copy)
+void QuestionsPage::newVariant()
+{
+    addVariant(false);
+}
+
+void QuestionsPage::copyVariant()
+{
+    addVariant(true);
+}
+
+void QuestionsPage::addVariant(bool copy)
 {
     host().storeControls();
     QuestionMap::Placement placement = QuestionMap::Placement::Placed;
@@ -471,7 +481,7 @@ void QuestionsPage::Button8Click(bool copy)
     showPage(kTextPage);
 }
 
-void QuestionsPage::Button9Click()
+void QuestionsPage::deleteVariant()
 {
     host().storeControls();
     TestEditor& editor = host().editor();
@@ -497,13 +507,13 @@ void QuestionsPage::Button9Click()
     }
 }
 
-void QuestionsPage::SpeedButton4Click()
+void QuestionsPage::alignQuestionText()
 {
     applyAlignment();
     regenerate();
 }
 
-void QuestionsPage::Panel46Click()
+void QuestionsPage::chooseQuestionFont()
 {
     const auto font = platformServices().chooseFont(m_questionFont->fontSpec());
     if (!font)
@@ -513,7 +523,7 @@ void QuestionsPage::Panel46Click()
     regenerate();
 }
 
-void QuestionsPage::Panel51Click()
+void QuestionsPage::chooseAnswerFont()
 {
     const auto font = platformServices().chooseFont(m_answerFont->fontSpec());
     if (!font)
@@ -526,24 +536,24 @@ void QuestionsPage::Panel51Click()
     m_rowHeight->setValue(height);
 }
 
-void QuestionsPage::SpinEdit13Change()
+void QuestionsPage::applyRowHeight()
 {
     m_answers->setAnswerRowHeight(m_rowHeight->value());
 }
 
-void QuestionsPage::Button6Click()
+void QuestionsPage::deleteAnswerRow()
 {
     if (m_answers->deleteAnswerRow())
         regenerate();
 }
 
-void QuestionsPage::Button7Click()
+void QuestionsPage::insertAnswerRow()
 {
     if (m_answers->insertAnswerRow())
         regenerate();
 }
 
-void QuestionsPage::Button12Click()
+void QuestionsPage::choosePicture()
 {
     const auto path =
         chooseTestPicture(host().editor().document().currentTestsFolder, m_lastPictureName);
@@ -560,13 +570,13 @@ void QuestionsPage::Button12Click()
     regenerate();
 }
 
-void QuestionsPage::Button13Click()
+void QuestionsPage::removePicture()
 {
     showPicture(QString());
     regenerate();
 }
 
-void QuestionsPage::Panel49Click()
+void QuestionsPage::chooseWindowColor()
 {
     if (const auto color = chooseColorValue(m_windowColor->colorValue())) {
         m_windowColor->setColorValue(*color);
@@ -574,7 +584,7 @@ void QuestionsPage::Panel49Click()
     }
 }
 
-void QuestionsPage::CheckBox11Click()
+void QuestionsPage::switchHelp()
 {
     enableHelp();
     regenerate();

@@ -54,21 +54,24 @@ public:
     void showPage(Page page);
 
 public Q_SLOTS:
-    void ComboBox2Click();
-    void Button8Click(bool copy); // "Новый" (Button8) and "Копировать" (Button16)
-    void Button9Click();          // "Удалить"
-    void SpeedButton4Click();     // the three alignment buttons
-    void Panel46Click();          // question font
-    void Panel51Click();          // answer font
-    void SpinEdit13Change();
-    void Button6Click();  // "Удалить строку"
-    void Button7Click();  // "Вставить строку"
-    void Button12Click(); // picture chosen
-    void Button13Click(); // picture removed
-    void Panel49Click();  // window colour
-    void CheckBox11Click();
+    void showChosenVariant();
+    void newVariant();  // "Новый"
+    void copyVariant(); // "Копировать"
+    void deleteVariant();          // "Удалить"
+    void alignQuestionText(); // the three alignment buttons
+    void chooseQuestionFont();
+    void chooseAnswerFont();
+    void applyRowHeight();
+    void deleteAnswerRow();  // "Удалить строку"
+    void insertAnswerRow();  // "Вставить строку"
+    void choosePicture();
+    void removePicture();
+    void chooseWindowColor();
+    void switchHelp();
 
 private:
+    // A new variant, empty or a copy of the one on screen.
+    void addVariant(bool copy);
     QWidget* buildTextPage();
     QWidget* buildAnswersPage(LeaveWatcher& watcher);
     QWidget* buildPicturePage();

@@ -100,7 +100,7 @@ TEST_F(EditorWindowTest, HelpCommandNeedsTheHelpFile)
     startAsTeacher();
     auto* help = find<QAction>(QStringLiteral("N21"));
     ASSERT_TRUE(help->isEnabled());
-    help->trigger();
+    triggerAsUser(help);
     ASSERT_EQ(fakePlatform().messages.size(), 1);
     EXPECT_EQ(fakePlatform().messages[0].title, QStringLiteral("Examora"));
     EXPECT_EQ(fakePlatform().messages[0].icon, MessageIcon::Information);
@@ -112,7 +112,7 @@ TEST_F(EditorWindowTest, HandEditsOfAnotherVariantSurviveRegeneration)
     type(QStringLiteral("Memo3"), QStringLiteral("Первый"));
     leave();
     click(QStringLiteral("Button8")); // variant 2 on screen
-    find<QAction>(QStringLiteral("N18"))->trigger();
+    triggerAsUser(find<QAction>(QStringLiteral("N18")));
     auto* memo = find<QPlainTextEdit>(QStringLiteral("Memo1"));
     ASSERT_TRUE(memo->isEnabled());
     memo->setPlainText(memo->toPlainText().replace(QStringLiteral("?>Первый"),
@@ -126,7 +126,7 @@ TEST_F(EditorWindowTest, HandEditsOfAnotherVariantSurviveRegeneration)
     find<QListWidget>(QStringLiteral("ComboBox2"))->setCurrentRow(0);
     EXPECT_EQ(find<QTextEdit>(QStringLiteral("Memo3"))->toPlainText(),
               QStringLiteral("Исправлен вручную"));
-    find<QAction>(QStringLiteral("N18"))->trigger();
+    triggerAsUser(find<QAction>(QStringLiteral("N18")));
     EXPECT_FALSE(memo->isEnabled());
 }
 
@@ -144,11 +144,11 @@ TEST_F(EditorWindowTest, LeavingTheTitleRegeneratesTheText)
     EXPECT_EQ(main()->unpreviewedMark(), Mark::Red);
     EXPECT_EQ(main()->findChild<ToolFrame*>(QStringLiteral("Shape18"))->outline(), QColor(Qt::red));
 
-    main()->Timer1Timer();
+    main()->blinkMarks();
     EXPECT_EQ(main()->unsavedMark(), Mark::Black);
     EXPECT_EQ(main()->findChild<ToolFrame*>(QStringLiteral("Shape18"))->outline(),
               QColor(Qt::black));
-    main()->Timer1Timer();
+    main()->blinkMarks();
     EXPECT_EQ(main()->unsavedMark(), Mark::Red);
 }
 
@@ -198,14 +198,16 @@ TEST_F(EditorWindowTest, NewCopiedAndDeletedVariants)
     EXPECT_EQ(find<QTextEdit>(QStringLiteral("Memo3"))->toPlainText(),
               QStringLiteral("Первый вопрос"));
 
+    fakePlatform().answers.enqueue(MessageAnswer::Yes);
     click(QStringLiteral("Button9")); // "Удалить" variant 1
     EXPECT_EQ(listItems(list), (QStringList{"2", "3"}));
     EXPECT_FALSE(text().contains(QStringLiteral("->Вопрос id: 1")));
     EXPECT_EQ(find<QTextEdit>(QStringLiteral("Memo3"))->toPlainText(),
               QStringLiteral("Второй вопрос"));
+    fakePlatform().answers.enqueue(MessageAnswer::Yes);
     click(QStringLiteral("Button9"));
     EXPECT_EQ(listItems(list), QStringList{"3"});
-    ASSERT_EQ(fakePlatform().messages.size(), 2); // each deletion was asked about (Yes)
+    ASSERT_EQ(fakePlatform().messages.size(), 2); // each deletion was asked about
     EXPECT_EQ(fakePlatform().messages[1].title, QStringLiteral("Examora: Удаление"));
     click(QStringLiteral("Button9"));
     EXPECT_EQ(listItems(list), QStringList{"3"});
@@ -384,7 +386,7 @@ TEST_F(EditorWindowTest, SavedTestIsLoadedAndScoredByTheTester)
     EXPECT_EQ(main()->unpreviewedMark(), Mark::Red);
 
     // "Сохранить" again writes the same file without a dialog.
-    find<QAction>(QStringLiteral("N8"))->trigger();
+    triggerAsUser(find<QAction>(QStringLiteral("N8")));
     EXPECT_EQ(fakePlatform().fileRequests.size(), 1);
 
     QRandomGenerator random(7);
@@ -423,7 +425,7 @@ TEST_F(EditorWindowTest, OpeningATestTheUserMayNotEditIsRefused)
         QStringLiteral("TESTS/SVOJ.TST"), testText({"=>ДОСТУП", "-", "+", "+>ГРУППЫ:", "+>ПЕРСОНЫ:",
                                                     "->10000002.key", "->может редактировать"}));
     fakePlatform().openFiles.enqueue(allowed);
-    find<QAction>(QStringLiteral("N7"))->trigger();
+    triggerAsUser(find<QAction>(QStringLiteral("N7")));
     EXPECT_EQ(fakePlatform().messages.size(), 1);
     EXPECT_EQ(main()->windowTitle(), QStringLiteral("Examora [") + allowed + u']');
     EXPECT_EQ(find<QLineEdit>(QStringLiteral("Edit1"))->text(), QStringLiteral("Чужой тест"));
@@ -441,7 +443,7 @@ TEST_F(EditorWindowTest, PreviewSelectsTheTabOfTheCurrentVariant)
     click(QStringLiteral("Button8")); // variants 1, 2, 3 in map rows 1, 2, 3
     auto* time = find<QCheckBox>(QStringLiteral("CheckBox4"));
     focus(time);
-    time->click();
+    clickAsUser(time);
     find<QSpinBox>(QStringLiteral("SpinEdit21"))->setValue(1);
     find<QSpinBox>(QStringLiteral("SpinEdit5"))->setValue(30);
 
@@ -457,7 +459,7 @@ TEST_F(EditorWindowTest, PreviewSelectsTheTabOfTheCurrentVariant)
     EXPECT_EQ(preview->findChild<QLabel*>(QStringLiteral("Label4"))->text(), QStringLiteral("???"));
     EXPECT_EQ(main()->unpreviewedMark(), Mark::Off);
 
-    preview->FormClick();
+    preview->closePreview();
     EXPECT_FALSE(preview->isVisible());
 
     // Shown again, it closes as soon as another window takes the focus from it.
@@ -474,13 +476,13 @@ TEST_F(EditorWindowTest, ToolbarButtonsHoverAndClick)
     auto* toolbar = find<Toolbar>(QStringLiteral("Panel1"));
     auto* previewFrame = find<ToolFrame>(QStringLiteral("Shape15"));
     auto* saveFrame = find<ToolFrame>(QStringLiteral("Shape18"));
-    toolbar->Image4MouseMove();
+    toolbar->pointAtPreview();
     EXPECT_TRUE(previewFrame->isHighlighted());
     EXPECT_FALSE(saveFrame->isHighlighted());
-    toolbar->Image5MouseMove();
+    toolbar->pointAtSave();
     EXPECT_FALSE(previewFrame->isHighlighted());
     EXPECT_TRUE(saveFrame->isHighlighted());
-    toolbar->Panel1MouseMove();
+    toolbar->pointAtToolbar();
     EXPECT_FALSE(saveFrame->isHighlighted());
 
     click(QStringLiteral("Image3"));
@@ -509,7 +511,7 @@ TEST_F(EditorWindowTest, LeavingAsksTheExitQuestion)
     EXPECT_EQ(m_endRequests, 0);
 
     fakePlatform().answers.enqueue(MessageAnswer::Yes);
-    find<QAction>(QStringLiteral("N10"))->trigger();
+    triggerAsUser(find<QAction>(QStringLiteral("N10")));
     EXPECT_EQ(m_endRequests, 1);
 }
 
