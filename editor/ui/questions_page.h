@@ -1,33 +1,23 @@
 #pragma once
 // Tab "Вопросы": the list of variants ComboBox2 with "Новый", "Копировать"
 // and "Удалить", and five pages (TabbedNotebook2) that edit the current
-// variant: its text, answers, picture, window and help. Selecting a variant
-// loads it through the core; the variant operations are core commands.
+// variant, each its own class: its text, answers, picture, window and help.
+// Selecting a variant loads it through the core; the variant operations are
+// core commands.
 
 #include "editor_host.h"
 
-class QButtonGroup;
-class QCheckBox;
-class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QSpinBox;
 class QTabWidget;
-class QTextEdit;
-class QToolButton;
-
-namespace examora {
-class StretchedPicture;
-}
 
 namespace examora::editor {
 
-class AnswersTable;
-class ColorPanel;
-class FontPanel;
+class AnswersTab;
 class LeaveWatcher;
+class PictureTab;
+class QuestionHelpTab;
+class QuestionTextTab;
+class QuestionWindowTab;
 
 class QuestionsPage : public EditorPage
 {
@@ -57,62 +47,20 @@ public Q_SLOTS:
     void showChosenVariant();
     void newVariant();  // "Новый"
     void copyVariant(); // "Копировать"
-    void deleteVariant();          // "Удалить"
-    void alignQuestionText(); // the three alignment buttons
-    void chooseQuestionFont();
-    void chooseAnswerFont();
-    void applyRowHeight();
-    void deleteAnswerRow();  // "Удалить строку"
-    void insertAnswerRow();  // "Вставить строку"
-    void choosePicture();
-    void removePicture();
-    void chooseWindowColor();
-    void switchHelp();
+    void deleteVariant();
 
 private:
     // A new variant, empty or a copy of the one on screen.
     void addVariant(bool copy);
-    QWidget* buildTextPage();
-    QWidget* buildAnswersPage(LeaveWatcher& watcher);
-    QWidget* buildPicturePage();
-    QWidget* buildWindowPage();
-    QWidget* buildHelpPage();
-    void applyQuestionFont();
-    void applyAlignment();
-    TextAlignment checkedAlignment() const;
-    void showPicture(const QString& path);
-    void enableHelp();
+    QList<EditorPage*> tabs() const;
 
     QListWidget* m_variants;
     QTabWidget* m_pages;
-    // Text page.
-    QTextEdit* m_text;
-    FontPanel* m_questionFont;
-    QToolButton* m_alignButtons[3];
-    QButtonGroup* m_alignGroup;
-    QSpinBox* m_textHeight;
-    // Answers page.
-    AnswersTable* m_answers;
-    FontPanel* m_answerFont;
-    QSpinBox* m_rowHeight;
-    QCheckBox* m_multiVariant;
-    // Picture page.
-    ColorPanel* m_picturePanel;
-    StretchedPicture* m_picture;
-    QString m_picturePath;
-    QString m_lastPictureName;
-    QSpinBox* m_pictureWidth;
-    QSpinBox* m_pictureHeight;
-    QRadioButton* m_placements[4];
-    QRadioButton* m_frames[4];
-    // Window page.
-    QSpinBox* m_windowWidth;
-    QSpinBox* m_windowHeight;
-    ColorPanel* m_windowColor;
-    // Help page.
-    QCheckBox* m_helpOn;
-    QPlainTextEdit* m_helpText;
-    QLineEdit* m_helpCommand;
+    QuestionTextTab* m_textTab;
+    AnswersTab* m_answersTab;
+    PictureTab* m_pictureTab;
+    QuestionWindowTab* m_windowTab;
+    QuestionHelpTab* m_helpTab;
 };
 
 } // namespace examora::editor

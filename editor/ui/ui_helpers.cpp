@@ -16,6 +16,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QToolButton>
 
 namespace examora::editor {
 
@@ -48,6 +49,16 @@ QSpinBox* makeSpinEdit(const QString& name, int minimum, int maximum, QWidget* p
 QLabel* makeLabel(const QString& caption, QWidget* parent)
 {
     return new QLabel(caption, parent);
+}
+
+QToolButton* makeSpeedButton(const QString& name, const QString& caption, const QString& hint,
+                             QWidget* parent)
+{
+    auto* button = named(new QToolButton(parent), name);
+    button->setText(caption);
+    button->setToolTip(hint);
+    button->setCheckable(true);
+    return button;
 }
 
 QTableWidget* makeGrid(const QString& name, const QStringList& headings, QWidget* parent)

@@ -19,6 +19,7 @@ class QTextEdit;
 class QRadioButton;
 class QSpinBox;
 class QTableWidget;
+class QToolButton;
 class QWidget;
 
 namespace examora::editor {
@@ -34,6 +35,9 @@ QRadioButton* makeRadioButton(const QString& name, const QString& caption, QWidg
 QPushButton* makeButton(const QString& name, const QString& caption, QWidget* parent);
 QSpinBox* makeSpinEdit(const QString& name, int minimum, int maximum, QWidget* parent);
 QLabel* makeLabel(const QString& caption, QWidget* parent);
+// A checkable tool button with a caption and a hint.
+QToolButton* makeSpeedButton(const QString& name, const QString& caption, const QString& hint,
+                             QWidget* parent);
 // A table whose heading row is the horizontal header, without the vertical one.
 QTableWidget* makeGrid(const QString& name, const QStringList& headings, QWidget* parent);
 
