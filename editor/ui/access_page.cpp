@@ -26,15 +26,19 @@ constexpr int kLampColumn = 0;
 constexpr int kLevelColumn = 1;
 constexpr int kRowHeight = 20;
 
-// The lamp's face for a level text; "нет" is red for persons and grey for groups.
-QColor lampColor(const QString& level, const QColor& none)
+// The lamp's face; "нет" is red for persons and grey for groups.
+QColor lampColor(AccessLamp lamp, const QColor& none)
 {
-    if (level == AccessTexts::kMayEdit)
+    switch (lamp) {
+    case AccessLamp::MayEdit:
         return QColor(0, 255, 0); // lime
-    if (level == AccessTexts::kUnlimited)
+    case AccessLamp::Unlimited:
         return QColor(0, 128, 0); // green
-    if (level == AccessTexts::kNone)
+    case AccessLamp::None:
         return none;
+    case AccessLamp::Limited:
+        break;
+    }
     return Qt::yellow;
 }
 
@@ -59,7 +63,8 @@ void installLamps(QTableWidget* grid, const QColor& none)
             return false;
         painter->fillRect(option.rect, grid->palette().color(QPalette::Base));
         const QTableWidgetItem* level = grid->item(index.row(), kLevelColumn);
-        paintAccessLamp(*painter, option.rect, lampColor(level ? level->text() : QString(), none));
+        paintAccessLamp(*painter, option.rect,
+                        lampColor(accessLampOf(level ? level->text() : QString()), none));
         return true;
     };
     grid->setItemDelegate(new CellDelegate({}, paint, grid));

@@ -1,5 +1,6 @@
 #include "answers_tab.h"
 
+#include "editor/core/answer_scores.h"
 #include "editor/core/editor_texts.h"
 
 #include "answers_table.h"
@@ -16,8 +17,6 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace examora::editor {
 
@@ -98,8 +97,7 @@ void AnswersTab::chooseAnswerFont()
     m_answerFont->setFontSpec(spec);
     m_answers->setAnswerFont(spec);
     // The next generation writes the font and the row height.
-    const int height = int(std::lround(QFontMetrics(fontFromSpec(spec)).height() * 1.5));
-    m_rowHeight->setValue(height);
+    m_rowHeight->setValue(answerRowHeightFor(QFontMetrics(fontFromSpec(spec)).height()));
 }
 
 void AnswersTab::applyRowHeight()

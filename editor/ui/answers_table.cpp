@@ -7,7 +7,6 @@
 
 #include "editor_widgets.h"
 
-#include "common/core/formats.h"
 #include "common/ui/colors.h"
 #include "common/ui/fonts.h"
 
@@ -66,9 +65,10 @@ AnswersTable::AnswersTable(LeaveWatcher& watcher, QWidget* parent)
                         const QModelIndex& index) {
         if (index.column() == kMark) {
             painter->fillRect(option.rect, palette().color(QPalette::Button));
-            const QString score = cellText(index.row(), kScore);
-            if (!score.isEmpty())
-                paintRoundMark(*painter, option.rect, parseDecimal(score) ? Qt::green : Qt::red);
+            const ScoreMark mark = answerScoreMark(cellText(index.row(), kScore));
+            if (mark != ScoreMark::None)
+                paintRoundMark(*painter, option.rect,
+                               mark == ScoreMark::Number ? Qt::green : Qt::red);
             return true;
         }
         if (index.column() == kScore) {
@@ -178,7 +178,7 @@ void AnswersTable::keepBlankLastRow(int row, int)
 bool AnswersTable::insertAnswerRow()
 {
     const int row = currentRow();
-    if (row < 0 || row >= rowCount() - 1)
+    if (!isAnswerRow(row, rowCount()))
         return false;
     const QSignalBlocker blocker(this);
     insertRow(row);
@@ -189,7 +189,7 @@ bool AnswersTable::insertAnswerRow()
 bool AnswersTable::deleteAnswerRow()
 {
     const int row = currentRow();
-    if (row < 0 || row >= rowCount() - 1)
+    if (!isAnswerRow(row, rowCount()))
         return false;
     const QSignalBlocker blocker(this);
     removeRow(row);

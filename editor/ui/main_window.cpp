@@ -7,6 +7,7 @@
 #include "editor_widgets.h"
 #include "general_design_page.h"
 #include "indicators_page.h"
+#include "memo_view.h"
 #include "messages_page.h"
 #include "preview_window.h"
 #include "questions_page.h"
@@ -16,7 +17,6 @@
 #include "ui_helpers.h"
 
 #include "editor/core/editor_texts.h"
-#include "editor/core/line_change.h"
 #include "editor/core/preview_content.h"
 
 #include "common/core/folder_listing.h"
@@ -33,72 +33,32 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QScreen>
-#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace examora::editor {
 
 namespace {
 
-constexpr int kBlinkInterval = 500;
 const QString kHelpFileName = QStringLiteral("EXAMORA.HLP");
-
-QColor markColor(Mark mark)
-{
-    switch (mark) {
-    case Mark::Red:
-        return Qt::red;
-    case Mark::Black:
-        return Qt::black;
-    case Mark::Off:
-        break;
-    }
-    return Qt::white;
-}
-
-Mark blinked(Mark mark)
-{
-    switch (mark) {
-    case Mark::Red:
-        return Mark::Black;
-    case Mark::Black:
-        return Mark::Red;
-    case Mark::Off:
-        break;
-    }
-    return Mark::Off;
-}
 
 bool sameUser(const EditorUser& a, const EditorUser& b)
 {
     return a.role == b.role && a.keyFileName == b.keyFileName && a.group == b.group;
 }
 
-QStringList memoLines(const QPlainTextEdit* memo)
-{
-    const QString text = memo->toPlainText();
-    return text.isEmpty() ? QStringList() : text.split(u'\n');
-}
-
 } // namespace
 
 EditorMainWindow::EditorMainWindow(QWidget* parent)
-    : QMainWindow(parent), m_watcher(new LeaveWatcher(this)), m_timer(new QTimer(this))
+    : QMainWindow(parent), m_watcher(new LeaveWatcher(this))
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(kEditorTitle);
@@ -135,12 +95,8 @@ void EditorMainWindow::buildWindow()
     showGeneration();
     showFirstPages();
 
-    m_timer->setObjectName(QStringLiteral("Timer1"));
-    m_timer->setInterval(kBlinkInterval);
-    connect(m_timer, &QTimer::timeout, this, &EditorMainWindow::blinkMarks);
-    m_timer->start();
-    setUnsaved(Mark::Off);
-    setUnpreviewed(Mark::Off);
+    m_marks->setUnsaved(Mark::Off);
+    m_marks->setUnpreviewed(Mark::Off);
 }
 
 QWidget* EditorMainWindow::buildCentralArea()
@@ -163,19 +119,12 @@ QWidget* EditorMainWindow::buildCentralArea()
     m_tabs->addTab(m_questionsPage, kQuestionsTab);
     m_tabs->addTab(m_structurePage, kStructureTab);
 
-    m_memo = new QPlainTextEdit(central);
-    m_memo->setObjectName(QStringLiteral("Memo1"));
-    m_memo->setToolTip(kTextEditorHint);
-    m_memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    m_memo->setEnabled(false);
-    connect(m_memo, &QPlainTextEdit::textChanged, this, [this] {
-        if (m_settingMemo)
-            return;
+    m_memo = new MemoView(central);
+    m_marks = new BlinkingMarks(m_toolbar->saveButton(), m_toolbar->previewButton(), this);
+    connect(m_memo, &MemoView::editedByHand, this, [this](const QStringList& lines) {
         // Hand edits in the text editor mode replace the core's text.
-        m_shownLines = memoLines(m_memo);
-        m_editor->setText(m_shownLines);
-        markChanges();
+        m_editor->setText(lines);
+        m_marks->markChanges();
     });
 
     auto* splitter = new QSplitter(Qt::Vertical, central);
@@ -203,7 +152,8 @@ QWidget* EditorMainWindow::buildCentralArea()
     connect(m_toolbar, &Toolbar::aboutClicked, this, &EditorMainWindow::showAbout);
     connect(m_toolbar, &Toolbar::exitClicked, this, &EditorMainWindow::exitProgram);
     connect(m_status, &StatusPanel::accessClicked, this, &EditorMainWindow::showAccessOverview);
-    connect(m_accessPage, &AccessPage::overviewRequested, this, &EditorMainWindow::showAccessOverview);
+    connect(m_accessPage, &AccessPage::overviewRequested, this,
+            &EditorMainWindow::showAccessOverview);
     return central;
 }
 
@@ -378,47 +328,8 @@ void EditorMainWindow::showWarnings(const GenerationResult& generation)
 
 void EditorMainWindow::showMemoText(const QStringList& lines)
 {
-    const LineChange change = changedLines(m_shownLines, lines);
-    if (change.isEmpty() && !(lines.isEmpty() && !m_memo->document()->isEmpty()))
-        return;
-    m_settingMemo = true;
-    if (m_shownLines.isEmpty() || lines.isEmpty()) {
-        m_memo->setPlainText(lines.join(u'\n'));
-    } else {
-        // Only the changed lines are replaced: the view keeps its place, the
-        // cursor its line and the text editor its undo history.
-        const int vertical = m_memo->verticalScrollBar()->value();
-        const int horizontal = m_memo->horizontalScrollBar()->value();
-        QTextDocument* document = m_memo->document();
-        const int end = change.first + change.removed;
-        QTextCursor cursor(document);
-        QString inserted = change.inserted.join(u'\n');
-        int from = 0;
-        int to = 0;
-        if (end < m_shownLines.size()) {
-            from = document->findBlockByNumber(change.first).position();
-            to = document->findBlockByNumber(end).position();
-            if (!change.inserted.isEmpty())
-                inserted += u'\n';
-        } else {
-            // The run reaches the last line: the line break before it goes or comes.
-            const QTextBlock before = document->findBlockByNumber(change.first - 1);
-            from = change.first == 0 ? 0 : before.position() + before.length() - 1;
-            to = document->characterCount() - 1;
-            if (change.first > 0 && !change.inserted.isEmpty())
-                inserted.prepend(u'\n');
-        }
-        cursor.beginEditBlock();
-        cursor.setPosition(from);
-        cursor.setPosition(to, QTextCursor::KeepAnchor);
-        cursor.insertText(inserted);
-        cursor.endEditBlock();
-        m_memo->verticalScrollBar()->setValue(vertical);
-        m_memo->horizontalScrollBar()->setValue(horizontal);
-    }
-    m_shownLines = lines;
-    m_settingMemo = false;
-    markChanges();
+    if (m_memo->showLines(lines))
+        m_marks->markChanges();
 }
 
 bool EditorMainWindow::askToSaveChanges()
@@ -461,9 +372,9 @@ void EditorMainWindow::FormActivate()
         m_activating = false;
         return;
     }
-    const QString userHint = plainToolTip(session.userHint());
-    if (m_status->questionsLabel()->toolTip() != userHint) {
-        m_status->questionsLabel()->setToolTip(userHint);
+    if (m_loggedInUser != session.userHint()) {
+        m_loggedInUser = session.userHint();
+        m_status->questionsLabel()->setToolTip(plainToolTip(m_loggedInUser));
         if (!m_admitted) {
             m_admitted = true;
             // The editor was made before anybody logged in; it checks access for this user.
@@ -472,8 +383,8 @@ void EditorMainWindow::FormActivate()
                 m_editor->setUser(user);
                 loadControls();
                 showGeneration();
-                setUnsaved(Mark::Off);
-                setUnpreviewed(Mark::Off);
+                m_marks->setUnsaved(Mark::Off);
+                m_marks->setUnpreviewed(Mark::Off);
             }
         }
         if (m_login)
@@ -518,16 +429,11 @@ void EditorMainWindow::openTest()
     showGeneration();
     setWindowTitle(windowCaptionFor(*path));
     m_fileName = *path;
-    setUnsaved(Mark::Off);
+    m_marks->setUnsaved(Mark::Off);
     showFirstPages();
     if (!outcome.lostMessageRows.isEmpty()) {
-        QStringList lost;
-        for (const ScoreMessageRow& row : outcome.lostMessageRows)
-            lost.append(row.text + QStringLiteral(" (") + row.lower + QStringLiteral(" - ") +
-                        row.upper + u')');
-        platformServices().showMessage(kLostMessagesText.arg(ScoreMessages::kRows) +
-                                           lost.join(u'\n'),
-                                       kMessagesTitle, MessageIcon::Warning);
+        platformServices().showMessage(lostMessagesText(outcome.lostMessageRows), kMessagesTitle,
+                                       MessageIcon::Warning);
     }
 }
 
@@ -540,8 +446,8 @@ void EditorMainWindow::newTest()
     showGeneration();
     setWindowTitle(kEditorTitle);
     m_fileName.clear();
-    setUnsaved(Mark::Off);
-    setUnpreviewed(Mark::Off);
+    m_marks->setUnsaved(Mark::Off);
+    m_marks->setUnpreviewed(Mark::Off);
     showFirstPages();
 }
 
@@ -557,7 +463,7 @@ void EditorMainWindow::saveTestAs()
 
 bool EditorMainWindow::writeTest(bool askForName)
 {
-    if (!askForName && !m_fileName.isEmpty() && QFileInfo(m_fileName).isFile())
+    if (!askForName && savesWithoutDialog(m_fileName))
         return SaveTestFile(m_fileName);
     FileDialogRequest request;
     request.caption = kSaveTestCaption;
@@ -598,7 +504,7 @@ bool EditorMainWindow::SaveTestFile(const QString& fileName)
     }
     setWindowTitle(windowCaptionFor(fileName));
     m_fileName = outcome.path;
-    setUnsaved(Mark::Off);
+    m_marks->setUnsaved(Mark::Off);
     return true;
 }
 
@@ -667,7 +573,7 @@ void EditorMainWindow::showPreview()
     if (m_preview)
         m_preview->showPreview(
             buildPreviewContent(m_editor->document(), m_status->maximumScoreText()));
-    setUnpreviewed(Mark::Off);
+    m_marks->setUnpreviewed(Mark::Off);
 }
 
 void EditorMainWindow::showAccessOverview()
@@ -690,34 +596,6 @@ void EditorMainWindow::showFirstPages()
         if (auto* tabs = findChild<QTabWidget*>(QString::fromLatin1(name)))
             tabs->setCurrentIndex(0);
     }
-}
-
-// ---- Marks ----
-
-void EditorMainWindow::markChanges()
-{
-    if (m_unsaved == Mark::Off)
-        setUnsaved(Mark::Red);
-    if (m_unpreviewed == Mark::Off)
-        setUnpreviewed(Mark::Red);
-}
-
-void EditorMainWindow::blinkMarks()
-{
-    setUnsaved(blinked(m_unsaved));
-    setUnpreviewed(blinked(m_unpreviewed));
-}
-
-void EditorMainWindow::setUnsaved(Mark mark)
-{
-    m_unsaved = mark;
-    m_toolbar->saveButton()->setOutline(markColor(mark));
-}
-
-void EditorMainWindow::setUnpreviewed(Mark mark)
-{
-    m_unpreviewed = mark;
-    m_toolbar->previewButton()->setOutline(markColor(mark));
 }
 
 } // namespace examora::editor

@@ -23,7 +23,8 @@ PreviewWindow::PreviewWindow(QWidget* parent)
     layout->addWidget(m_screen);
     m_screen->setHintsShown(false);
     m_screen->setQuestionTextFocusesTabs(true);
-    connect(m_screen, &QuestionScreen::clickedOutsideQuestionText, this, &PreviewWindow::closePreview);
+    connect(m_screen, &QuestionScreen::clickedOutsideQuestionText, this,
+            &PreviewWindow::closePreview);
     connect(m_screen, &QuestionScreen::helpClicked, this, &PreviewWindow::closePreview);
     connect(m_screen, &QuestionScreen::exitClicked, this, &PreviewWindow::closePreview);
     connect(m_screen, &QuestionScreen::confirmClicked, this, &PreviewWindow::closePreview);

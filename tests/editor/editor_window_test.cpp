@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -32,6 +33,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace examora::editor::testing {
@@ -144,11 +146,11 @@ TEST_F(EditorWindowTest, LeavingTheTitleRegeneratesTheText)
     EXPECT_EQ(main()->unpreviewedMark(), Mark::Red);
     EXPECT_EQ(main()->findChild<ToolFrame*>(QStringLiteral("Shape18"))->outline(), QColor(Qt::red));
 
-    main()->blinkMarks();
+    main()->marks().blink();
     EXPECT_EQ(main()->unsavedMark(), Mark::Black);
     EXPECT_EQ(main()->findChild<ToolFrame*>(QStringLiteral("Shape18"))->outline(),
               QColor(Qt::black));
-    main()->blinkMarks();
+    main()->marks().blink();
     EXPECT_EQ(main()->unsavedMark(), Mark::Red);
 }
 
@@ -434,6 +436,45 @@ TEST_F(EditorWindowTest, OpeningATestTheUserMayNotEditIsRefused)
     EXPECT_EQ(find<QTableWidget>(QStringLiteral("StringGrid4"))->rowCount(), 2);
     EXPECT_EQ(main()->unsavedMark(), Mark::Off);
     EXPECT_EQ(main()->rememberedFileName(), allowed);
+}
+
+// What a tool tip shows: Qt takes a text that looks like markup for rich text.
+QString shownToolTip(const QString& toolTip)
+{
+    if (!Qt::mightBeRichText(toolTip))
+        return toolTip;
+    QTextDocument document;
+    document.setHtml(toolTip);
+    return document.toPlainText();
+}
+
+TEST_F(EditorWindowTest, FileNamesFromATestAreShownAsPlainTextInToolTips)
+{
+    startAsTeacher();
+    // A picture and a texture whose name the test file gives as markup.
+    const QString name = QStringLiteral("<b>фон<img src=x>.bmp");
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    const QString picture = m_run.file(QStringLiteral("TESTS/") + name);
+    ASSERT_TRUE(image.save(picture, "BMP"));
+    ASSERT_TRUE(Qt::mightBeRichText(picture));
+    QStringList lines = testText({"=>ДОСТУП", "-", "+", "+>ГРУППЫ:", "+>ПЕРСОНЫ:", "->10000002.KEY",
+                                  "->может редактировать"});
+    lines[9] = name;
+    const qsizetype window = lines.indexOf(QStringLiteral("%>Оформление:"));
+    const QStringList pictureLines = {QStringLiteral("#>Картинка:"), name, "4", "3", "1", "1"};
+    for (qsizetype i = 0; i < pictureLines.size(); ++i)
+        lines.insert(window + i, pictureLines[i]);
+    fakePlatform().openFiles.enqueue(m_run.writeEncoded(QStringLiteral("TESTS/MARKUP.TST"), lines));
+    triggerAsUser(find<QAction>(QStringLiteral("N7")));
+    ASSERT_TRUE(fakePlatform().messages.isEmpty());
+    ASSERT_EQ(editor().document().variant.picturePath, picture);
+    ASSERT_EQ(editor().document().design.texturePath, picture);
+
+    for (const char* panel : {"Panel38", "Panel15"}) {
+        SCOPED_TRACE(panel);
+        EXPECT_EQ(shownToolTip(find(QString::fromLatin1(panel))->toolTip()), picture);
+    }
 }
 
 TEST_F(EditorWindowTest, PreviewSelectsTheTabOfTheCurrentVariant)
