@@ -8,12 +8,10 @@
 #include "ui_helpers.h"
 
 #include "common/core/folder_listing.h"
-#include "common/ui/plain_text.h"
 #include "common/ui/platform_services.h"
 #include "common/ui/screen_parts.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -150,13 +148,8 @@ void GeneralDesignPage::store(EditorDocument& document) const
 
 void GeneralDesignPage::showTexture(const QString& path)
 {
-    m_texturePath.clear();
-    m_texture->clear();
-    if (!path.isEmpty() && QFileInfo::exists(path) && m_texture->loadFile(path))
-        m_texturePath = path;
-    m_texture->setVisible(!m_texturePath.isEmpty());
+    m_texturePath = showPictureFile(m_texture, m_mainColor, path);
     m_mainColor->setCaption(m_texturePath.isEmpty() ? kNoTextureCaption : QString());
-    m_mainColor->setToolTip(plainToolTip(m_texturePath));
 }
 
 void GeneralDesignPage::chooseTitleFont()

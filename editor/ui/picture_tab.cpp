@@ -6,10 +6,8 @@
 #include "ui_helpers.h"
 
 #include "common/ui/colors.h"
-#include "common/ui/plain_text.h"
 #include "common/ui/screen_parts.h"
 
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -112,13 +110,8 @@ void PictureTab::store(EditorDocument& document) const
 
 void PictureTab::showPicture(const QString& path)
 {
-    m_picturePath.clear();
-    m_picture->clear();
-    if (!path.isEmpty() && QFileInfo::exists(path) && m_picture->loadFile(path))
-        m_picturePath = path;
-    m_picture->setVisible(!m_picturePath.isEmpty());
+    m_picturePath = showPictureFile(m_picture, m_picturePanel, path);
     m_picturePanel->setCaption(m_picturePath.isEmpty() ? kNoPictureCaption : m_picturePath);
-    m_picturePanel->setToolTip(plainToolTip(m_picturePath));
 }
 
 void PictureTab::choosePicture()

@@ -4,9 +4,12 @@
 
 #include "common/core/folder_listing.h"
 #include "common/ui/colors.h"
+#include "common/ui/plain_text.h"
 #include "common/ui/platform_services.h"
+#include "common/ui/screen_parts.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QImageReader>
 #include <QLabel>
@@ -111,6 +114,17 @@ void setTabOrderChain(std::initializer_list<QWidget*> controls)
             QWidget::setTabOrder(previous, control);
         previous = control;
     }
+}
+
+QString showPictureFile(StretchedPicture* picture, QWidget* panel, const QString& path)
+{
+    QString shown;
+    picture->clear();
+    if (!path.isEmpty() && QFileInfo::exists(path) && picture->loadFile(path))
+        shown = path;
+    picture->setVisible(!shown.isEmpty());
+    panel->setToolTip(plainToolTip(shown));
+    return shown;
 }
 
 std::optional<int> chooseColorValue(int windowsColor)

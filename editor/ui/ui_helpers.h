@@ -22,6 +22,10 @@ class QTableWidget;
 class QToolButton;
 class QWidget;
 
+namespace examora {
+class StretchedPicture;
+}
+
 namespace examora::editor {
 
 template <typename T> T* named(T* widget, const QString& name)
@@ -61,6 +65,11 @@ std::optional<QString> chooseTestPicture(const QString& folder, QString& lastNam
 // Asks for a colour starting from a Windows colour value; the chosen one as
 // a Windows colour value, nothing when cancelled.
 std::optional<int> chooseColorValue(int windowsColor);
+
+// Shows a picture file (none for an empty path, a missing file or one that
+// cannot be decoded) and gives `panel` its path as a plain tool tip; the
+// path shown, empty for none.
+QString showPictureFile(StretchedPicture* picture, QWidget* panel, const QString& path);
 
 // Tab order through the controls, in the order given.
 void setTabOrderChain(std::initializer_list<QWidget*> controls);
