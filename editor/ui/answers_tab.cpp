@@ -8,7 +8,6 @@
 #include "ui_helpers.h"
 
 #include "common/ui/fonts.h"
-#include "common/ui/platform_services.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -90,11 +89,9 @@ void AnswersTab::store(EditorDocument& document) const
 
 void AnswersTab::chooseAnswerFont()
 {
-    const auto font = platformServices().chooseFont(m_answerFont->fontSpec());
-    if (!font)
+    if (!m_answerFont->chooseFont())
         return;
-    const FontSpec spec = *font;
-    m_answerFont->setFontSpec(spec);
+    const FontSpec& spec = m_answerFont->fontSpec();
     m_answers->setAnswerFont(spec);
     // The next generation writes the font and the row height.
     m_rowHeight->setValue(answerRowHeightFor(QFontMetrics(fontFromSpec(spec)).height()));

@@ -8,7 +8,6 @@
 #include "ui_helpers.h"
 
 #include "common/core/folder_listing.h"
-#include "common/ui/platform_services.h"
 #include "common/ui/screen_parts.h"
 
 #include <QCheckBox>
@@ -154,11 +153,8 @@ void GeneralDesignPage::showTexture(const QString& path)
 
 void GeneralDesignPage::chooseTitleFont()
 {
-    const auto font = platformServices().chooseFont(m_titleFont->fontSpec());
-    if (!font)
-        return;
-    m_titleFont->setFontSpec(*font);
-    regenerate();
+    if (m_titleFont->chooseFont())
+        regenerate();
 }
 
 void GeneralDesignPage::chooseShadowColor()

@@ -6,7 +6,6 @@
 #include "ui_helpers.h"
 
 #include "common/ui/fonts.h"
-#include "common/ui/platform_services.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -121,10 +120,8 @@ void QuestionTextTab::alignQuestionText()
 
 void QuestionTextTab::chooseQuestionFont()
 {
-    const auto font = platformServices().chooseFont(m_questionFont->fontSpec());
-    if (!font)
+    if (!m_questionFont->chooseFont())
         return;
-    m_questionFont->setFontSpec(*font);
     applyQuestionFont();
     regenerate();
 }
