@@ -500,7 +500,11 @@ TEST_F(EditorWindowTest, PreviewSelectsTheTabOfTheCurrentVariant)
     EXPECT_EQ(preview->findChild<QLabel*>(QStringLiteral("Label4"))->text(), QStringLiteral("???"));
     EXPECT_EQ(main()->unpreviewedMark(), Mark::Off);
 
-    preview->closePreview();
+    // A click beside the question window closes the preview.
+    const QPoint beside(10, preview->height() / 2);
+    QWidget* area = preview->childAt(beside);
+    ASSERT_NE(area, nullptr);
+    QTest::mouseClick(area, Qt::LeftButton, {}, area->mapFrom(preview, beside));
     EXPECT_FALSE(preview->isVisible());
 
     // Shown again, it closes as soon as another window takes the focus from it.
