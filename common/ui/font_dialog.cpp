@@ -4,10 +4,10 @@
 
 #include "colors.h"
 #include "fonts.h"
+#include "platform_services.h"
 
 #include "common/core/font_families.h"
 
-#include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -56,13 +56,7 @@ void paintSwatch(QPushButton* button, int windowsColor)
 FontDialog::FontDialog(const FontSpec& initial, QWidget* parent)
     : QDialog(parent), m_initial(initial), m_color(initial.color), m_family(new QComboBox(this)),
       m_size(new QSpinBox(this)), m_style(new QComboBox(this)),
-      m_colorButton(new QPushButton(kColorButtonCaption, this)), m_sample(new QLabel(this)),
-      m_chooseColor([](const QColor& color) -> std::optional<QColor> {
-          const QColor chosen = QColorDialog::getColor(color);
-          if (!chosen.isValid())
-              return std::nullopt;
-          return chosen;
-      })
+      m_colorButton(new QPushButton(kColorButtonCaption, this)), m_sample(new QLabel(this))
 {
     setObjectName(QStringLiteral("FontDialog"));
     setWindowTitle(kFontTitle);
@@ -132,7 +126,7 @@ FontSpec FontDialog::chosenFont() const
 
 void FontDialog::chooseColor()
 {
-    if (const auto color = m_chooseColor(colorFromWindowsValue(m_color))) {
+    if (const auto color = platformServices().chooseColor(colorFromWindowsValue(m_color))) {
         m_color = windowsValueFromColor(*color);
         paintSwatch(m_colorButton, m_color);
         showSample();

@@ -1,16 +1,13 @@
 #pragma once
 // The font dialog of the platform services: a family among the names tests
 // use (each shown in the font that stands in for it here), a size in points,
-// one style (a test's font carries at most one) and a colour. It edits a
-// FontSpec, so OK without a change gives the font back exactly as it was.
+// one style (a test's font carries at most one) and a colour, chosen through
+// the platform services. It edits a FontSpec, so OK without a change gives
+// the font back exactly as it was.
 
 #include "common/core/test_format.h"
 
-#include <QColor>
 #include <QDialog>
-
-#include <functional>
-#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -23,14 +20,10 @@ class FontDialog : public QDialog
 {
     Q_OBJECT
 public:
-    using ColorChooser = std::function<std::optional<QColor>(const QColor& initial)>;
-
     explicit FontDialog(const FontSpec& initial, QWidget* parent = nullptr);
 
     // The font as the controls give it now.
     FontSpec chosenFont() const;
-    // What the colour button asks with (default: Qt's colour dialog).
-    void setColorChooser(ColorChooser chooser) { m_chooseColor = std::move(chooser); }
 
 private:
     void chooseColor();
@@ -43,7 +36,6 @@ private:
     QComboBox* m_style;
     QPushButton* m_colorButton;
     QLabel* m_sample;
-    ColorChooser m_chooseColor;
 };
 
 } // namespace examora

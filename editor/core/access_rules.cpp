@@ -23,6 +23,17 @@ int recogniseAccessLevel(QStringView text)
     return level;
 }
 
+AccessLamp accessLampOf(const QString& level)
+{
+    if (level == AccessTexts::kMayEdit)
+        return AccessLamp::MayEdit;
+    if (level == AccessTexts::kUnlimited)
+        return AccessLamp::Unlimited;
+    if (level == AccessTexts::kNone)
+        return AccessLamp::None;
+    return AccessLamp::Limited;
+}
+
 QString accessLevelText(int level, int attempts)
 {
     switch (level) {

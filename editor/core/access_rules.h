@@ -27,6 +27,18 @@ int recogniseAccessLevel(QStringView text);
 // The text of a level; the limited one carries `attempts`.
 QString accessLevelText(int level, int attempts);
 
+// The lamp beside a row of the tables: lime for "может редактировать",
+// green for "может сдавать сколько угодно", "нет" (red for a person, grey for
+// a group), yellow for every other text (a limited level).
+enum class AccessLamp
+{
+    MayEdit,
+    Unlimited,
+    Limited,
+    None,
+};
+AccessLamp accessLampOf(const QString& level);
+
 // A row of StringGrid3.
 struct PersonRow
 {

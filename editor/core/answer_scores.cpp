@@ -2,6 +2,7 @@
 
 #include "common/core/formats.h"
 
+#include <cmath>
 #include <optional>
 
 namespace examora::editor {
@@ -17,6 +18,23 @@ ScoreShade answerScoreShade(const QStringList& scores, int row)
             highest = highest ? std::max(*highest, *other) : *other;
     }
     return *value == *highest ? ScoreShade::Best : ScoreShade::Positive;
+}
+
+ScoreMark answerScoreMark(const QString& score)
+{
+    if (score.isEmpty())
+        return ScoreMark::None;
+    return parseDecimal(score) ? ScoreMark::Number : ScoreMark::NotNumber;
+}
+
+bool isAnswerRow(int row, int rowCount)
+{
+    return row >= 0 && row < rowCount - 1;
+}
+
+int answerRowHeightFor(int textHeight)
+{
+    return int(std::lround(textHeight * 1.5));
 }
 
 } // namespace examora::editor

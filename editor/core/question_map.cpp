@@ -93,18 +93,6 @@ QStringList QuestionMap::visibleIds() const
     return ids;
 }
 
-QStringList QuestionMap::chooserCandidates(const QStringList& variantIds) const
-{
-    const QStringList ids = visibleIds();
-    const QSet<QString> placed(ids.begin(), ids.end());
-    QStringList candidates;
-    for (const QString& id : variantIds) {
-        if (!placed.contains(id))
-            candidates.append(id);
-    }
-    return candidates;
-}
-
 bool QuestionMap::operator==(const QuestionMap& other) const
 {
     return m_randomMode == other.m_randomMode && m_questions == other.m_questions &&

@@ -38,8 +38,6 @@ public:
 
     // Button14Click: the ids row by row, left to right; later cells emptied.
     void autoFill(const QStringList& variantIds);
-    // StringGrid5Click: the ids of the list that stand in no visible cell.
-    QStringList chooserCandidates(const QStringList& variantIds) const;
 
     enum class Placement
     {
@@ -54,7 +52,8 @@ public:
 
     // Ids standing in the map that name none of the variants (each once, in map order).
     QStringList idsWithoutVariant(const QStringList& variantIds) const;
-    // Variants that stand in no visible cell, in list order.
+    // Variants that stand in no visible cell, in list order (also what the
+    // cell chooser offers).
     QStringList variantsNotInMap(const QStringList& variantIds) const;
 
     // Equal when the mode, the counts and every visible cell are equal.

@@ -407,6 +407,20 @@ QString testFileNameForSaving(const QString& fileName)
     return fileName.contains(u'.') ? fileName : fileName + QStringLiteral(".tst");
 }
 
+bool savesWithoutDialog(const QString& rememberedFileName)
+{
+    return !rememberedFileName.isEmpty() && QFileInfo(rememberedFileName).isFile();
+}
+
+QString lostMessagesText(const QList<ScoreMessageRow>& rows)
+{
+    QStringList lost;
+    for (const ScoreMessageRow& row : rows)
+        lost.append(row.text + QStringLiteral(" (") + row.lower + QStringLiteral(" - ") +
+                    row.upper + u')');
+    return kLostMessagesText.arg(ScoreMessages::kRows) + lost.join(u'\n');
+}
+
 namespace {
 
 // The digits of a whole number without sign and leading zeros, or an empty

@@ -190,6 +190,11 @@ private:
 QString windowCaptionFor(const QString& path);
 // The dialog's file name as written: ".tst" appended when it has no "." at all.
 QString testFileNameForSaving(const QString& fileName);
+// "Сохранить" writes to the remembered file without asking for a name while
+// that file still exists; otherwise the save dialog asks.
+bool savesWithoutDialog(const QString& rememberedFileName);
+// The warning after an open about the message entries beyond the table's rows.
+QString lostMessagesText(const QList<ScoreMessageRow>& rows);
 // The question before deleting a variant.
 QString deleteVariantQuestionTitle();
 QString deleteVariantQuestionText(const QString& id);

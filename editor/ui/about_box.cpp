@@ -54,7 +54,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | 
     layout->addSpacing(30);
     layout->addWidget(text, 1);
     layout->addWidget(ok, 0, Qt::AlignHCenter);
-    connect(ok, &QPushButton::clicked, this, &AboutBox::LabelOkClick);
+    connect(ok, &QPushButton::clicked, this, &AboutBox::closeBox);
 }
 
 void AboutBox::showCentred()
@@ -66,7 +66,7 @@ void AboutBox::showCentred()
     activateWindow();
 }
 
-void AboutBox::LabelOkClick()
+void AboutBox::closeBox()
 {
     hide();
 }

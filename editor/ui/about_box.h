@@ -15,7 +15,7 @@ public:
     void showCentred();
 
 public Q_SLOTS:
-    void LabelOkClick();
+    void closeBox();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -18,7 +18,7 @@ class AccessOverviewDialog : public QDialog
     Q_OBJECT
 public:
     explicit AccessOverviewDialog(QWidget* parent = nullptr);
-    // Panel8Click: fills the four lists and shows the dialog centred, not modal.
+    // Fills the four lists and shows the dialog centred, not modal.
     void showOverview(const AccessOverview& overview);
 
     QListWidget* list(int index) const { return m_lists[index]; }

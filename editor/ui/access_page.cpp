@@ -26,15 +26,19 @@ constexpr int kLampColumn = 0;
 constexpr int kLevelColumn = 1;
 constexpr int kRowHeight = 20;
 
-// The lamp's face for a level text; "нет" is red for persons and grey for groups.
-QColor lampColor(const QString& level, const QColor& none)
+// The lamp's face; "нет" is red for persons and grey for groups.
+QColor lampColor(AccessLamp lamp, const QColor& none)
 {
-    if (level == AccessTexts::kMayEdit)
+    switch (lamp) {
+    case AccessLamp::MayEdit:
         return QColor(0, 255, 0); // lime
-    if (level == AccessTexts::kUnlimited)
+    case AccessLamp::Unlimited:
         return QColor(0, 128, 0); // green
-    if (level == AccessTexts::kNone)
+    case AccessLamp::None:
         return none;
+    case AccessLamp::Limited:
+        break;
+    }
     return Qt::yellow;
 }
 
@@ -59,7 +63,8 @@ void installLamps(QTableWidget* grid, const QColor& none)
             return false;
         painter->fillRect(option.rect, grid->palette().color(QPalette::Base));
         const QTableWidgetItem* level = grid->item(index.row(), kLevelColumn);
-        paintAccessLamp(*painter, option.rect, lampColor(level ? level->text() : QString(), none));
+        paintAccessLamp(*painter, option.rect,
+                        lampColor(accessLampOf(level ? level->text() : QString()), none));
         return true;
     };
     grid->setItemDelegate(new CellDelegate({}, paint, grid));
@@ -124,14 +129,14 @@ AccessPage::AccessPage(EditorHost& host, LeaveWatcher& watcher, QWidget* parent)
     layout->addLayout(attempts);
     layout->addWidget(m_tables, 1);
 
-    connect(m_anyoneMayEdit, &QCheckBox::clicked, this, &AccessPage::CheckBox12Click);
-    connect(m_anyoneMayTake, &QCheckBox::clicked, this, &AccessPage::CheckBox13Click);
-    connect(forbid, &QPushButton::clicked, this, &AccessPage::Button10Click);
+    connect(m_anyoneMayEdit, &QCheckBox::clicked, this, &AccessPage::switchAnyoneMayEdit);
+    connect(m_anyoneMayTake, &QCheckBox::clicked, this, &AccessPage::switchAnyoneMayTake);
+    connect(forbid, &QPushButton::clicked, this, &AccessPage::forbidAll);
     connect(overview, &QPushButton::clicked, this, &AccessPage::overviewRequested);
-    connect(m_persons, &QTableWidget::cellDoubleClicked, this, &AccessPage::StringGrid3DblClick);
-    connect(personsButton, &QPushButton::clicked, this, &AccessPage::StringGrid3DblClick);
-    connect(m_groups, &QTableWidget::cellDoubleClicked, this, &AccessPage::StringGrid1DblClick);
-    connect(groupsButton, &QPushButton::clicked, this, &AccessPage::StringGrid1DblClick);
+    connect(m_persons, &QTableWidget::cellDoubleClicked, this, &AccessPage::changePersonLevel);
+    connect(personsButton, &QPushButton::clicked, this, &AccessPage::changePersonLevel);
+    connect(m_groups, &QTableWidget::cellDoubleClicked, this, &AccessPage::changeGroupLevel);
+    connect(groupsButton, &QPushButton::clicked, this, &AccessPage::changeGroupLevel);
     // SpinEdit4 only sets the count of the next limited level given.
     connect(m_attempts, &QSpinBox::valueChanged, this,
             [this](int value) { this->host().editor().document().access.attempts = value; });
@@ -194,19 +199,19 @@ void AccessPage::afterLevelChange()
     host().showStatusCounts();
 }
 
-void AccessPage::StringGrid3DblClick()
+void AccessPage::changePersonLevel()
 {
     if (host().editor().nextPersonLevel(m_persons->currentRow()))
         afterLevelChange();
 }
 
-void AccessPage::StringGrid1DblClick()
+void AccessPage::changeGroupLevel()
 {
     if (host().editor().nextGroupLevel(m_groups->currentRow()))
         afterLevelChange();
 }
 
-void AccessPage::CheckBox12Click()
+void AccessPage::switchAnyoneMayEdit()
 {
     host().storeControls();
     host().editor().setAnyoneMayEdit(m_anyoneMayEdit->isChecked());
@@ -215,7 +220,7 @@ void AccessPage::CheckBox12Click()
     host().showGeneration();
 }
 
-void AccessPage::CheckBox13Click()
+void AccessPage::switchAnyoneMayTake()
 {
     host().storeControls();
     host().editor().setAnyoneMayTake(m_anyoneMayTake->isChecked());
@@ -224,7 +229,7 @@ void AccessPage::CheckBox13Click()
     host().showGeneration();
 }
 
-void AccessPage::Button10Click()
+void AccessPage::forbidAll()
 {
     host().storeControls();
     host().editor().forbidAll();

@@ -27,11 +27,11 @@ public:
     QTableWidget* personsGrid() const { return m_persons; }
 
 public Q_SLOTS:
-    void StringGrid3DblClick();
-    void StringGrid1DblClick();
-    void CheckBox12Click();
-    void CheckBox13Click();
-    void Button10Click();
+    void changePersonLevel();
+    void changeGroupLevel();
+    void switchAnyoneMayEdit();
+    void switchAnyoneMayTake();
+    void forbidAll();
 
 Q_SIGNALS:
     // "Просмотр": the access overview.

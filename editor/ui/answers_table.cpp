@@ -7,7 +7,6 @@
 
 #include "editor_widgets.h"
 
-#include "common/core/formats.h"
 #include "common/ui/colors.h"
 #include "common/ui/fonts.h"
 
@@ -66,9 +65,10 @@ AnswersTable::AnswersTable(LeaveWatcher& watcher, QWidget* parent)
                         const QModelIndex& index) {
         if (index.column() == kMark) {
             painter->fillRect(option.rect, palette().color(QPalette::Button));
-            const QString score = cellText(index.row(), kScore);
-            if (!score.isEmpty())
-                paintRoundMark(*painter, option.rect, parseDecimal(score) ? Qt::green : Qt::red);
+            const ScoreMark mark = answerScoreMark(cellText(index.row(), kScore));
+            if (mark != ScoreMark::None)
+                paintRoundMark(*painter, option.rect,
+                               mark == ScoreMark::Number ? Qt::green : Qt::red);
             return true;
         }
         if (index.column() == kScore) {
@@ -81,10 +81,10 @@ AnswersTable::AnswersTable(LeaveWatcher& watcher, QWidget* parent)
     delegate->setTextLimit(FieldLimits::kPrefixedLine);
     setItemDelegate(delegate);
 
-    connect(this, &QTableWidget::cellChanged, this, &AnswersTable::StringGrid4SetEditText);
-    connect(this, &QTableWidget::cellClicked, this, &AnswersTable::StringGrid4Click);
-    connect(m_reactions, &QComboBox::activated, this, [this] { ComboBox1Exit(); });
-    watcher.watch(m_reactions, [this] { ComboBox1Exit(); });
+    connect(this, &QTableWidget::cellChanged, this, &AnswersTable::keepBlankLastRow);
+    connect(this, &QTableWidget::cellClicked, this, &AnswersTable::openReactionList);
+    connect(m_reactions, &QComboBox::activated, this, [this] { writeChosenReaction(); });
+    watcher.watch(m_reactions, [this] { writeChosenReaction(); });
     setAnswers({});
 }
 
@@ -168,7 +168,7 @@ void AnswersTable::setAnswerRowHeight(int height)
     setColumnWidth(kMark, m_rowHeight);
 }
 
-void AnswersTable::StringGrid4SetEditText(int row, int)
+void AnswersTable::keepBlankLastRow(int row, int)
 {
     viewport()->update();
     if (row == rowCount() - 1 && !isRowBlank(row))
@@ -178,7 +178,7 @@ void AnswersTable::StringGrid4SetEditText(int row, int)
 bool AnswersTable::insertAnswerRow()
 {
     const int row = currentRow();
-    if (row < 0 || row >= rowCount() - 1)
+    if (!isAnswerRow(row, rowCount()))
         return false;
     const QSignalBlocker blocker(this);
     insertRow(row);
@@ -189,14 +189,14 @@ bool AnswersTable::insertAnswerRow()
 bool AnswersTable::deleteAnswerRow()
 {
     const int row = currentRow();
-    if (row < 0 || row >= rowCount() - 1)
+    if (!isAnswerRow(row, rowCount()))
         return false;
     const QSignalBlocker blocker(this);
     removeRow(row);
     return true;
 }
 
-void AnswersTable::StringGrid4Click(int row, int column)
+void AnswersTable::openReactionList(int row, int column)
 {
     if (column != kReaction || row < 0)
         return;
@@ -218,7 +218,7 @@ void AnswersTable::keyPressEvent(QKeyEvent* event)
         const bool printable = !typed.isEmpty() && typed.front().isPrint() &&
                                !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
         if (opens || printable) {
-            StringGrid4Click(current.row(), kReaction);
+            openReactionList(current.row(), kReaction);
             if (printable)
                 m_reactions->setEditText(typed);
             event->accept();
@@ -228,7 +228,7 @@ void AnswersTable::keyPressEvent(QKeyEvent* event)
     QTableWidget::keyPressEvent(event);
 }
 
-void AnswersTable::ComboBox1Exit()
+void AnswersTable::writeChosenReaction()
 {
     if (m_reactionRow < 0)
         return;

@@ -26,18 +26,18 @@ public:
     // Every row but the blank last one.
     QList<AnswerRow> answers() const;
     void setAnswerFont(const FontSpec& font);
-    // SpinEdit13Change: every row takes the height, column 0 as wide as a row is high.
+    // Every row takes the height, column 0 as wide as a row is high.
     void setAnswerRowHeight(int height);
 
-    // Button7Click: a blank answer at the selected row; false when no answer row is selected.
+    // A blank answer at the selected row; false when no answer row is selected.
     bool insertAnswerRow();
-    // Button6Click: removes the selected answer row; the blank last row stays.
+    // Removes the selected answer row; the blank last row stays.
     bool deleteAnswerRow();
 
 public Q_SLOTS:
-    void StringGrid4SetEditText(int row, int column);
-    void StringGrid4Click(int row, int column);
-    void ComboBox1Exit();
+    void keepBlankLastRow(int row, int column);
+    void openReactionList(int row, int column);
+    void writeChosenReaction();
 
 protected:
     // Typing on the reaction cell (reached with Tab or the arrows) opens the list

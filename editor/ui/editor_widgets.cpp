@@ -6,6 +6,7 @@
 
 #include "common/ui/colors.h"
 #include "common/ui/fonts.h"
+#include "common/ui/platform_services.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -100,6 +101,14 @@ void FontPanel::setFontSpec(const FontSpec& spec)
 {
     m_spec = spec;
     update();
+}
+
+bool FontPanel::chooseFont()
+{
+    const auto font = platformServices().chooseFont(m_spec);
+    if (font)
+        setFontSpec(*font);
+    return font.has_value();
 }
 
 void FontPanel::paintEvent(QPaintEvent* event)

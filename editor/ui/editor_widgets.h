@@ -54,6 +54,8 @@ public:
     explicit FontPanel(QWidget* parent = nullptr);
     void setFontSpec(const FontSpec& spec);
     const FontSpec& fontSpec() const { return m_spec; }
+    // The font dialog, starting from the font held; true when another was chosen.
+    bool chooseFont();
 
 Q_SIGNALS:
     void clicked();

@@ -8,13 +8,9 @@
 #include "ui_helpers.h"
 
 #include "common/core/folder_listing.h"
-#include "common/ui/colors.h"
-#include "common/ui/plain_text.h"
-#include "common/ui/platform_services.h"
 #include "common/ui/screen_parts.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,18 +21,6 @@
 #include <QVBoxLayout>
 
 namespace examora::editor {
-
-namespace {
-
-std::optional<int> chooseColorValue(int current)
-{
-    const auto color = platformServices().chooseColor(colorFromWindowsValue(current));
-    if (!color)
-        return std::nullopt;
-    return windowsValueFromColor(*color);
-}
-
-} // namespace
 
 GeneralDesignPage::GeneralDesignPage(EditorHost& host, LeaveWatcher& watcher, QWidget* parent)
     : EditorPage(host, parent),
@@ -114,12 +98,12 @@ GeneralDesignPage::GeneralDesignPage(EditorHost& host, LeaveWatcher& watcher, QW
 
     connect(m_showAtPosition, &QCheckBox::clicked, this, [this] { regenerate(); });
     connect(m_shadow, &QCheckBox::clicked, this, [this] { regenerate(); });
-    connect(m_titleFont, &FontPanel::clicked, this, &GeneralDesignPage::Panel13Click);
-    connect(m_shadowColor, &ColorPanel::clicked, this, &GeneralDesignPage::Panel12Click);
-    connect(headerButton, &QPushButton::clicked, this, &GeneralDesignPage::Button11Click);
-    connect(mainButton, &QPushButton::clicked, this, &GeneralDesignPage::Button15Click);
-    connect(textureButton, &QPushButton::clicked, this, &GeneralDesignPage::Button1Click);
-    connect(noTextureButton, &QPushButton::clicked, this, &GeneralDesignPage::Button2Click);
+    connect(m_titleFont, &FontPanel::clicked, this, &GeneralDesignPage::chooseTitleFont);
+    connect(m_shadowColor, &ColorPanel::clicked, this, &GeneralDesignPage::chooseShadowColor);
+    connect(headerButton, &QPushButton::clicked, this, &GeneralDesignPage::chooseHeaderColor);
+    connect(mainButton, &QPushButton::clicked, this, &GeneralDesignPage::chooseMainColor);
+    connect(textureButton, &QPushButton::clicked, this, &GeneralDesignPage::chooseTexture);
+    connect(noTextureButton, &QPushButton::clicked, this, &GeneralDesignPage::removeTexture);
     for (QWidget* control : {static_cast<QWidget*>(m_title), static_cast<QWidget*>(m_x),
                              static_cast<QWidget*>(m_y), static_cast<QWidget*>(m_shadowOffset)})
         watcher.watch(control, [this] { regenerate(); });
@@ -163,25 +147,17 @@ void GeneralDesignPage::store(EditorDocument& document) const
 
 void GeneralDesignPage::showTexture(const QString& path)
 {
-    m_texturePath.clear();
-    m_texture->clear();
-    if (!path.isEmpty() && QFileInfo::exists(path) && m_texture->loadFile(path))
-        m_texturePath = path;
-    m_texture->setVisible(!m_texturePath.isEmpty());
+    m_texturePath = showPictureFile(m_texture, m_mainColor, path);
     m_mainColor->setCaption(m_texturePath.isEmpty() ? kNoTextureCaption : QString());
-    m_mainColor->setToolTip(plainToolTip(m_texturePath));
 }
 
-void GeneralDesignPage::Panel13Click()
+void GeneralDesignPage::chooseTitleFont()
 {
-    const auto font = platformServices().chooseFont(m_titleFont->fontSpec());
-    if (!font)
-        return;
-    m_titleFont->setFontSpec(*font);
-    regenerate();
+    if (m_titleFont->chooseFont())
+        regenerate();
 }
 
-void GeneralDesignPage::Panel12Click()
+void GeneralDesignPage::chooseShadowColor()
 {
     if (const auto color = chooseColorValue(m_shadowColor->colorValue())) {
         m_shadowColor->setColorValue(*color);
@@ -189,7 +165,7 @@ void GeneralDesignPage::Panel12Click()
     }
 }
 
-void GeneralDesignPage::Button11Click()
+void GeneralDesignPage::chooseHeaderColor()
 {
     if (const auto color = chooseColorValue(m_headerSample->colorValue())) {
         m_headerSample->setColorValue(*color);
@@ -198,7 +174,7 @@ void GeneralDesignPage::Button11Click()
     }
 }
 
-void GeneralDesignPage::Button15Click()
+void GeneralDesignPage::chooseMainColor()
 {
     if (const auto color = chooseColorValue(m_mainColor->colorValue())) {
         m_mainColor->setColorValue(*color);
@@ -206,7 +182,7 @@ void GeneralDesignPage::Button15Click()
     }
 }
 
-void GeneralDesignPage::Button1Click()
+void GeneralDesignPage::chooseTexture()
 {
     const auto path =
         chooseTestPicture(host().editor().document().currentTestsFolder, m_lastPictureName);
@@ -216,7 +192,7 @@ void GeneralDesignPage::Button1Click()
     regenerate();
 }
 
-void GeneralDesignPage::Button2Click()
+void GeneralDesignPage::removeTexture()
 {
     showTexture(QString());
     regenerate();

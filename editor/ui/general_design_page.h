@@ -32,12 +32,12 @@ public:
     QLineEdit* titleEdit() const { return m_title; }
 
 public Q_SLOTS:
-    void Panel13Click();  // title font
-    void Panel12Click();  // shadow colour
-    void Button11Click(); // header colour
-    void Button15Click(); // main colour
-    void Button1Click();  // texture chosen
-    void Button2Click();  // texture removed
+    void chooseTitleFont();
+    void chooseShadowColor();
+    void chooseHeaderColor();
+    void chooseMainColor();
+    void chooseTexture();
+    void removeTexture();
 
 private:
     void showTexture(const QString& path);

@@ -43,7 +43,7 @@ IndicatorsPage::IndicatorsPage(EditorHost& host, LeaveWatcher& watcher, QWidget*
     layout->setRowStretch(1, 1);
     layout->setColumnStretch(1, 1);
 
-    connect(m_introductionOn, &QCheckBox::clicked, this, &IndicatorsPage::CheckBox3Click);
+    connect(m_introductionOn, &QCheckBox::clicked, this, &IndicatorsPage::switchIntroduction);
     for (QCheckBox* box : {m_scoreIndicator, m_timeControl, m_timeIndicator})
         connect(box, &QCheckBox::clicked, this, [this] { regenerate(); });
     for (QWidget* control : {static_cast<QWidget*>(m_introduction), static_cast<QWidget*>(m_hours),
@@ -83,7 +83,7 @@ void IndicatorsPage::enableIntroduction()
     setBackground(m_introduction, palette().color(on ? QPalette::Base : QPalette::Button));
 }
 
-void IndicatorsPage::CheckBox3Click()
+void IndicatorsPage::switchIntroduction()
 {
     enableIntroduction();
     regenerate();

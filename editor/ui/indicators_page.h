@@ -24,7 +24,7 @@ public:
     QSpinBox* minutesField() const { return m_minutes; }
 
 public Q_SLOTS:
-    void CheckBox3Click();
+    void switchIntroduction();
 
 private:
     void enableIntroduction();

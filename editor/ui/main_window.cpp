@@ -7,6 +7,7 @@
 #include "editor_widgets.h"
 #include "general_design_page.h"
 #include "indicators_page.h"
+#include "memo_view.h"
 #include "messages_page.h"
 #include "preview_window.h"
 #include "questions_page.h"
@@ -16,7 +17,6 @@
 #include "ui_helpers.h"
 
 #include "editor/core/editor_texts.h"
-#include "editor/core/line_change.h"
 #include "editor/core/preview_content.h"
 
 #include "common/core/folder_listing.h"
@@ -33,76 +33,36 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QScreen>
-#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace examora::editor {
 
 namespace {
 
-constexpr int kBlinkInterval = 500;
 const QString kHelpFileName = QStringLiteral("EXAMORA.HLP");
-
-QColor markColor(Mark mark)
-{
-    switch (mark) {
-    case Mark::Red:
-        return Qt::red;
-    case Mark::Black:
-        return Qt::black;
-    case Mark::Off:
-        break;
-    }
-    return Qt::white;
-}
-
-Mark blinked(Mark mark)
-{
-    switch (mark) {
-    case Mark::Red:
-        return Mark::Black;
-    case Mark::Black:
-        return Mark::Red;
-    case Mark::Off:
-        break;
-    }
-    return Mark::Off;
-}
 
 bool sameUser(const EditorUser& a, const EditorUser& b)
 {
     return a.role == b.role && a.keyFileName == b.keyFileName && a.group == b.group;
 }
 
-QStringList memoLines(const QPlainTextEdit* memo)
-{
-    const QString text = memo->toPlainText();
-    return text.isEmpty() ? QStringList() : text.split(u'\n');
-}
-
 } // namespace
 
 EditorMainWindow::EditorMainWindow(QWidget* parent)
-    : QMainWindow(parent), m_watcher(new LeaveWatcher(this)), m_timer(new QTimer(this))
+    : QMainWindow(parent), m_watcher(new LeaveWatcher(this))
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(kEditorTitle);
-    FormCreate();
+    buildWindow();
 }
 
 EditorMainWindow::~EditorMainWindow() = default;
@@ -117,7 +77,7 @@ EditorEnvironment EditorMainWindow::environmentFor(const EditorUser& user) const
     return environment;
 }
 
-void EditorMainWindow::FormCreate()
+void EditorMainWindow::buildWindow()
 {
     // The folders of the installation; an unreadable path file is reported
     // by the login dialog, which resolves them again.
@@ -135,12 +95,8 @@ void EditorMainWindow::FormCreate()
     showGeneration();
     showFirstPages();
 
-    m_timer->setObjectName(QStringLiteral("Timer1"));
-    m_timer->setInterval(kBlinkInterval);
-    connect(m_timer, &QTimer::timeout, this, &EditorMainWindow::Timer1Timer);
-    m_timer->start();
-    setUnsaved(Mark::Off);
-    setUnpreviewed(Mark::Off);
+    m_marks->setUnsaved(Mark::Off);
+    m_marks->setUnpreviewed(Mark::Off);
 }
 
 QWidget* EditorMainWindow::buildCentralArea()
@@ -163,19 +119,12 @@ QWidget* EditorMainWindow::buildCentralArea()
     m_tabs->addTab(m_questionsPage, kQuestionsTab);
     m_tabs->addTab(m_structurePage, kStructureTab);
 
-    m_memo = new QPlainTextEdit(central);
-    m_memo->setObjectName(QStringLiteral("Memo1"));
-    m_memo->setToolTip(kTextEditorHint);
-    m_memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    m_memo->setEnabled(false);
-    connect(m_memo, &QPlainTextEdit::textChanged, this, [this] {
-        if (m_settingMemo)
-            return;
+    m_memo = new MemoView(central);
+    m_marks = new BlinkingMarks(m_toolbar->saveButton(), m_toolbar->previewButton(), this);
+    connect(m_memo, &MemoView::editedByHand, this, [this](const QStringList& lines) {
         // Hand edits in the text editor mode replace the core's text.
-        m_shownLines = memoLines(m_memo);
-        m_editor->setText(m_shownLines);
-        Memo1Change();
+        m_editor->setText(lines);
+        m_marks->markChanges();
     });
 
     auto* splitter = new QSplitter(Qt::Vertical, central);
@@ -198,12 +147,13 @@ QWidget* EditorMainWindow::buildCentralArea()
     layout->addWidget(m_toolbar);
     layout->addLayout(right, 1);
 
-    connect(m_toolbar, &Toolbar::previewClicked, this, &EditorMainWindow::N30Click);
-    connect(m_toolbar, &Toolbar::saveClicked, this, [this] { N8Click(false); });
-    connect(m_toolbar, &Toolbar::aboutClicked, this, &EditorMainWindow::N23Click);
-    connect(m_toolbar, &Toolbar::exitClicked, this, &EditorMainWindow::N10Click);
-    connect(m_status, &StatusPanel::accessClicked, this, &EditorMainWindow::Panel8Click);
-    connect(m_accessPage, &AccessPage::overviewRequested, this, &EditorMainWindow::Panel8Click);
+    connect(m_toolbar, &Toolbar::previewClicked, this, &EditorMainWindow::showPreview);
+    connect(m_toolbar, &Toolbar::saveClicked, this, &EditorMainWindow::saveTest);
+    connect(m_toolbar, &Toolbar::aboutClicked, this, &EditorMainWindow::showAbout);
+    connect(m_toolbar, &Toolbar::exitClicked, this, &EditorMainWindow::exitProgram);
+    connect(m_status, &StatusPanel::accessClicked, this, &EditorMainWindow::showAccessOverview);
+    connect(m_accessPage, &AccessPage::overviewRequested, this,
+            &EditorMainWindow::showAccessOverview);
     return central;
 }
 
@@ -218,16 +168,16 @@ void EditorMainWindow::buildMenu()
     };
     QMenu* file = menuBar()->addMenu(kFileMenu);
     connect(item(file, QStringLiteral("N5"), kNewItem), &QAction::triggered, this,
-            &EditorMainWindow::N5Click);
+            &EditorMainWindow::newTest);
     connect(item(file, QStringLiteral("N7"), kOpenItem, QKeySequence(Qt::CTRL | Qt::Key_O)),
-            &QAction::triggered, this, &EditorMainWindow::N7Click);
+            &QAction::triggered, this, &EditorMainWindow::openTest);
     connect(item(file, QStringLiteral("N8"), kSaveItem, QKeySequence(Qt::CTRL | Qt::Key_S)),
-            &QAction::triggered, this, [this] { N8Click(false); });
+            &QAction::triggered, this, &EditorMainWindow::saveTest);
     connect(item(file, QStringLiteral("N17"), kSaveAsItem), &QAction::triggered, this,
-            [this] { N8Click(true); });
+            &EditorMainWindow::saveTestAs);
     file->addSeparator();
     connect(item(file, QStringLiteral("N10"), kExitItem, QKeySequence(Qt::ALT | Qt::Key_F4)),
-            &QAction::triggered, this, &EditorMainWindow::N10Click);
+            &QAction::triggered, this, &EditorMainWindow::exitProgram);
 
     QMenu* view = menuBar()->addMenu(kViewMenu);
     m_toolbarAction = item(view, QStringLiteral("N27"), kToolbarItem);
@@ -236,13 +186,13 @@ void EditorMainWindow::buildMenu()
         action->setCheckable(true);
         action->setChecked(true);
     }
-    connect(m_toolbarAction, &QAction::triggered, this, &EditorMainWindow::N27Click);
-    connect(m_statusAction, &QAction::triggered, this, &EditorMainWindow::N28Click);
+    connect(m_toolbarAction, &QAction::triggered, this, &EditorMainWindow::switchToolbar);
+    connect(m_statusAction, &QAction::triggered, this, &EditorMainWindow::switchStatusBar);
     m_textMode = item(view, QStringLiteral("N18"), kTextModeItem);
     m_textMode->setCheckable(true);
-    connect(m_textMode, &QAction::triggered, this, &EditorMainWindow::N18Click);
+    connect(m_textMode, &QAction::triggered, this, &EditorMainWindow::switchTextEditorMode);
     connect(item(view, QStringLiteral("N30"), kPreviewItem, QKeySequence(Qt::Key_F3)),
-            &QAction::triggered, this, &EditorMainWindow::N30Click);
+            &QAction::triggered, this, &EditorMainWindow::showPreview);
 
     QMenu* test = menuBar()->addMenu(kTestMenu);
     connect(item(test, QStringLiteral("N11"), kDesignTab), &QAction::triggered, this,
@@ -283,9 +233,9 @@ void EditorMainWindow::buildMenu()
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&?"));
     m_helpAction = item(help, QStringLiteral("N21"), kHelpMenuItem, QKeySequence(Qt::Key_F1));
-    connect(m_helpAction, &QAction::triggered, this, &EditorMainWindow::N21Click);
+    connect(m_helpAction, &QAction::triggered, this, &EditorMainWindow::showHelp);
     connect(item(help, QStringLiteral("N23"), kAboutMenuItem), &QAction::triggered, this,
-            &EditorMainWindow::N23Click);
+            &EditorMainWindow::showAbout);
 }
 
 // ---- EditorHost ----
@@ -378,47 +328,8 @@ void EditorMainWindow::showWarnings(const GenerationResult& generation)
 
 void EditorMainWindow::showMemoText(const QStringList& lines)
 {
-    const LineChange change = changedLines(m_shownLines, lines);
-    if (change.isEmpty() && !(lines.isEmpty() && !m_memo->document()->isEmpty()))
-        return;
-    m_settingMemo = true;
-    if (m_shownLines.isEmpty() || lines.isEmpty()) {
-        m_memo->setPlainText(lines.join(u'\n'));
-    } else {
-        // Only the changed lines are replaced: the view keeps its place, the
-        // cursor its line and the text editor its undo history.
-        const int vertical = m_memo->verticalScrollBar()->value();
-        const int horizontal = m_memo->horizontalScrollBar()->value();
-        QTextDocument* document = m_memo->document();
-        const int end = change.first + change.removed;
-        QTextCursor cursor(document);
-        QString inserted = change.inserted.join(u'\n');
-        int from = 0;
-        int to = 0;
-        if (end < m_shownLines.size()) {
-            from = document->findBlockByNumber(change.first).position();
-            to = document->findBlockByNumber(end).position();
-            if (!change.inserted.isEmpty())
-                inserted += u'\n';
-        } else {
-            // The run reaches the last line: the line break before it goes or comes.
-            const QTextBlock before = document->findBlockByNumber(change.first - 1);
-            from = change.first == 0 ? 0 : before.position() + before.length() - 1;
-            to = document->characterCount() - 1;
-            if (change.first > 0 && !change.inserted.isEmpty())
-                inserted.prepend(u'\n');
-        }
-        cursor.beginEditBlock();
-        cursor.setPosition(from);
-        cursor.setPosition(to, QTextCursor::KeepAnchor);
-        cursor.insertText(inserted);
-        cursor.endEditBlock();
-        m_memo->verticalScrollBar()->setValue(vertical);
-        m_memo->horizontalScrollBar()->setValue(horizontal);
-    }
-    m_shownLines = lines;
-    m_settingMemo = false;
-    Memo1Change();
+    if (m_memo->showLines(lines))
+        m_marks->markChanges();
 }
 
 bool EditorMainWindow::askToSaveChanges()
@@ -431,7 +342,7 @@ bool EditorMainWindow::askToSaveChanges()
                                        MessageIcon::Question, MessageButtons::YesNoCancel);
     switch (answer) {
     case MessageAnswer::Yes:
-        return saveTest(false);
+        return writeTest(false);
     case MessageAnswer::No:
         return true;
     default:
@@ -461,9 +372,9 @@ void EditorMainWindow::FormActivate()
         m_activating = false;
         return;
     }
-    const QString userHint = plainToolTip(session.userHint());
-    if (m_status->questionsLabel()->toolTip() != userHint) {
-        m_status->questionsLabel()->setToolTip(userHint);
+    if (m_loggedInUser != session.userHint()) {
+        m_loggedInUser = session.userHint();
+        m_status->questionsLabel()->setToolTip(plainToolTip(m_loggedInUser));
         if (!m_admitted) {
             m_admitted = true;
             // The editor was made before anybody logged in; it checks access for this user.
@@ -472,8 +383,8 @@ void EditorMainWindow::FormActivate()
                 m_editor->setUser(user);
                 loadControls();
                 showGeneration();
-                setUnsaved(Mark::Off);
-                setUnpreviewed(Mark::Off);
+                m_marks->setUnsaved(Mark::Off);
+                m_marks->setUnpreviewed(Mark::Off);
             }
         }
         if (m_login)
@@ -495,7 +406,7 @@ void EditorMainWindow::FormActivate()
 
 // ---- File commands ----
 
-void EditorMainWindow::N7Click()
+void EditorMainWindow::openTest()
 {
     if (!askToSaveChanges())
         return;
@@ -518,20 +429,15 @@ void EditorMainWindow::N7Click()
     showGeneration();
     setWindowTitle(windowCaptionFor(*path));
     m_fileName = *path;
-    setUnsaved(Mark::Off);
+    m_marks->setUnsaved(Mark::Off);
     showFirstPages();
     if (!outcome.lostMessageRows.isEmpty()) {
-        QStringList lost;
-        for (const ScoreMessageRow& row : outcome.lostMessageRows)
-            lost.append(row.text + QStringLiteral(" (") + row.lower + QStringLiteral(" - ") +
-                        row.upper + u')');
-        platformServices().showMessage(kLostMessagesText.arg(ScoreMessages::kRows) +
-                                           lost.join(u'\n'),
-                                       kMessagesTitle, MessageIcon::Warning);
+        platformServices().showMessage(lostMessagesText(outcome.lostMessageRows), kMessagesTitle,
+                                       MessageIcon::Warning);
     }
 }
 
-void EditorMainWindow::N5Click()
+void EditorMainWindow::newTest()
 {
     if (!askToSaveChanges())
         return;
@@ -540,19 +446,24 @@ void EditorMainWindow::N5Click()
     showGeneration();
     setWindowTitle(kEditorTitle);
     m_fileName.clear();
-    setUnsaved(Mark::Off);
-    setUnpreviewed(Mark::Off);
+    m_marks->setUnsaved(Mark::Off);
+    m_marks->setUnpreviewed(Mark::Off);
     showFirstPages();
 }
 
-void EditorMainWindow::N8Click(bool saveAs)
+void EditorMainWindow::saveTest()
 {
-    saveTest(saveAs);
+    writeTest(false);
 }
 
-bool EditorMainWindow::saveTest(bool saveAs)
+void EditorMainWindow::saveTestAs()
 {
-    if (!saveAs && !m_fileName.isEmpty() && QFileInfo(m_fileName).isFile())
+    writeTest(true);
+}
+
+bool EditorMainWindow::writeTest(bool askForName)
+{
+    if (!askForName && savesWithoutDialog(m_fileName))
         return SaveTestFile(m_fileName);
     FileDialogRequest request;
     request.caption = kSaveTestCaption;
@@ -593,13 +504,13 @@ bool EditorMainWindow::SaveTestFile(const QString& fileName)
     }
     setWindowTitle(windowCaptionFor(fileName));
     m_fileName = outcome.path;
-    setUnsaved(Mark::Off);
+    m_marks->setUnsaved(Mark::Off);
     return true;
 }
 
 // ---- Leaving ----
 
-void EditorMainWindow::N10Click()
+void EditorMainWindow::exitProgram()
 {
     close();
 }
@@ -630,42 +541,42 @@ void EditorMainWindow::closeEvent(QCloseEvent* event)
 
 // ---- View ----
 
-void EditorMainWindow::N18Click()
+void EditorMainWindow::switchTextEditorMode()
 {
     m_memo->setEnabled(m_textMode->isChecked());
 }
 
-void EditorMainWindow::N27Click()
+void EditorMainWindow::switchToolbar()
 {
     m_toolbar->setVisible(m_toolbarAction->isChecked());
 }
 
-void EditorMainWindow::N28Click()
+void EditorMainWindow::switchStatusBar()
 {
     m_status->setVisible(m_statusAction->isChecked());
 }
 
-void EditorMainWindow::N21Click()
+void EditorMainWindow::showHelp()
 {
     platformServices().showMessage(kNoHelpText, kEditorTitle, MessageIcon::Information);
 }
 
-void EditorMainWindow::N23Click()
+void EditorMainWindow::showAbout()
 {
     if (m_about)
         m_about->showCentred();
 }
 
-void EditorMainWindow::N30Click()
+void EditorMainWindow::showPreview()
 {
     storeControls();
     if (m_preview)
         m_preview->showPreview(
             buildPreviewContent(m_editor->document(), m_status->maximumScoreText()));
-    setUnpreviewed(Mark::Off);
+    m_marks->setUnpreviewed(Mark::Off);
 }
 
-void EditorMainWindow::Panel8Click()
+void EditorMainWindow::showAccessOverview()
 {
     if (m_overview)
         m_overview->showOverview(buildAccessOverview(m_editor->document().access));
@@ -685,34 +596,6 @@ void EditorMainWindow::showFirstPages()
         if (auto* tabs = findChild<QTabWidget*>(QString::fromLatin1(name)))
             tabs->setCurrentIndex(0);
     }
-}
-
-// ---- Marks ----
-
-void EditorMainWindow::Memo1Change()
-{
-    if (m_unsaved == Mark::Off)
-        setUnsaved(Mark::Red);
-    if (m_unpreviewed == Mark::Off)
-        setUnpreviewed(Mark::Red);
-}
-
-void EditorMainWindow::Timer1Timer()
-{
-    setUnsaved(blinked(m_unsaved));
-    setUnpreviewed(blinked(m_unpreviewed));
-}
-
-void EditorMainWindow::setUnsaved(Mark mark)
-{
-    m_unsaved = mark;
-    m_toolbar->saveButton()->setOutline(markColor(mark));
-}
-
-void EditorMainWindow::setUnpreviewed(Mark mark)
-{
-    m_unpreviewed = mark;
-    m_toolbar->previewButton()->setOutline(markColor(mark));
 }
 
 } // namespace examora::editor

@@ -7,9 +7,11 @@
 // variants, the status bar counts and the core's warnings. Commands that the
 // core carries out (open, save, variants, map, access) change the document,
 // and the window fills the tabs from it again. Every change of the text
-// switches on the blinking marks for unsaved and unpreviewed changes.
+// switches on the blinking marks for unsaved and unpreviewed changes
+// (BlinkingMarks); Memo1 is a MemoView.
 // Nobody but an administrator or a teacher gets past the login gate.
 
+#include "blinking_marks.h"
 #include "editor_host.h"
 
 #include <QMainWindow>
@@ -18,9 +20,7 @@
 #include <memory>
 
 class QAction;
-class QPlainTextEdit;
 class QTabWidget;
-class QTimer;
 
 namespace examora {
 class LoginDialog;
@@ -34,20 +34,13 @@ class AccessPage;
 class GeneralDesignPage;
 class IndicatorsPage;
 class LeaveWatcher;
+class MemoView;
 class MessagesPage;
 class PreviewWindow;
 class QuestionsPage;
 class StatusPanel;
 class StructurePage;
 class Toolbar;
-
-// The attention marks drawn on the frames of two toolbar buttons.
-enum class Mark
-{
-    Off,   // white
-    Red,   // on, blinking
-    Black, // on, blinking
-};
 
 class EditorMainWindow : public QMainWindow, public EditorHost
 {
@@ -73,45 +66,43 @@ public:
     void loadControls() override;
     void showStatusCounts() override;
 
-    Mark unsavedMark() const { return m_unsaved; }
-    Mark unpreviewedMark() const { return m_unpreviewed; }
+    Mark unsavedMark() const { return m_marks->unsaved(); }
+    Mark unpreviewedMark() const { return m_marks->unpreviewed(); }
+    BlinkingMarks& marks() const { return *m_marks; }
     QString rememberedFileName() const { return m_fileName; }
 
 public Q_SLOTS:
     void FormActivate();
-    void N5Click();            // "Новый"
-    void N7Click();            // "Открыть"
-    void N8Click(bool saveAs); // "Сохранить", "Сохранить как", the toolbar's save button
+    void newTest();    // "Новый"
+    void openTest();   // "Открыть"
+    void saveTest();   // "Сохранить" and the toolbar's save button
+    void saveTestAs(); // "Сохранить как"
     bool SaveTestFile(const QString& fileName);
-    void N10Click();    // "Выxод" and the toolbar's exit button
-    void N18Click();    // text editor mode
-    void N21Click();    // help
-    void N23Click();    // About box
-    void N27Click();    // toolbar shown or hidden
-    void N28Click();    // status bar shown or hidden
-    void N30Click();    // preview
-    void Panel8Click(); // access overview
-    void Memo1Change();
-    void Timer1Timer();
+    void exitProgram(); // "Выxод" and the toolbar's exit button
+    void switchTextEditorMode();
+    void showHelp();
+    void showAbout(); // the menu's and the toolbar's
+    void switchToolbar();
+    void switchStatusBar();
+    void showPreview(); // the menu's and the toolbar's
+    void showAccessOverview();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    void FormCreate();
+    void buildWindow();
     void buildMenu();
     QWidget* buildCentralArea();
     EditorEnvironment environmentFor(const EditorUser& user) const;
     void showMemoText(const QStringList& lines);
-    // Saves, through the dialog when needed; true when the test was written.
-    bool saveTest(bool saveAs);
+    // Saves, through the dialog when asked for or needed; true when the test was written.
+    bool writeTest(bool askForName);
     // "Сохранить изменения?" when the text has unsaved changes; true when the
     // command may go on (saved or not wanted), false when cancelled.
     bool askToSaveChanges();
     void showWarnings(const GenerationResult& generation);
-    void setUnsaved(Mark mark);
-    void setUnpreviewed(Mark mark);
     void showTab(QWidget* page, QWidget* focus);
     void showFirstPages();
 
@@ -121,7 +112,8 @@ private:
     Toolbar* m_toolbar = nullptr;
     StatusPanel* m_status = nullptr;
     QTabWidget* m_tabs = nullptr;
-    QPlainTextEdit* m_memo = nullptr;
+    MemoView* m_memo = nullptr;
+    BlinkingMarks* m_marks = nullptr;
     GeneralDesignPage* m_designPage = nullptr;
     AccessPage* m_accessPage = nullptr;
     IndicatorsPage* m_indicatorsPage = nullptr;
@@ -132,7 +124,6 @@ private:
     QAction* m_helpAction = nullptr;
     QAction* m_toolbarAction = nullptr;
     QAction* m_statusAction = nullptr;
-    QTimer* m_timer;
 
     LoginDialog* m_login = nullptr;
     AboutBox* m_about = nullptr;
@@ -140,14 +131,11 @@ private:
     AccessOverviewDialog* m_overview = nullptr;
     std::function<void()> m_endProgram;
 
-    QStringList m_shownLines; // the lines Memo1 shows
     QString m_fileName;       // the remembered file name of the save dialog
     QString m_lastOpenedName; // preselected in the open dialog
-    Mark m_unsaved = Mark::Off;
-    Mark m_unpreviewed = Mark::Off;
+    QString m_loggedInUser;   // "UserName (Role)" of the login the window was brought up for
     bool m_loading = false;
     bool m_regenerating = false;
-    bool m_settingMemo = false;
     bool m_admitted = false;
     bool m_activating = false;
     bool m_closeConfirmed = false;

@@ -23,12 +23,13 @@ PreviewWindow::PreviewWindow(QWidget* parent)
     layout->addWidget(m_screen);
     m_screen->setHintsShown(false);
     m_screen->setQuestionTextFocusesTabs(true);
-    connect(m_screen, &QuestionScreen::clickedOutsideQuestionText, this, &PreviewWindow::FormClick);
-    connect(m_screen, &QuestionScreen::helpClicked, this, &PreviewWindow::FormClick);
-    connect(m_screen, &QuestionScreen::exitClicked, this, &PreviewWindow::FormClick);
-    connect(m_screen, &QuestionScreen::confirmClicked, this, &PreviewWindow::FormClick);
-    connect(m_screen, &QuestionScreen::answerActivated, this, &PreviewWindow::FormClick);
-    connect(m_screen, &QuestionScreen::answerToggled, this, &PreviewWindow::FormClick);
+    connect(m_screen, &QuestionScreen::clickedOutsideQuestionText, this,
+            &PreviewWindow::closePreview);
+    connect(m_screen, &QuestionScreen::helpClicked, this, &PreviewWindow::closePreview);
+    connect(m_screen, &QuestionScreen::exitClicked, this, &PreviewWindow::closePreview);
+    connect(m_screen, &QuestionScreen::confirmClicked, this, &PreviewWindow::closePreview);
+    connect(m_screen, &QuestionScreen::answerActivated, this, &PreviewWindow::closePreview);
+    connect(m_screen, &QuestionScreen::answerToggled, this, &PreviewWindow::closePreview);
 }
 
 void PreviewWindow::showPreview(const PreviewContent& content)
@@ -46,7 +47,7 @@ void PreviewWindow::showPreview(const PreviewContent& content)
     activateWindow();
 }
 
-void PreviewWindow::FormClick()
+void PreviewWindow::closePreview()
 {
     hide();
 }

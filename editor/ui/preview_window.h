@@ -20,12 +20,12 @@ class PreviewWindow : public QWidget
 public:
     explicit PreviewWindow(QWidget* parent = nullptr);
 
-    // N30Click: fills the screen and shows the window maximised.
+    // Fills the screen and shows the window maximised.
     void showPreview(const PreviewContent& content);
     QuestionScreen* screen() const { return m_screen; }
 
 public Q_SLOTS:
-    void FormClick();
+    void closePreview();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,33 +1,23 @@
 #pragma once
 // Tab "Вопросы": the list of variants ComboBox2 with "Новый", "Копировать"
 // and "Удалить", and five pages (TabbedNotebook2) that edit the current
-// variant: its text, answers, picture, window and help. Selecting a variant
-// loads it through the core; the variant operations are core commands.
+// variant, each its own class: its text, answers, picture, window and help.
+// Selecting a variant loads it through the core; the variant operations are
+// core commands.
 
 #include "editor_host.h"
 
-class QButtonGroup;
-class QCheckBox;
-class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QSpinBox;
 class QTabWidget;
-class QTextEdit;
-class QToolButton;
-
-namespace examora {
-class StretchedPicture;
-}
 
 namespace examora::editor {
 
-class AnswersTable;
-class ColorPanel;
-class FontPanel;
+class AnswersTab;
 class LeaveWatcher;
+class PictureTab;
+class QuestionHelpTab;
+class QuestionTextTab;
+class QuestionWindowTab;
 
 class QuestionsPage : public EditorPage
 {
@@ -54,62 +44,23 @@ public:
     void showPage(Page page);
 
 public Q_SLOTS:
-    void ComboBox2Click();
-    void Button8Click(bool copy); // "Новый" (Button8) and "Копировать" (Button16)
-    void Button9Click();          // "Удалить"
-    void SpeedButton4Click();     // the three alignment buttons
-    void Panel46Click();          // question font
-    void Panel51Click();          // answer font
-    void SpinEdit13Change();
-    void Button6Click();  // "Удалить строку"
-    void Button7Click();  // "Вставить строку"
-    void Button12Click(); // picture chosen
-    void Button13Click(); // picture removed
-    void Panel49Click();  // window colour
-    void CheckBox11Click();
+    void showChosenVariant();
+    void newVariant();  // "Новый"
+    void copyVariant(); // "Копировать"
+    void deleteVariant();
 
 private:
-    QWidget* buildTextPage();
-    QWidget* buildAnswersPage(LeaveWatcher& watcher);
-    QWidget* buildPicturePage();
-    QWidget* buildWindowPage();
-    QWidget* buildHelpPage();
-    void applyQuestionFont();
-    void applyAlignment();
-    TextAlignment checkedAlignment() const;
-    void showPicture(const QString& path);
-    void enableHelp();
+    // A new variant, empty or a copy of the one on screen.
+    void addVariant(bool copy);
+    QList<EditorPage*> tabs() const;
 
     QListWidget* m_variants;
     QTabWidget* m_pages;
-    // Text page.
-    QTextEdit* m_text;
-    FontPanel* m_questionFont;
-    QToolButton* m_alignButtons[3];
-    QButtonGroup* m_alignGroup;
-    QSpinBox* m_textHeight;
-    // Answers page.
-    AnswersTable* m_answers;
-    FontPanel* m_answerFont;
-    QSpinBox* m_rowHeight;
-    QCheckBox* m_multiVariant;
-    // Picture page.
-    ColorPanel* m_picturePanel;
-    StretchedPicture* m_picture;
-    QString m_picturePath;
-    QString m_lastPictureName;
-    QSpinBox* m_pictureWidth;
-    QSpinBox* m_pictureHeight;
-    QRadioButton* m_placements[4];
-    QRadioButton* m_frames[4];
-    // Window page.
-    QSpinBox* m_windowWidth;
-    QSpinBox* m_windowHeight;
-    ColorPanel* m_windowColor;
-    // Help page.
-    QCheckBox* m_helpOn;
-    QPlainTextEdit* m_helpText;
-    QLineEdit* m_helpCommand;
+    QuestionTextTab* m_textTab;
+    AnswersTab* m_answersTab;
+    PictureTab* m_pictureTab;
+    QuestionWindowTab* m_windowTab;
+    QuestionHelpTab* m_helpTab;
 };
 
 } // namespace examora::editor

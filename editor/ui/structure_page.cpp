@@ -79,14 +79,14 @@ StructurePage::StructurePage(EditorHost& host, LeaveWatcher& watcher, QWidget* p
     layout->addLayout(counts);
     layout->addWidget(m_mapFrame, 1);
 
-    connect(m_random, &QRadioButton::clicked, this, &StructurePage::SimpleVariantClick);
-    connect(m_mapMode, &QRadioButton::clicked, this, &StructurePage::SimpleVariantClick);
-    connect(m_questions, &QSpinBox::valueChanged, this, &StructurePage::SpinEdit7Change);
-    connect(m_variants, &QSpinBox::valueChanged, this, &StructurePage::SpinEdit7Change);
-    connect(m_autoFill, &QPushButton::clicked, this, &StructurePage::Button14Click);
-    connect(m_grid, &QTableWidget::cellClicked, this, &StructurePage::StringGrid5Click);
-    connect(m_chooser, &QComboBox::activated, this, [this] { ComboBox3Exit(); });
-    watcher.watch(m_chooser, [this] { ComboBox3Exit(); });
+    connect(m_random, &QRadioButton::clicked, this, &StructurePage::switchMode);
+    connect(m_mapMode, &QRadioButton::clicked, this, &StructurePage::switchMode);
+    connect(m_questions, &QSpinBox::valueChanged, this, &StructurePage::resizeMap);
+    connect(m_variants, &QSpinBox::valueChanged, this, &StructurePage::resizeMap);
+    connect(m_autoFill, &QPushButton::clicked, this, &StructurePage::fillMapAutomatically);
+    connect(m_grid, &QTableWidget::cellClicked, this, &StructurePage::openCellChooser);
+    connect(m_chooser, &QComboBox::activated, this, [this] { writeChosenCell(); });
+    watcher.watch(m_chooser, [this] { writeChosenCell(); });
     for (QSpinBox* count : {m_questions, m_variants})
         watcher.watch(count, [this] { regenerate(); });
 
@@ -154,7 +154,7 @@ void StructurePage::resizeEvent(QResizeEvent* event)
     placeCornerHeading();
 }
 
-void StructurePage::SimpleVariantClick()
+void StructurePage::switchMode()
 {
     if (host().isLoading())
         return;
@@ -164,7 +164,7 @@ void StructurePage::SimpleVariantClick()
     host().showGeneration();
 }
 
-void StructurePage::SpinEdit7Change()
+void StructurePage::resizeMap()
 {
     if (host().isLoading())
         return;
@@ -172,7 +172,7 @@ void StructurePage::SpinEdit7Change()
     showMap(host().editor().document().map);
 }
 
-void StructurePage::Button14Click()
+void StructurePage::fillMapAutomatically()
 {
     host().storeControls();
     host().editor().autoFillMap();
@@ -180,7 +180,7 @@ void StructurePage::Button14Click()
     host().showGeneration();
 }
 
-void StructurePage::StringGrid5Click(int row, int column)
+void StructurePage::openCellChooser(int row, int column)
 {
     if (row < 0 || column < 0)
         return;
@@ -190,7 +190,7 @@ void StructurePage::StringGrid5Click(int row, int column)
     {
         const QSignalBlocker blocker(m_chooser);
         m_chooser->clear();
-        m_chooser->addItems(editor.document().map.chooserCandidates(editor.variantIds()));
+        m_chooser->addItems(editor.document().map.variantsNotInMap(editor.variantIds()));
         m_chooser->setCurrentIndex(-1);
     }
     const QRect cell = m_grid->visualRect(m_grid->model()->index(row, column));
@@ -200,7 +200,7 @@ void StructurePage::StringGrid5Click(int row, int column)
     m_chooser->showPopup();
 }
 
-void StructurePage::ComboBox3Exit()
+void StructurePage::writeChosenCell()
 {
     if (m_chooserRow < 0)
         return;

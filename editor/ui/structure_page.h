@@ -30,11 +30,11 @@ public:
     QComboBox* chooser() const { return m_chooser; }
 
 public Q_SLOTS:
-    void SimpleVariantClick();
-    void SpinEdit7Change();
-    void StringGrid5Click(int row, int column);
-    void ComboBox3Exit();
-    void Button14Click();
+    void switchMode();
+    void resizeMap();
+    void openCellChooser(int row, int column);
+    void writeChosenCell();
+    void fillMapAutomatically();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

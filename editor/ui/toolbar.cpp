@@ -187,25 +187,25 @@ void Toolbar::paintEvent(QPaintEvent*)
 
 void Toolbar::mouseMoveEvent(QMouseEvent*)
 {
-    Panel1MouseMove();
+    pointAtToolbar();
 }
 
 void Toolbar::leaveEvent(QEvent*)
 {
-    Panel1MouseMove();
+    pointAtToolbar();
 }
 
 bool Toolbar::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
         if (watched == m_preview || watched == m_preview->picture())
-            Image4MouseMove();
+            pointAtPreview();
         else if (watched == m_save || watched == m_save->picture())
-            Image5MouseMove();
+            pointAtSave();
         else if (watched == m_about || watched == m_about->picture())
-            Image3MouseMove();
+            pointAtAbout();
         else if (watched == m_exit)
-            SpeedButton10MouseMove();
+            pointAtExit();
     }
     // A click on a picture is a click on its frame.
     if (event->type() == QEvent::MouseButtonRelease) {
@@ -226,27 +226,27 @@ void Toolbar::highlightOnly(ToolFrame* frame)
         each->setHighlighted(each == frame);
 }
 
-void Toolbar::Panel1MouseMove()
+void Toolbar::pointAtToolbar()
 {
     highlightOnly(nullptr);
 }
 
-void Toolbar::Image3MouseMove()
+void Toolbar::pointAtAbout()
 {
     highlightOnly(m_about);
 }
 
-void Toolbar::Image4MouseMove()
+void Toolbar::pointAtPreview()
 {
     highlightOnly(m_preview);
 }
 
-void Toolbar::Image5MouseMove()
+void Toolbar::pointAtSave()
 {
     highlightOnly(m_save);
 }
 
-void Toolbar::SpeedButton10MouseMove()
+void Toolbar::pointAtExit()
 {
     highlightOnly(nullptr);
 }

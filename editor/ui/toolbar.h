@@ -78,11 +78,11 @@ public:
 
 public Q_SLOTS:
     // The hover handlers: one button highlighted, or none.
-    void Panel1MouseMove();
-    void Image3MouseMove();
-    void Image4MouseMove();
-    void Image5MouseMove();
-    void SpeedButton10MouseMove();
+    void pointAtToolbar();
+    void pointAtAbout();
+    void pointAtPreview();
+    void pointAtSave();
+    void pointAtExit();
 
 Q_SIGNALS:
     void previewClicked();

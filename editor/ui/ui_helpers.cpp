@@ -3,9 +3,13 @@
 #include "editor/core/editor_texts.h"
 
 #include "common/core/folder_listing.h"
+#include "common/ui/colors.h"
+#include "common/ui/plain_text.h"
 #include "common/ui/platform_services.h"
+#include "common/ui/screen_parts.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QImageReader>
 #include <QLabel>
@@ -15,6 +19,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QToolButton>
 
 namespace examora::editor {
 
@@ -47,6 +52,16 @@ QSpinBox* makeSpinEdit(const QString& name, int minimum, int maximum, QWidget* p
 QLabel* makeLabel(const QString& caption, QWidget* parent)
 {
     return new QLabel(caption, parent);
+}
+
+QToolButton* makeSpeedButton(const QString& name, const QString& caption, const QString& hint,
+                             QWidget* parent)
+{
+    auto* button = named(new QToolButton(parent), name);
+    button->setText(caption);
+    button->setToolTip(hint);
+    button->setCheckable(true);
+    return button;
 }
 
 QTableWidget* makeGrid(const QString& name, const QStringList& headings, QWidget* parent)
@@ -99,6 +114,25 @@ void setTabOrderChain(std::initializer_list<QWidget*> controls)
             QWidget::setTabOrder(previous, control);
         previous = control;
     }
+}
+
+QString showPictureFile(StretchedPicture* picture, QWidget* panel, const QString& path)
+{
+    QString shown;
+    picture->clear();
+    if (!path.isEmpty() && QFileInfo::exists(path) && picture->loadFile(path))
+        shown = path;
+    picture->setVisible(!shown.isEmpty());
+    panel->setToolTip(plainToolTip(shown));
+    return shown;
+}
+
+std::optional<int> chooseColorValue(int windowsColor)
+{
+    const auto color = platformServices().chooseColor(colorFromWindowsValue(windowsColor));
+    if (!color)
+        return std::nullopt;
+    return windowsValueFromColor(*color);
 }
 
 std::optional<QString> choosePictureFile(const QString& folder, QString& lastName)

@@ -19,7 +19,12 @@ class QTextEdit;
 class QRadioButton;
 class QSpinBox;
 class QTableWidget;
+class QToolButton;
 class QWidget;
+
+namespace examora {
+class StretchedPicture;
+}
 
 namespace examora::editor {
 
@@ -34,6 +39,9 @@ QRadioButton* makeRadioButton(const QString& name, const QString& caption, QWidg
 QPushButton* makeButton(const QString& name, const QString& caption, QWidget* parent);
 QSpinBox* makeSpinEdit(const QString& name, int minimum, int maximum, QWidget* parent);
 QLabel* makeLabel(const QString& caption, QWidget* parent);
+// A checkable tool button with a caption and a hint.
+QToolButton* makeSpeedButton(const QString& name, const QString& caption, const QString& hint,
+                             QWidget* parent);
 // A table whose heading row is the horizontal header, without the vertical one.
 QTableWidget* makeGrid(const QString& name, const QStringList& headings, QWidget* parent);
 
@@ -53,6 +61,15 @@ ClashAnswer askAboutClash(const QString& name, const QString& folder);
 // choosePictureFile, then the chosen file brought into the tests folder
 // (asking at a name clash): the path the test uses, or nothing when cancelled.
 std::optional<QString> chooseTestPicture(const QString& folder, QString& lastName);
+
+// Asks for a colour starting from a Windows colour value; the chosen one as
+// a Windows colour value, nothing when cancelled.
+std::optional<int> chooseColorValue(int windowsColor);
+
+// Shows a picture file (none for an empty path, a missing file or one that
+// cannot be decoded) and gives `panel` its path as a plain tool tip; the
+// path shown, empty for none.
+QString showPictureFile(StretchedPicture* picture, QWidget* panel, const QString& path);
 
 // Tab order through the controls, in the order given.
 void setTabOrderChain(std::initializer_list<QWidget*> controls);

@@ -5,6 +5,8 @@
 #include "common/core/font_families.h"
 #include "common/ui/colors.h"
 #include "common/ui/font_dialog.h"
+#include "tests/support/fake_platform_services.h"
+#include "tests/support/window_input.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -60,18 +62,33 @@ TEST(FontDialog, OffersTheWindowsFamiliesInTheirStandInFonts)
     EXPECT_FALSE(chosen.bold) << "a test's font carries one style";
 }
 
-TEST(FontDialog, TheColourButtonChoosesTheFontColour)
+// The recording fake, which also keeps the colour each colour dialog opened with.
+class ColourRecordingServices : public FakePlatformServices
 {
-    FontDialog dialog(titleFont());
-    QColor offered;
-    dialog.setColorChooser([&](const QColor& initial) -> std::optional<QColor> {
-        offered = initial;
-        return QColor(Qt::red);
-    });
-    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("FontColor")), Qt::LeftButton);
-    EXPECT_EQ(offered, QColor(Qt::white));
-    EXPECT_EQ(dialog.chosenFont().color, windowsValueFromColor(Qt::red));
-    EXPECT_EQ(dialog.chosenFont().face, QStringLiteral("Arial"));
+public:
+    std::optional<QColor> chooseColor(const QColor& initial) override
+    {
+        offered.append(initial);
+        return FakePlatformServices::chooseColor(initial);
+    }
+    QList<QColor> offered;
+};
+
+TEST(FontDialog, TheColourButtonChoosesTheFontColourThroughThePlatformServices)
+{
+    auto services = std::make_unique<ColourRecordingServices>();
+    ColourRecordingServices& recording = *services;
+    recording.nextColor = QColor(Qt::red);
+    std::unique_ptr<PlatformServices> previous = setPlatformServices(std::move(services));
+    {
+        FontDialog dialog(titleFont());
+        dialog.show();
+        clickAsUser(dialog.findChild<QPushButton*>(QStringLiteral("FontColor")));
+        EXPECT_EQ(recording.offered, QList<QColor>{QColor(Qt::white)});
+        EXPECT_EQ(dialog.chosenFont().color, windowsValueFromColor(Qt::red));
+        EXPECT_EQ(dialog.chosenFont().face, QStringLiteral("Arial"));
+    }
+    setPlatformServices(std::move(previous));
 }
 
 TEST(FontFamilies, WindowsFamiliesFirstThenTheCurrentOneThenTheInstalled)

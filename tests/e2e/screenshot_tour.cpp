@@ -278,7 +278,7 @@ bool tourEditor(const QString& out)
     settle();
     editor::EditorMainWindow* window = program.mainWindow();
     g_services->nextOpenFile = QDir::current().absoluteFilePath(QStringLiteral("TESTS/DEMO.TST"));
-    window->N7Click();
+    window->openTest();
     g_services->nextOpenFile.reset();
     bool questionPage = false;
     for (QTabWidget* pages : window->findChildren<QTabWidget*>())

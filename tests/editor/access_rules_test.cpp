@@ -166,3 +166,13 @@ TEST(AccessRules, CountsAndOverview)
     EXPECT_EQ(personsTableHint(11), "Всего зарегистрировано 11 пользователей системы.");
     EXPECT_EQ(personsTableHint(21), "Всего зарегистрирован 21 пользователь системы.");
 }
+
+TEST(AccessLamps, EachLevelTextHasItsLamp)
+{
+    EXPECT_EQ(accessLampOf(kEdit), AccessLamp::MayEdit);
+    EXPECT_EQ(accessLampOf(kUnlimited), AccessLamp::Unlimited);
+    EXPECT_EQ(accessLampOf(kNone), AccessLamp::None);
+    EXPECT_EQ(accessLampOf(accessLevelText(kLevelLimited, 5)), AccessLamp::Limited);
+    EXPECT_EQ(accessLampOf("может РЕДАКТИРОВАТЬ"), AccessLamp::Limited)
+        << "only the exact texts have their own lamps";
+}

@@ -1,8 +1,11 @@
 // What keeps a teacher's work whole during a session: long texts wrapped
-// instead of cut, the unsaved-changes state, the changed lines of the text.
+// instead of cut, the unsaved-changes state and its marks, saving without the
+// dialog, the changed lines of the text.
 
 #include "editor_fixtures.h"
 
+#include "editor/core/attention_marks.h"
+#include "editor/core/editor_texts.h"
 #include "editor/core/field_limits.h"
 #include "editor/core/line_change.h"
 
@@ -232,6 +235,33 @@ TEST(ChangedLines, OneRunBetweenTheCommonBeginningAndEnd)
             applied.insert(change.first + i, change.inserted[i]);
         EXPECT_EQ(applied, c.after);
     }
+}
+
+TEST(AttentionMarks, AChangeSwitchesAMarkOnAndTheTimerMakesItBlink)
+{
+    EXPECT_EQ(markAfterChange(Mark::Off), Mark::Red);
+    EXPECT_EQ(markAfterChange(Mark::Red), Mark::Red);
+    EXPECT_EQ(markAfterChange(Mark::Black), Mark::Black) << "an on mark blinks on";
+    EXPECT_EQ(blinked(Mark::Red), Mark::Black);
+    EXPECT_EQ(blinked(Mark::Black), Mark::Red);
+    EXPECT_EQ(blinked(Mark::Off), Mark::Off);
+}
+
+TEST(Saving, WithoutTheDialogOnlyWhileTheRememberedFileExists)
+{
+    TempFolder folder;
+    const QString file = folder.writeEncoded("TESTS/a.tst", {"=>ТЕСТ"});
+    EXPECT_TRUE(savesWithoutDialog(file));
+    EXPECT_FALSE(savesWithoutDialog(QString())) << "nothing opened or saved yet";
+    EXPECT_FALSE(savesWithoutDialog(folder.file("TESTS/gone.tst")));
+    EXPECT_FALSE(savesWithoutDialog(folder.file("TESTS"))) << "a folder is no test file";
+}
+
+TEST(Opening, MessageEntriesBeyondTheTableAreNamed)
+{
+    const QString text = lostMessagesText({{"Отлично", "9", "10"}, {"Плохо", "0", ""}});
+    EXPECT_TRUE(text.startsWith(kLostMessagesText.arg(12)));
+    EXPECT_TRUE(text.endsWith("Отлично (9 - 10)\nПлохо (0 - )"));
 }
 
 } // namespace

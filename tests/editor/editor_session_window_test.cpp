@@ -67,21 +67,21 @@ TEST_F(EditorSessionTest, UnsavedChangesAreAskedAboutBeforeOpenNewAndExit)
 
     // Nothing changed yet: no question.
     fakePlatform().openFiles.enqueue(std::nullopt);
-    find<QAction>(QStringLiteral("N7"))->trigger();
+    triggerAsUser(find<QAction>(QStringLiteral("N7")));
     EXPECT_TRUE(questionTitles().isEmpty());
     EXPECT_EQ(fakePlatform().fileRequests.size(), 1);
 
     changeTitle(QStringLiteral("Контрольная"));
     fakePlatform().reset();
     fakePlatform().answers.enqueue(MessageAnswer::Cancel);
-    find<QAction>(QStringLiteral("N7"))->trigger(); // "Открыть"
+    triggerAsUser(find<QAction>(QStringLiteral("N7"))); // "Открыть"
     ASSERT_EQ(fakePlatform().messages.size(), 1);
     EXPECT_EQ(fakePlatform().messages[0].text, QStringLiteral("Сохранить изменения?"));
     EXPECT_EQ(fakePlatform().messages[0].buttons, MessageButtons::YesNoCancel);
     EXPECT_TRUE(fakePlatform().fileRequests.isEmpty()) << "cancelled: no open dialog";
 
     fakePlatform().answers.enqueue(MessageAnswer::Cancel);
-    find<QAction>(QStringLiteral("N10"))->trigger(); // "Выxод"
+    triggerAsUser(find<QAction>(QStringLiteral("N10"))); // "Выxод"
     EXPECT_EQ(m_endRequests, 0);
     EXPECT_EQ(questionTitles().size(), 2);
     EXPECT_EQ(text().value(1), QStringLiteral("Контрольная"));
@@ -89,7 +89,7 @@ TEST_F(EditorSessionTest, UnsavedChangesAreAskedAboutBeforeOpenNewAndExit)
     // "Новый", Yes: saved through the dialog, then the new test.
     fakePlatform().answers.enqueue(MessageAnswer::Yes);
     fakePlatform().saveFiles.enqueue(saved);
-    find<QAction>(QStringLiteral("N5"))->trigger();
+    triggerAsUser(find<QAction>(QStringLiteral("N5")));
     ASSERT_TRUE(QFileInfo::exists(saved));
     EXPECT_EQ(text().value(1), QStringLiteral("Examora"));
     EXPECT_EQ(find<QLineEdit>(QStringLiteral("Edit1"))->text(), QStringLiteral("Examora"));
@@ -100,7 +100,7 @@ TEST_F(EditorSessionTest, UnsavedChangesAreAskedAboutBeforeOpenNewAndExit)
     changeTitle(QStringLiteral("Черновик"));
     fakePlatform().reset();
     fakePlatform().answers.enqueue(MessageAnswer::No);
-    find<QAction>(QStringLiteral("N10"))->trigger();
+    triggerAsUser(find<QAction>(QStringLiteral("N10")));
     EXPECT_EQ(questionTitles().size(), 1) << "only the question about the changes";
     EXPECT_EQ(m_endRequests, 1);
 }
@@ -143,13 +143,13 @@ TEST_F(EditorSessionTest, ATeacherCanOpenTheNewTestSheSaved)
     startAsTeacher();
     const QString path = m_run.file(QStringLiteral("TESTS/mine.tst"));
     fakePlatform().saveFiles.enqueue(path);
-    find<QAction>(QStringLiteral("N8"))->trigger();
+    triggerAsUser(find<QAction>(QStringLiteral("N8")));
     ASSERT_TRUE(QFileInfo::exists(path));
     EXPECT_TRUE(fakePlatform().messages.isEmpty()) << "nothing asked: she may edit it";
 
-    find<QAction>(QStringLiteral("N5"))->trigger();
+    triggerAsUser(find<QAction>(QStringLiteral("N5")));
     fakePlatform().openFiles.enqueue(path);
-    find<QAction>(QStringLiteral("N7"))->trigger();
+    triggerAsUser(find<QAction>(QStringLiteral("N7")));
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
     EXPECT_EQ(main()->windowTitle(), windowCaptionFor(path));
 }
@@ -163,7 +163,7 @@ TEST_F(EditorSessionTest, SavingATestThatLocksTheAuthorOutAsksFirst)
     const QString path = m_run.file(QStringLiteral("TESTS/locked.tst"));
     fakePlatform().saveFiles.enqueue(path);
     fakePlatform().answers.enqueue(MessageAnswer::No);
-    find<QAction>(QStringLiteral("N8"))->trigger();
+    triggerAsUser(find<QAction>(QStringLiteral("N8")));
     EXPECT_FALSE(QFileInfo::exists(path));
     ASSERT_EQ(questionTitles(), QStringList{QStringLiteral("Examora: Доступ к тесту")});
     EXPECT_EQ(fakePlatform().messages[0].buttons, MessageButtons::YesNoDefaultNo);
@@ -171,7 +171,7 @@ TEST_F(EditorSessionTest, SavingATestThatLocksTheAuthorOutAsksFirst)
 
     fakePlatform().saveFiles.enqueue(path);
     fakePlatform().answers.enqueue(MessageAnswer::Yes);
-    find<QAction>(QStringLiteral("N8"))->trigger();
+    triggerAsUser(find<QAction>(QStringLiteral("N8")));
     EXPECT_TRUE(QFileInfo::exists(path));
 }
 
@@ -256,7 +256,7 @@ TEST_F(EditorSessionTest, RegenerationKeepsTheTextEditorsPlaceAndUndo)
     for (int i = 0; i < 30; ++i)
         click(QStringLiteral("Button8"));
     auto* memo = find<QPlainTextEdit>(QStringLiteral("Memo1"));
-    find<QAction>(QStringLiteral("N18"))->trigger(); // text editor mode
+    triggerAsUser(find<QAction>(QStringLiteral("N18"))); // text editor mode
     ASSERT_GT(memo->document()->blockCount(), 300);
     QTextCursor cursor(memo->document()->findBlockByNumber(200));
     memo->setTextCursor(cursor);
@@ -295,6 +295,33 @@ TEST_F(EditorSessionTest, FontDialogsStartFromTheTestsFontAndWriteTheChosenColou
     ASSERT_EQ(fakePlatform().fontRequests.size(), 2);
     EXPECT_EQ(fakePlatform().fontRequests[1], QuestionVariantFields::defaultVariantFont());
     EXPECT_TRUE(text().contains(QStringLiteral("/\\ШРИФТ/\\32768<,>-19<,>Arial<,>14<,>-+--")));
+}
+
+TEST_F(EditorSessionTest, ColourButtonsWriteTheChosenColourAndACancelKeepsIt)
+{
+    startAsTeacher();
+    struct Case
+    {
+        const char* button;
+        int line; // of the text, or -1: the window colour of variant 1
+    };
+    const Case cases[] = {{"Button11", 11}, {"Button15", 10}, {"Panel12", 7}, {"Panel49", -1}};
+    const auto colourLine = [this](int line) {
+        const int window = int(text().indexOf(QStringLiteral("%>Оформление:")));
+        return line >= 0 ? text().value(line) : text().value(window + 3);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        QWidget* control = find(QString::fromLatin1(c.button));
+        focus(control);
+        const QString before = colourLine(c.line);
+        fakePlatform().nextColor = std::nullopt; // cancelled
+        QTest::mouseClick(control, Qt::LeftButton);
+        EXPECT_EQ(colourLine(c.line), before);
+        fakePlatform().nextColor = QColor(0, 0, 255);
+        QTest::mouseClick(control, Qt::LeftButton);
+        EXPECT_EQ(colourLine(c.line), QStringLiteral("16711680"));
+    }
 }
 
 } // namespace

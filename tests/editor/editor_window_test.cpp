@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -32,6 +33,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace examora::editor::testing {
@@ -100,7 +102,7 @@ TEST_F(EditorWindowTest, HelpCommandNeedsTheHelpFile)
     startAsTeacher();
     auto* help = find<QAction>(QStringLiteral("N21"));
     ASSERT_TRUE(help->isEnabled());
-    help->trigger();
+    triggerAsUser(help);
     ASSERT_EQ(fakePlatform().messages.size(), 1);
     EXPECT_EQ(fakePlatform().messages[0].title, QStringLiteral("Examora"));
     EXPECT_EQ(fakePlatform().messages[0].icon, MessageIcon::Information);
@@ -112,7 +114,7 @@ TEST_F(EditorWindowTest, HandEditsOfAnotherVariantSurviveRegeneration)
     type(QStringLiteral("Memo3"), QStringLiteral("Первый"));
     leave();
     click(QStringLiteral("Button8")); // variant 2 on screen
-    find<QAction>(QStringLiteral("N18"))->trigger();
+    triggerAsUser(find<QAction>(QStringLiteral("N18")));
     auto* memo = find<QPlainTextEdit>(QStringLiteral("Memo1"));
     ASSERT_TRUE(memo->isEnabled());
     memo->setPlainText(memo->toPlainText().replace(QStringLiteral("?>Первый"),
@@ -126,7 +128,7 @@ TEST_F(EditorWindowTest, HandEditsOfAnotherVariantSurviveRegeneration)
     find<QListWidget>(QStringLiteral("ComboBox2"))->setCurrentRow(0);
     EXPECT_EQ(find<QTextEdit>(QStringLiteral("Memo3"))->toPlainText(),
               QStringLiteral("Исправлен вручную"));
-    find<QAction>(QStringLiteral("N18"))->trigger();
+    triggerAsUser(find<QAction>(QStringLiteral("N18")));
     EXPECT_FALSE(memo->isEnabled());
 }
 
@@ -144,11 +146,11 @@ TEST_F(EditorWindowTest, LeavingTheTitleRegeneratesTheText)
     EXPECT_EQ(main()->unpreviewedMark(), Mark::Red);
     EXPECT_EQ(main()->findChild<ToolFrame*>(QStringLiteral("Shape18"))->outline(), QColor(Qt::red));
 
-    main()->Timer1Timer();
+    main()->marks().blink();
     EXPECT_EQ(main()->unsavedMark(), Mark::Black);
     EXPECT_EQ(main()->findChild<ToolFrame*>(QStringLiteral("Shape18"))->outline(),
               QColor(Qt::black));
-    main()->Timer1Timer();
+    main()->marks().blink();
     EXPECT_EQ(main()->unsavedMark(), Mark::Red);
 }
 
@@ -198,14 +200,16 @@ TEST_F(EditorWindowTest, NewCopiedAndDeletedVariants)
     EXPECT_EQ(find<QTextEdit>(QStringLiteral("Memo3"))->toPlainText(),
               QStringLiteral("Первый вопрос"));
 
+    fakePlatform().answers.enqueue(MessageAnswer::Yes);
     click(QStringLiteral("Button9")); // "Удалить" variant 1
     EXPECT_EQ(listItems(list), (QStringList{"2", "3"}));
     EXPECT_FALSE(text().contains(QStringLiteral("->Вопрос id: 1")));
     EXPECT_EQ(find<QTextEdit>(QStringLiteral("Memo3"))->toPlainText(),
               QStringLiteral("Второй вопрос"));
+    fakePlatform().answers.enqueue(MessageAnswer::Yes);
     click(QStringLiteral("Button9"));
     EXPECT_EQ(listItems(list), QStringList{"3"});
-    ASSERT_EQ(fakePlatform().messages.size(), 2); // each deletion was asked about (Yes)
+    ASSERT_EQ(fakePlatform().messages.size(), 2); // each deletion was asked about
     EXPECT_EQ(fakePlatform().messages[1].title, QStringLiteral("Examora: Удаление"));
     click(QStringLiteral("Button9"));
     EXPECT_EQ(listItems(list), QStringList{"3"});
@@ -384,7 +388,7 @@ TEST_F(EditorWindowTest, SavedTestIsLoadedAndScoredByTheTester)
     EXPECT_EQ(main()->unpreviewedMark(), Mark::Red);
 
     // "Сохранить" again writes the same file without a dialog.
-    find<QAction>(QStringLiteral("N8"))->trigger();
+    triggerAsUser(find<QAction>(QStringLiteral("N8")));
     EXPECT_EQ(fakePlatform().fileRequests.size(), 1);
 
     QRandomGenerator random(7);
@@ -423,7 +427,7 @@ TEST_F(EditorWindowTest, OpeningATestTheUserMayNotEditIsRefused)
         QStringLiteral("TESTS/SVOJ.TST"), testText({"=>ДОСТУП", "-", "+", "+>ГРУППЫ:", "+>ПЕРСОНЫ:",
                                                     "->10000002.key", "->может редактировать"}));
     fakePlatform().openFiles.enqueue(allowed);
-    find<QAction>(QStringLiteral("N7"))->trigger();
+    triggerAsUser(find<QAction>(QStringLiteral("N7")));
     EXPECT_EQ(fakePlatform().messages.size(), 1);
     EXPECT_EQ(main()->windowTitle(), QStringLiteral("Examora [") + allowed + u']');
     EXPECT_EQ(find<QLineEdit>(QStringLiteral("Edit1"))->text(), QStringLiteral("Чужой тест"));
@@ -434,6 +438,45 @@ TEST_F(EditorWindowTest, OpeningATestTheUserMayNotEditIsRefused)
     EXPECT_EQ(main()->rememberedFileName(), allowed);
 }
 
+// What a tool tip shows: Qt takes a text that looks like markup for rich text.
+QString shownToolTip(const QString& toolTip)
+{
+    if (!Qt::mightBeRichText(toolTip))
+        return toolTip;
+    QTextDocument document;
+    document.setHtml(toolTip);
+    return document.toPlainText();
+}
+
+TEST_F(EditorWindowTest, FileNamesFromATestAreShownAsPlainTextInToolTips)
+{
+    startAsTeacher();
+    // A picture and a texture whose name the test file gives as markup.
+    const QString name = QStringLiteral("<b>фон<img src=x>.bmp");
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    const QString picture = m_run.file(QStringLiteral("TESTS/") + name);
+    ASSERT_TRUE(image.save(picture, "BMP"));
+    ASSERT_TRUE(Qt::mightBeRichText(picture));
+    QStringList lines = testText({"=>ДОСТУП", "-", "+", "+>ГРУППЫ:", "+>ПЕРСОНЫ:", "->10000002.KEY",
+                                  "->может редактировать"});
+    lines[9] = name;
+    const qsizetype window = lines.indexOf(QStringLiteral("%>Оформление:"));
+    const QStringList pictureLines = {QStringLiteral("#>Картинка:"), name, "4", "3", "1", "1"};
+    for (qsizetype i = 0; i < pictureLines.size(); ++i)
+        lines.insert(window + i, pictureLines[i]);
+    fakePlatform().openFiles.enqueue(m_run.writeEncoded(QStringLiteral("TESTS/MARKUP.TST"), lines));
+    triggerAsUser(find<QAction>(QStringLiteral("N7")));
+    ASSERT_TRUE(fakePlatform().messages.isEmpty());
+    ASSERT_EQ(editor().document().variant.picturePath, picture);
+    ASSERT_EQ(editor().document().design.texturePath, picture);
+
+    for (const char* panel : {"Panel38", "Panel15"}) {
+        SCOPED_TRACE(panel);
+        EXPECT_EQ(shownToolTip(find(QString::fromLatin1(panel))->toolTip()), picture);
+    }
+}
+
 TEST_F(EditorWindowTest, PreviewSelectsTheTabOfTheCurrentVariant)
 {
     startAsTeacher();
@@ -441,7 +484,7 @@ TEST_F(EditorWindowTest, PreviewSelectsTheTabOfTheCurrentVariant)
     click(QStringLiteral("Button8")); // variants 1, 2, 3 in map rows 1, 2, 3
     auto* time = find<QCheckBox>(QStringLiteral("CheckBox4"));
     focus(time);
-    time->click();
+    clickAsUser(time);
     find<QSpinBox>(QStringLiteral("SpinEdit21"))->setValue(1);
     find<QSpinBox>(QStringLiteral("SpinEdit5"))->setValue(30);
 
@@ -457,7 +500,11 @@ TEST_F(EditorWindowTest, PreviewSelectsTheTabOfTheCurrentVariant)
     EXPECT_EQ(preview->findChild<QLabel*>(QStringLiteral("Label4"))->text(), QStringLiteral("???"));
     EXPECT_EQ(main()->unpreviewedMark(), Mark::Off);
 
-    preview->FormClick();
+    // A click beside the question window closes the preview.
+    const QPoint beside(10, preview->height() / 2);
+    QWidget* area = preview->childAt(beside);
+    ASSERT_NE(area, nullptr);
+    QTest::mouseClick(area, Qt::LeftButton, {}, area->mapFrom(preview, beside));
     EXPECT_FALSE(preview->isVisible());
 
     // Shown again, it closes as soon as another window takes the focus from it.
@@ -474,13 +521,13 @@ TEST_F(EditorWindowTest, ToolbarButtonsHoverAndClick)
     auto* toolbar = find<Toolbar>(QStringLiteral("Panel1"));
     auto* previewFrame = find<ToolFrame>(QStringLiteral("Shape15"));
     auto* saveFrame = find<ToolFrame>(QStringLiteral("Shape18"));
-    toolbar->Image4MouseMove();
+    toolbar->pointAtPreview();
     EXPECT_TRUE(previewFrame->isHighlighted());
     EXPECT_FALSE(saveFrame->isHighlighted());
-    toolbar->Image5MouseMove();
+    toolbar->pointAtSave();
     EXPECT_FALSE(previewFrame->isHighlighted());
     EXPECT_TRUE(saveFrame->isHighlighted());
-    toolbar->Panel1MouseMove();
+    toolbar->pointAtToolbar();
     EXPECT_FALSE(saveFrame->isHighlighted());
 
     click(QStringLiteral("Image3"));
@@ -509,7 +556,7 @@ TEST_F(EditorWindowTest, LeavingAsksTheExitQuestion)
     EXPECT_EQ(m_endRequests, 0);
 
     fakePlatform().answers.enqueue(MessageAnswer::Yes);
-    find<QAction>(QStringLiteral("N10"))->trigger();
+    triggerAsUser(find<QAction>(QStringLiteral("N10")));
     EXPECT_EQ(m_endRequests, 1);
 }
 

@@ -83,9 +83,9 @@ TEST(QuestionMap, ChooserPlacementAndRemoval)
     map.resize(2, 2);
     map.setCell(0, 0, "4");
     map.setCell(1, 1, "2");
-    EXPECT_EQ(map.chooserCandidates(ids(5)), (QStringList{"1", "3", "5"}));
+    EXPECT_EQ(map.variantsNotInMap(ids(5)), (QStringList{"1", "3", "5"}));
     map.setCell(1, 1, ""); // leaving the chooser without a choice empties the cell
-    EXPECT_EQ(map.chooserCandidates(ids(5)), (QStringList{"1", "2", "3", "5"}));
+    EXPECT_EQ(map.variantsNotInMap(ids(5)), (QStringList{"1", "2", "3", "5"}));
 
     // Column by column: the first empty cell is row 2 of column 1.
     EXPECT_EQ(map.placeNewId("6"), QuestionMap::Placement::Placed);
