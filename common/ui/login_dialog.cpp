@@ -16,8 +16,7 @@
 namespace examora {
 
 LoginDialog::LoginDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_keyPad(new KeyPad(this)),
-      m_endProgram([] { QCoreApplication::exit(0); })
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_keyPad(new KeyPad(this))
 {
     setObjectName(QStringLiteral("TPassInP"));
     setWindowTitle(kLoginTitle);
@@ -58,7 +57,7 @@ void LoginDialog::showForChangeOfUser()
 
 void LoginDialog::setEndProgramHandler(std::function<void()> handler)
 {
-    m_endProgram = std::move(handler);
+    m_end.setHandler(std::move(handler));
 }
 
 void LoginDialog::LabelOkClick()
@@ -97,8 +96,7 @@ void LoginDialog::LabelFloppyClick()
 void LoginDialog::LabelCancelClick()
 {
     Q_EMIT programEndRequested();
-    if (m_endProgram)
-        m_endProgram();
+    m_end.request();
 }
 
 void LoginDialog::reject()

@@ -9,6 +9,8 @@
 // dialog again with showForLogin() when he may not. "Отмена" and Escape end
 // the whole program.
 
+#include "common/ui/program_end.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -58,7 +60,7 @@ private:
     void FormCreate();
 
     KeyPad* m_keyPad;
-    std::function<void()> m_endProgram;
+    ProgramEnd m_end;
 };
 
 } // namespace examora

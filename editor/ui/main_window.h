@@ -12,6 +12,9 @@
 
 #include "editor_host.h"
 
+#include "common/core/login_gate.h"
+#include "common/ui/program_end.h"
+
 #include <QMainWindow>
 
 #include <functional>
@@ -62,7 +65,10 @@ public:
     void setPreviewWindow(PreviewWindow* preview) { m_preview = preview; }
     void setAccessOverview(AccessOverviewDialog* overview) { m_overview = overview; }
     // What ending the program does (default: leave the event loop).
-    void setEndProgramHandler(std::function<void()> handler) { m_endProgram = std::move(handler); }
+    void setEndProgramHandler(std::function<void()> handler)
+    {
+        m_end.setHandler(std::move(handler));
+    }
 
     // EditorHost.
     TestEditor& editor() override { return *m_editor; }
@@ -138,7 +144,7 @@ private:
     AboutBox* m_about = nullptr;
     PreviewWindow* m_preview = nullptr;
     AccessOverviewDialog* m_overview = nullptr;
-    std::function<void()> m_endProgram;
+    ProgramEnd m_end;
 
     QStringList m_shownLines; // the lines Memo1 shows
     QString m_fileName;       // the remembered file name of the save dialog
@@ -148,7 +154,7 @@ private:
     bool m_loading = false;
     bool m_regenerating = false;
     bool m_settingMemo = false;
-    bool m_admitted = false;
+    LoginGate m_gate{LoginProgram::Editor};
     bool m_activating = false;
     bool m_closeConfirmed = false;
     bool m_toldUnreadable = false;

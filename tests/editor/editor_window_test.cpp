@@ -198,11 +198,13 @@ TEST_F(EditorWindowTest, NewCopiedAndDeletedVariants)
     EXPECT_EQ(find<QTextEdit>(QStringLiteral("Memo3"))->toPlainText(),
               QStringLiteral("Первый вопрос"));
 
+    fakePlatform().answers.enqueue(MessageAnswer::Yes);
     click(QStringLiteral("Button9")); // "Удалить" variant 1
     EXPECT_EQ(listItems(list), (QStringList{"2", "3"}));
     EXPECT_FALSE(text().contains(QStringLiteral("->Вопрос id: 1")));
     EXPECT_EQ(find<QTextEdit>(QStringLiteral("Memo3"))->toPlainText(),
               QStringLiteral("Второй вопрос"));
+    fakePlatform().answers.enqueue(MessageAnswer::Yes);
     click(QStringLiteral("Button9"));
     EXPECT_EQ(listItems(list), QStringList{"3"});
     ASSERT_EQ(fakePlatform().messages.size(), 2); // each deletion was asked about (Yes)
