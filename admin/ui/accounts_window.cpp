@@ -168,11 +168,21 @@ QWidget* AccountsWindow::buildAutoPasswordField()
 
 void AccountsWindow::stepAutoPassword(int step)
 {
-    if (const std::optional<int> typed = parseAutoPasswordDigits(m_autoPassword->text()))
+    if (const Result<int> typed = parseAutoPasswordDigits(m_autoPassword->text()))
         m_autoPasswordPosition = *typed;
     m_autoPasswordPosition =
         qBound(kMinAutoPasswordDigits, m_autoPasswordPosition + step, kMaxAutoPasswordDigits);
     m_autoPassword->setText(QString::number(m_autoPasswordPosition));
+}
+
+std::optional<int> AccountsWindow::autoPasswordDigits()
+{
+    const Result<int> digits = parseAutoPasswordDigits(m_autoPassword->text());
+    if (!digits) {
+        platformServices().showMessage(digits.reason(), kAdminTitle, MessageIcon::Warning);
+        return std::nullopt;
+    }
+    return *digits;
 }
 
 void AccountsWindow::setRecordDialog(RecordDialog* dialog)
@@ -307,11 +317,9 @@ void AccountsWindow::openRecordDialog(bool newRecord)
     AccountRow record = row >= 0 ? m_grid->rowAt(row) : AccountRow();
     QString caption = kEditCaption;
     if (newRecord || m_grid->isEmptyLastRow(row)) {
-        const std::optional<int> digits = parseAutoPasswordDigits(m_autoPassword->text());
-        if (!digits) {
-            platformServices().showMessage(kAutoPasswordInvalid, kAdminTitle, MessageIcon::Warning);
+        const std::optional<int> digits = autoPasswordDigits();
+        if (!digits)
             return;
-        }
         const QString group = record.group;
         record = freshAccount(m_session.personsFolder, *digits, *m_random);
         record.group = group;
@@ -441,11 +449,9 @@ void AccountsWindow::importAccounts()
 {
     if (!m_gate.commandsLive())
         return;
-    const std::optional<int> digits = parseAutoPasswordDigits(m_autoPassword->text());
-    if (!digits) {
-        platformServices().showMessage(kAutoPasswordInvalid, kAdminTitle, MessageIcon::Warning);
+    const std::optional<int> digits = autoPasswordDigits();
+    if (!digits)
         return;
-    }
     FileDialogRequest request;
     request.caption = kImportMenuItem;
     request.folder = m_session.runFolder;

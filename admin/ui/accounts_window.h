@@ -86,6 +86,8 @@ private:
     QWidget* buildButtons();
     QWidget* buildAutoPasswordField();
     void stepAutoPassword(int step);
+    // The digits of the auto-password field; nothing after telling the user why not.
+    std::optional<int> autoPasswordDigits();
     void openRecordDialog(bool newRecord);
     std::optional<AccountRow> highlightedRecord() const;
     // Lists the accounts and highlights the row of `path` (none when it is gone).
