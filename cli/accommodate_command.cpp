@@ -70,13 +70,13 @@ int runAccommodate(QStringList args)
         return usageError(QStringLiteral("accommodate"));
 
     if (!factor.isNull() || !extra.isNull()) {
-        const ExtraTimeInput input =
+        const Result<ExtraTime> input =
             !factor.isNull() ? parseFactor(factor) : parseExtraMinutes(extra);
-        if (!input.time) {
-            writeErrLine(input.error);
+        if (!input) {
+            writeErrLine(input.reason());
             return kExitUsage;
         }
-        change.time = input.time;
+        change.time = *input;
     } else if (noLimit) {
         change.time = ExtraTime::noLimit();
     } else if (clear && test.isNull()) {
@@ -106,16 +106,15 @@ int runAccommodate(QStringList args)
         openInstallation(Installation::Required, PathFileErrors::Fail);
     if (!folders)
         return kExitFailure;
-    const AccommodationChangeResult result =
+    const Result<Accommodations> result =
         changeAccommodations(folders->personsFolder, folders->testsFolder, change);
-    if (!result.ok) {
-        writeErrLine(result.error);
+    if (!result) {
+        writeErrLine(result.reason());
         return kExitFailure;
     }
     const QString name =
         change.target == Target::Test ? QFileInfo(change.name).fileName() : change.name;
-    writeOutLine(name + QStringLiteral(": ") +
-                 settingNow(result.accommodations, change, folders->testsFolder));
+    writeOutLine(name + QStringLiteral(": ") + settingNow(*result, change, folders->testsFolder));
     return kExitOk;
 }
 

@@ -8,7 +8,6 @@
 #include "admin/core/account_import.h"
 #include "admin/core/new_account.h"
 #include "common/core/accounts.h"
-#include "common/core/file_io.h"
 #include "common/core/folder_listing.h"
 
 #include <QFileInfo>
@@ -31,13 +30,8 @@ int runImportAccounts(QStringList args)
             QStringLiteral("--role: только \"%1\" или \"%2\"").arg(kRoleStudent, kRoleTeacher));
         return kExitUsage;
     }
-    // Read before the installation folder becomes the current directory.
-    const FileContent csv =
-        readWholeFile(QFileInfo(args.first()).absoluteFilePath(), FileKind::ClassList);
-    if (!csv.ok) {
-        writeErrLine(csv.error);
-        return kExitFailure;
-    }
+    // Named before the installation folder becomes the current directory.
+    const QString csvPath = QFileInfo(args.first()).absoluteFilePath();
     const std::optional<DataFolders> folders =
         openInstallation(Installation::Required, PathFileErrors::Fail);
     if (!folders)
@@ -52,8 +46,8 @@ int runImportAccounts(QStringList args)
             return kExitUsage;
         }
     }
-    const admin::ImportResult result = admin::ImportAccounts(
-        personsFolder, admin::decodeCsvText(csv.bytes), options, *QRandomGenerator::system());
+    const admin::ImportResult result =
+        admin::importClassList(personsFolder, csvPath, options, *QRandomGenerator::system());
     if (!result.error.isEmpty()) {
         writeErrLine(result.error);
         return kExitFailure;

@@ -17,8 +17,8 @@ std::optional<DataFolders> openInstallation(Installation need, PathFileErrors er
                                     "создайте командой examora-cli init.")
                          .arg(location.folder));
         return std::nullopt;
-    } else if (QString error; !enterInstallationFolder(location, &error)) {
-        writeErrLine(error);
+    } else if (const Result<void> entered = enterInstallationFolder(location); !entered) {
+        writeErrLine(entered.reason());
         return std::nullopt;
     }
     const FolderResolution resolution = ResolveDataFolders(currentRunFolder());

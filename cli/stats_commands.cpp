@@ -14,7 +14,11 @@
 #include "stats/core/result_list.h"
 #include "stats/core/time_window.h"
 
+#include "common/core/folder_listing.h"
+
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 
 namespace examora::cli {
 namespace {
@@ -73,6 +77,13 @@ int listFiltered(QStringList args, const QString& command, bool testRequired, Fi
     if (!folders)
         return kExitFailure;
     out.resultsFolder = folders->resultsFolder;
+    // A folder that is not there lists nothing, which is not an empty folder.
+    const QString folder = folderOf(out.resultsFolder);
+    if (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
+        writeErrLine(QStringLiteral("нет папки результатов %1 (SYSTEM/RES.PTH)")
+                         .arg(QDir::toNativeSeparators(folder)));
+        return kExitFailure;
+    }
     out.listing = stats::LoadResultList(out.resultsFolder, filter, QDateTime::currentDateTime());
     reportSkipped(out.listing.skipped);
     return kExitOk;

@@ -6,6 +6,7 @@
 #include "common/core/accounts.h"
 #include "common/core/cp1251.h"
 #include "common/core/csv.h"
+#include "common/core/file_io.h"
 #include "common/core/folder_listing.h"
 #include "common/core/lab_layout.h"
 
@@ -177,6 +178,24 @@ QStringList importProblemLines(const QList<ImportProblem>& problems)
     for (const ImportProblem& problem : problems)
         lines.append(kImportProblemLine.arg(problem.line).arg(problem.reason));
     return lines;
+}
+
+ImportResult importClassList(const QString& personsFolder, const QString& csvPath,
+                             const ImportOptions& options, QRandomGenerator& random)
+{
+    const FileContent csv = readWholeFile(csvPath, FileKind::ClassList);
+    if (!csv.ok) {
+        ImportResult refused;
+        refused.error = csv.error;
+        return refused;
+    }
+    return ImportAccounts(personsFolder, decodeCsvText(csv.bytes), options, random);
+}
+
+ImportOptions windowImportOptions(const AdminSession& session,
+                                  const std::optional<QString>& groupFilter, int passwordDigits)
+{
+    return {groupFilter.value_or(QString()), kRoleStudent, session.currentKeyPath, passwordDigits};
 }
 
 QString importSummary(const ImportResult& result)

@@ -8,10 +8,13 @@
 // and the accounts window's import.
 
 #include "admin/core/account_row.h"
+#include "admin/core/admin_session.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 class QRandomGenerator;
 
@@ -52,6 +55,18 @@ QString decodeCsvText(const QByteArray& bytes);
 
 ImportResult ImportAccounts(const QString& personsFolder, const QString& csvText,
                             const ImportOptions& options, QRandomGenerator& random);
+
+// The whole import of the class list at `csvPath` (read bounded, then
+// decoded): a list that cannot be read refuses the import with its reason.
+// The accounts window and examora-cli import-accounts both go this way.
+ImportResult importClassList(const QString& personsFolder, const QString& csvPath,
+                             const ImportOptions& options, QRandomGenerator& random);
+
+// What the accounts window imports: only students (a teacher may give no
+// other role, an administrator changes roles one by one afterwards), owned
+// by the user, in the group of the tab shown unless a row names its own.
+ImportOptions windowImportOptions(const AdminSession& session,
+                                  const std::optional<QString>& groupFilter, int passwordDigits);
 
 // The created accounts with their passwords, as CSV with a header row.
 QByteArray importedAccountsCsv(const QList<ImportedAccount>& created);

@@ -9,6 +9,7 @@
 #include "common/core/number_list_codec.h"
 #include "common/core/number_list_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -84,11 +85,15 @@ SaveResult DenyAccount(const QString& personsFolder, const AccountRow& record,
                            record.password, record.group, ownerStamp);
 }
 
-bool DeleteAccount(const QString& path)
+Result<Deletion> DeleteAccount(const QString& path)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile())
-        return false;
-    return QFile::remove(path);
+        return Deletion::NothingThere;
+    QFile file(path);
+    if (!file.remove())
+        return Failure{
+            QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString())};
+    return Deletion::Deleted;
 }
 
 } // namespace examora::admin

@@ -3,6 +3,7 @@
 // whose password another key file already holds is refused.
 
 #include "admin/core/account_row.h"
+#include "common/core/result.h"
 
 #include <QString>
 
@@ -35,7 +36,13 @@ SaveResult SaveOnePassword(const QString& personsFolder, const QString& path, co
 SaveResult DenyAccount(const QString& personsFolder, const AccountRow& record,
                        const QString& ownerStamp);
 
-// Deletes the key file; false when there was no such file or it stayed.
-bool DeleteAccount(const QString& path);
+enum class Deletion
+{
+    Deleted,
+    NothingThere, // no such key file (the empty last row): nothing to do
+};
+
+// Deletes the key file; a file that stays gives the reason.
+Result<Deletion> DeleteAccount(const QString& path);
 
 } // namespace examora::admin

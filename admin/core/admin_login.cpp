@@ -2,6 +2,7 @@
 
 #include "admin/core/admin_texts.h"
 #include "common/core/accounts.h"
+#include "common/core/login_session.h"
 
 namespace examora::admin {
 namespace {
@@ -52,6 +53,7 @@ AdminSession sessionAfterLogin(const QString& runFolder, const QString& personsF
     session.group = login.ownRecord.group;
     session.ownerStamp = login.ownerPath;
     session.currentKeyPath = login.ownRecord.path;
+    session.loginNumber = nextLoginNumber();
     return session;
 }
 

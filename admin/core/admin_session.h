@@ -17,7 +17,8 @@ struct AdminSession
     // Written as the owner path of every saved record: first the user's own
     // owner path, then his own key file path once he has clicked a grid row.
     QString ownerStamp;
-    QString currentKeyPath; // full path of the logged-in user's own key file
+    QString currentKeyPath;  // full path of the logged-in user's own key file
+    quint64 loginNumber = 0; // which login this is (nextLoginNumber())
 };
 
 } // namespace examora::admin

@@ -31,6 +31,9 @@ inline const QString kFloppyDone = QStringLiteral("Ключевой диск с�
 inline const QString kFloppyFailed =
     QStringLiteral("Попытка создать ключевой диск была неудачна. У Вас проблемы с диском!");
 inline const QString kExportFailed = QStringLiteral("Не могу переслать документ в WORD!");
+// Added to kExportFailed and kDeleteFailed: why. %1: the reason.
+inline const QString kReasonDetail = QStringLiteral("\n\n%1");
+inline const QString kDeleteFailed = QStringLiteral("Запись о пользователе не удалена.");
 inline const QString kAutoPasswordInvalid =
     QStringLiteral("В поле \"Символов в автопароле:\" должно стоять целое число от 3 до 30.");
 

@@ -42,24 +42,19 @@ ExtraTimeForm extraTimeForm(const AdminSession& viewer, const AccountRow& accoun
     return form;
 }
 
-AccommodationChangeResult saveExtraTime(const AdminSession& viewer, const AccountRow& account,
-                                        const ExtraTimeChoice& choice)
+Result<Accommodations> saveExtraTime(const AdminSession& viewer, const AccountRow& account,
+                                     const ExtraTimeChoice& choice)
 {
-    AccommodationChangeResult result;
     // The account as it is now: it must still exist and be one the viewer sees.
     const AccountRead current = readAccount(account.path);
-    if (!QFileInfo::exists(account.path) || !current.ok || !isListed(current.record, viewer)) {
-        result.error = kExtraTimeNotYours.arg(accountLabel(account));
-        return result;
-    }
+    if (!QFileInfo::exists(account.path) || !current.ok || !isListed(current.record, viewer))
+        return Failure{kExtraTimeNotYours.arg(accountLabel(account))};
     AccommodationChange change;
     if (choice.forGroup) {
-        if (!seesWholeGroup(viewer, current.record.group)) {
-            result.error = current.record.group.isEmpty()
+        if (!seesWholeGroup(viewer, current.record.group))
+            return Failure{current.record.group.isEmpty()
                                ? kExtraTimeNoGroup
-                               : kExtraTimeGroupNotYours.arg(current.record.group);
-            return result;
-        }
+                               : kExtraTimeGroupNotYours.arg(current.record.group)};
         change.target = AccommodationChange::Target::Group;
         change.name = current.record.group;
     } else {

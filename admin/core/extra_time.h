@@ -37,8 +37,8 @@ struct ExtraTimeChoice
     int scalePercent = kMinScalePercent; // for the account only
 };
 // Checks that the viewer may, then writes the accommodations file; the error says why not.
-AccommodationChangeResult saveExtraTime(const AdminSession& viewer, const AccountRow& account,
-                                        const ExtraTimeChoice& choice);
+Result<Accommodations> saveExtraTime(const AdminSession& viewer, const AccountRow& account,
+                                     const ExtraTimeChoice& choice);
 
 // The grid's mark of each account: its own setting, else its group's (with
 // "(группа)"), and its size; empty when none.

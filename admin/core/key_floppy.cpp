@@ -7,9 +7,12 @@
 
 namespace examora::admin {
 
-bool writeKeyFloppy(const QString& volume, const QString& password, QString* error)
+Result<void> writeKeyFloppy(const QString& volume, const QString& password)
 {
-    return writeNumberListFile(keyDiskFilePath(volume), {password}, error);
+    QString error;
+    if (!writeNumberListFile(keyDiskFilePath(volume), {password}, &error))
+        return Failure{error};
+    return {};
 }
 
 QString keyDiskWriteFailure(const QString& volume, const QString& error)

@@ -3,14 +3,15 @@
 // in the number-list codec, so that its owner logs in without typing it.
 
 #include "common/core/key_disk.h"
+#include "common/core/result.h"
 
 #include <QString>
 
 namespace examora::admin {
 
 // Writes the key disk file on `volume` (a folder ending in "/"), atomically
-// with a fresh key. False with the reason in `error`.
-bool writeKeyFloppy(const QString& volume, const QString& password, QString* error = nullptr);
+// with a fresh key.
+Result<void> writeKeyFloppy(const QString& volume, const QString& password);
 
 // The failure message: the fixed sentence, then the folder tried and why.
 QString keyDiskWriteFailure(const QString& volume, const QString& error);

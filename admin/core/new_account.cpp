@@ -1,5 +1,6 @@
 #include "new_account.h"
 
+#include "admin/core/admin_texts.h"
 #include "common/core/accounts.h"
 #include "common/core/folder_listing.h"
 #include "common/core/strict_int.h"
@@ -28,12 +29,12 @@ QString AutoPassword(int digits, QRandomGenerator& random)
     return password;
 }
 
-std::optional<int> parseAutoPasswordDigits(QStringView text)
+Result<int> parseAutoPasswordDigits(QStringView text)
 {
     const std::optional<int> digits = parseStrictInt(text.trimmed());
     if (!digits || *digits < kMinAutoPasswordDigits || *digits > kMaxAutoPasswordDigits)
-        return std::nullopt;
-    return digits;
+        return Failure{kAutoPasswordInvalid};
+    return *digits;
 }
 
 AccountRow freshAccount(const QString& personsFolder, int digits, QRandomGenerator& random)

@@ -4,6 +4,7 @@
 // parameter so that tests can fix it.
 
 #include "admin/core/account_row.h"
+#include "common/core/result.h"
 
 #include <QString>
 #include <QStringView>
@@ -29,7 +30,7 @@ QString NewKeyFileName(const QString& personsFolder, QRandomGenerator& random);
 QString AutoPassword(int digits, QRandomGenerator& random);
 
 // The number of digits in the auto-password field: a whole number 3..30.
-std::optional<int> parseAutoPasswordDigits(QStringView text);
+Result<int> parseAutoPasswordDigits(QStringView text);
 
 // A record not yet written: new file name, "Lazy", a student, an automatic password.
 AccountRow freshAccount(const QString& personsFolder, int digits, QRandomGenerator& random);

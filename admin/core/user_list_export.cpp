@@ -27,18 +27,14 @@ void emphasise(TemplateBuffer& buffer, const QString& role)
                              QStringLiteral("\\b\\f646") + colour + u' ' + *marker);
 }
 
-QStringList readPiece(const QString& systemFolder, const QString& name, QString* error)
+Result<QStringList> readPiece(const QString& systemFolder, const QString& name)
 {
     const QString path = findFileIgnoringCase(systemFolder, name);
-    if (path.isEmpty()) {
-        *error = kMissingPieceText.arg(systemFolder, name);
-        return {};
-    }
+    if (path.isEmpty())
+        return Failure{kMissingPieceText.arg(systemFolder, name)};
     const FileContent content = readWholeFile(path, FileKind::DocumentTemplate);
-    if (!content.ok) {
-        *error = content.error;
-        return {};
-    }
+    if (!content.ok)
+        return Failure{content.error};
     QStringList lines;
     forEachLine(content.bytes, [&lines](QByteArrayView line) {
         lines.append(decodeCp1251(line));
@@ -100,22 +96,22 @@ QString rtfEscaped(const QString& value)
     return out;
 }
 
-UserListTemplateLoad loadUserListTemplate(const QString& runFolder)
+Result<UserListTemplate> loadUserListTemplate(const QString& runFolder)
 {
-    UserListTemplateLoad result;
+    UserListTemplate pieces;
     const QString systemFolder = runFolder + QStringLiteral("SYSTEM/");
-    const std::pair<const QString*, QStringList*> pieces[] = {
-        {&kUserListHeadFile, &result.pieces.head},
-        {&kUserListRowFile, &result.pieces.row},
-        {&kUserListTailFile, &result.pieces.tail},
+    const std::pair<const QString*, QStringList*> files[] = {
+        {&kUserListHeadFile, &pieces.head},
+        {&kUserListRowFile, &pieces.row},
+        {&kUserListTailFile, &pieces.tail},
     };
-    for (const auto& [file, lines] : pieces) {
-        *lines = readPiece(systemFolder, fileNameOf(*file), &result.error);
-        if (!result.error.isEmpty())
-            return result;
+    for (const auto& [file, lines] : files) {
+        Result<QStringList> piece = readPiece(systemFolder, fileNameOf(*file));
+        if (!piece)
+            return Failure{piece.reason()};
+        *lines = std::move(piece).value();
     }
-    result.ok = true;
-    return result;
+    return pieces;
 }
 
 QStringList headLines(const UserListTemplate& pieces, const QString& filter, const QString& user)
@@ -149,20 +145,19 @@ QByteArray buildUserListDocument(const UserListTemplate& pieces, const QString& 
     return document;
 }
 
-UserListExport ExportUserList(const QString& runFolder, const QString& filter, const QString& user,
-                              const QList<AccountRow>& rows)
+Result<QString> ExportUserList(const QString& runFolder, const QString& filter, const QString& user,
+                               const QList<AccountRow>& rows)
 {
-    UserListExport result;
-    const UserListTemplateLoad load = loadUserListTemplate(runFolder);
-    if (!load.ok) {
-        result.error = load.error;
-        return result;
-    }
-    result.documentPath = runFolder + kUserListDocumentName;
-    const QByteArray document = buildUserListDocument(load.pieces, filter, user, rows);
+    const Result<UserListTemplate> pieces = loadUserListTemplate(runFolder);
+    if (!pieces)
+        return Failure{pieces.reason()};
+    const QString documentPath = runFolder + kUserListDocumentName;
+    const QByteArray document = buildUserListDocument(*pieces, filter, user, rows);
     // The list holds every password in clear: only its owner may read it.
-    result.ok = writePrivateFileAtomically(result.documentPath, document, &result.error);
-    return result;
+    QString error;
+    if (!writePrivateFileAtomically(documentPath, document, &error))
+        return Failure{error};
+    return documentPath;
 }
 
 } // namespace examora::admin

@@ -5,6 +5,7 @@
 // the templates' business.
 
 #include "admin/core/account_row.h"
+#include "common/core/result.h"
 
 #include <QByteArray>
 #include <QList>
@@ -57,16 +58,9 @@ struct UserListTemplate
     QStringList tail;
 };
 
-struct UserListTemplateLoad
-{
-    bool ok = false;
-    UserListTemplate pieces;
-    QString error;
-};
-
 // Reads the three pieces from the SYSTEM folder of the run folder (file
 // names matched without regard to letter case).
-UserListTemplateLoad loadUserListTemplate(const QString& runFolder);
+Result<UserListTemplate> loadUserListTemplate(const QString& runFolder);
 
 // The head with the group filter and the user who made the list.
 QStringList headLines(const UserListTemplate& pieces, const QString& filter, const QString& user);
@@ -78,16 +72,9 @@ QStringList rowLines(const UserListTemplate& pieces, int number, const AccountRo
 QByteArray buildUserListDocument(const UserListTemplate& pieces, const QString& filter,
                                  const QString& user, const QList<AccountRow>& rows);
 
-struct UserListExport
-{
-    bool ok = false;
-    QString documentPath;
-    QString error;
-};
-
 // Writes "Список пользователей.doc" into the run folder, replacing an
-// earlier one atomically. A missing template piece writes nothing.
-UserListExport ExportUserList(const QString& runFolder, const QString& filter, const QString& user,
-                              const QList<AccountRow>& rows);
+// earlier one atomically; gives its path. A missing template piece writes nothing.
+Result<QString> ExportUserList(const QString& runFolder, const QString& filter, const QString& user,
+                               const QList<AccountRow>& rows);
 
 } // namespace examora::admin

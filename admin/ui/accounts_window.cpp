@@ -6,17 +6,18 @@
 #include "admin/core/admin_login.h"
 #include "admin/core/admin_texts.h"
 #include "admin/core/extra_time.h"
+#include "admin/core/group_tabs.h"
 #include "admin/core/key_floppy.h"
 #include "admin/core/new_account.h"
 #include "admin/core/user_list_export.h"
 #include "admin/ui/about_box.h"
 #include "admin/ui/account_grid.h"
 #include "admin/ui/extra_time_dialog.h"
-#include "admin/ui/program_end.h"
 #include "admin/ui/record_dialog.h"
-#include "common/core/file_io.h"
+#include "common/core/diagnostics.h"
 #include "common/ui/options_dialog.h"
 #include "common/ui/platform_services.h"
+#include "common/ui/program_end.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
@@ -65,10 +66,10 @@ AccountsWindow::AccountsWindow(ProgramEnd& programEnd, QWidget* parent)
     statusBar()->addWidget(m_status, 1);
     buildMenu();
 
-    connect(m_grid, &QTableWidget::currentCellChanged, this, &AccountsWindow::StringGrid1Click);
-    connect(m_grid, &QTableWidget::cellClicked, this, &AccountsWindow::StringGrid1Click);
-    connect(m_grid, &QTableWidget::cellDoubleClicked, this, &AccountsWindow::StringGrid1DblClick);
-    connect(m_tabs, &QTabBar::currentChanged, this, &AccountsWindow::TabSet1Click);
+    connect(m_grid, &QTableWidget::currentCellChanged, this, &AccountsWindow::takeHighlightedRow);
+    connect(m_grid, &QTableWidget::cellClicked, this, &AccountsWindow::takeHighlightedRow);
+    connect(m_grid, &QTableWidget::cellDoubleClicked, this, &AccountsWindow::editHighlightedRecord);
+    connect(m_tabs, &QTabBar::currentChanged, this, &AccountsWindow::listGroupOfTab);
 }
 
 void AccountsWindow::buildMenu()
@@ -76,10 +77,10 @@ void AccountsWindow::buildMenu()
     QMenu* user = menuBar()->addMenu(kUserMenu);
     QAction* add = user->addAction(kNewRecordCommand, this, &AccountsWindow::newRecord);
     add->setShortcut(Qt::Key_Insert);
-    m_denyAction = user->addAction(kDenyCommand, this, &AccountsWindow::Button3Click);
-    m_deleteAction = user->addAction(kDeleteMenuItem, this, &AccountsWindow::Button4Click);
+    m_denyAction = user->addAction(kDenyCommand, this, &AccountsWindow::denyAccess);
+    m_deleteAction = user->addAction(kDeleteMenuItem, this, &AccountsWindow::deleteRecord);
     m_deleteAction->setShortcut(Qt::Key_Delete);
-    QAction* floppy = user->addAction(kFloppyCommand, this, &AccountsWindow::Button2Click);
+    QAction* floppy = user->addAction(kFloppyCommand, this, &AccountsWindow::writeKeyDisk);
     floppy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     QAction* extraTime = user->addAction(kExtraTimeMenuItem, this, &AccountsWindow::showExtraTime);
     extraTime->setObjectName(QStringLiteral("ExtraTime"));
@@ -87,7 +88,7 @@ void AccountsWindow::buildMenu()
     user->addAction(kImportMenuItem, this, &AccountsWindow::importAccounts)
         ->setObjectName(QStringLiteral("ImportAccounts"));
 
-    QAction* print = menuBar()->addAction(kPrintCommand, this, &AccountsWindow::Button6Click);
+    QAction* print = menuBar()->addAction(kPrintCommand, this, &AccountsWindow::exportUserList);
     print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     QAction* options = menuBar()->addAction(kOptionsMenuItem, this, &AccountsWindow::showOptions);
     options->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -121,11 +122,11 @@ QWidget* AccountsWindow::buildButtons()
         return push;
     };
     button(QStringLiteral("Button1"), kNewRecordCommand, &AccountsWindow::newRecord);
-    m_denyButton = button(QStringLiteral("Button3"), kDenyCommand, &AccountsWindow::Button3Click);
+    m_denyButton = button(QStringLiteral("Button3"), kDenyCommand, &AccountsWindow::denyAccess);
     m_deleteButton =
-        button(QStringLiteral("Button4"), kDeleteButtonCaption, &AccountsWindow::Button4Click);
-    button(QStringLiteral("Button6"), kPrintCommand, &AccountsWindow::Button6Click);
-    button(QStringLiteral("Button2"), kFloppyCommand, &AccountsWindow::Button2Click);
+        button(QStringLiteral("Button4"), kDeleteButtonCaption, &AccountsWindow::deleteRecord);
+    button(QStringLiteral("Button6"), kPrintCommand, &AccountsWindow::exportUserList);
+    button(QStringLiteral("Button2"), kFloppyCommand, &AccountsWindow::writeKeyDisk);
     layout->addStretch(1);
     layout->addWidget(buildAutoPasswordField());
     return row;
@@ -167,11 +168,21 @@ QWidget* AccountsWindow::buildAutoPasswordField()
 
 void AccountsWindow::stepAutoPassword(int step)
 {
-    if (const std::optional<int> typed = parseAutoPasswordDigits(m_autoPassword->text()))
+    if (const Result<int> typed = parseAutoPasswordDigits(m_autoPassword->text()))
         m_autoPasswordPosition = *typed;
     m_autoPasswordPosition =
         qBound(kMinAutoPasswordDigits, m_autoPasswordPosition + step, kMaxAutoPasswordDigits);
     m_autoPassword->setText(QString::number(m_autoPasswordPosition));
+}
+
+std::optional<int> AccountsWindow::autoPasswordDigits()
+{
+    const Result<int> digits = parseAutoPasswordDigits(m_autoPassword->text());
+    if (!digits) {
+        platformServices().showMessage(digits.reason(), kAdminTitle, MessageIcon::Warning);
+        return std::nullopt;
+    }
+    return *digits;
 }
 
 void AccountsWindow::setRecordDialog(RecordDialog* dialog)
@@ -194,7 +205,7 @@ void AccountsWindow::startSession(const AdminSession& session, const AccountRow&
     m_dialog->setGroupList(m_groups);
     refillTabs(ownRecord.path);
 
-    if (session.role == kRoleStudent) {
+    if (m_gate.admit(session.role, session.loginNumber) == LoginGate::Admission::Refused) {
         // A student may only edit his own record; closing the dialog ends the program.
         m_dialog->show();
         m_dialog->raise();
@@ -219,9 +230,8 @@ void AccountsWindow::refillTabs(const QString& highlightPath)
     m_filling = true;
     while (m_tabs->count() > 0)
         m_tabs->removeTab(0);
-    m_tabs->addTab(kAllTab);
-    for (const QString& group : m_groups)
-        m_tabs->addTab(group);
+    for (const QString& caption : groupTabCaptions(m_groups))
+        m_tabs->addTab(caption);
     m_tabs->setCurrentIndex(0);
     m_filling = false;
     listAndHighlight(highlightPath);
@@ -229,13 +239,10 @@ void AccountsWindow::refillTabs(const QString& highlightPath)
 
 std::optional<QString> AccountsWindow::groupFilter() const
 {
-    const int tab = m_tabs->currentIndex();
-    if (tab <= 0)
-        return std::nullopt;
-    return m_tabs->tabText(tab);
+    return groupOfTab(m_groups, m_tabs->currentIndex());
 }
 
-void AccountsWindow::TabSet1Click()
+void AccountsWindow::listGroupOfTab()
 {
     if (!m_filling)
         ListAccounts();
@@ -271,7 +278,7 @@ std::optional<AccountRow> AccountsWindow::highlightedRecord() const
     return commandTarget(m_grid->accounts(), m_grid->currentRow(), m_fresh);
 }
 
-void AccountsWindow::StringGrid1Click()
+void AccountsWindow::takeHighlightedRow()
 {
     if (m_filling)
         return;
@@ -287,13 +294,17 @@ void AccountsWindow::StringGrid1Click()
     setDeleteEnabled(true);
 }
 
-void AccountsWindow::StringGrid1DblClick()
+void AccountsWindow::editHighlightedRecord()
 {
+    if (!m_gate.commandsLive())
+        return;
     openRecordDialog(false);
 }
 
 void AccountsWindow::newRecord()
 {
+    if (!m_gate.commandsLive())
+        return;
     openRecordDialog(true);
 }
 
@@ -306,11 +317,9 @@ void AccountsWindow::openRecordDialog(bool newRecord)
     AccountRow record = row >= 0 ? m_grid->rowAt(row) : AccountRow();
     QString caption = kEditCaption;
     if (newRecord || m_grid->isEmptyLastRow(row)) {
-        const std::optional<int> digits = parseAutoPasswordDigits(m_autoPassword->text());
-        if (!digits) {
-            platformServices().showMessage(kAutoPasswordInvalid, kAdminTitle, MessageIcon::Warning);
+        const std::optional<int> digits = autoPasswordDigits();
+        if (!digits)
             return;
-        }
         const QString group = record.group;
         record = freshAccount(m_session.personsFolder, *digits, *m_random);
         record.group = group;
@@ -324,6 +333,8 @@ void AccountsWindow::openRecordDialog(bool newRecord)
 
 void AccountsWindow::showExtraTime()
 {
+    if (!m_gate.commandsLive())
+        return;
     const std::optional<AccountRow> target = highlightedRecord();
     // The empty last row stands for an account not written yet.
     if (!target || m_grid->isEmptyLastRow(m_grid->currentRow()))
@@ -333,9 +344,9 @@ void AccountsWindow::showExtraTime()
         platformServices().showMessage(form.problem, kAdminTitle, MessageIcon::Warning);
     m_extraTime->setForm(form);
     m_extraTime->setSaver([this, account = *target](const ExtraTimeChoice& choice) {
-        const AccommodationChangeResult saved = saveExtraTime(m_session, account, choice);
-        if (!saved.ok) {
-            platformServices().showMessage(saved.error, kAdminTitle, MessageIcon::Error);
+        const Result<Accommodations> saved = saveExtraTime(m_session, account, choice);
+        if (!saved) {
+            platformServices().showMessage(saved.reason(), kAdminTitle, MessageIcon::Error);
             return false;
         }
         ListAccounts();
@@ -373,8 +384,10 @@ bool AccountsWindow::saveRecord(const AccountRow& record)
     return true;
 }
 
-void AccountsWindow::Button3Click()
+void AccountsWindow::denyAccess()
 {
+    if (!m_gate.commandsLive())
+        return;
     const std::optional<AccountRow> target = highlightedRecord();
     if (!target || !platformServices().askYesNo(denyQuestion(*target), kAdminTitle))
         return;
@@ -386,12 +399,20 @@ void AccountsWindow::Button3Click()
         platformServices().showMessage(kDeniedDone, kAdminTitle, MessageIcon::Warning);
 }
 
-void AccountsWindow::Button4Click()
+void AccountsWindow::deleteRecord()
 {
+    if (!m_gate.commandsLive())
+        return;
     const std::optional<AccountRow> target = highlightedRecord();
     if (!target || !platformServices().askYesNo(deleteQuestion(*target), kAdminTitle))
         return;
-    if (!DeleteAccount(target->path))
+    const Result<Deletion> deleted = DeleteAccount(target->path);
+    if (!deleted) {
+        platformServices().showMessage(kDeleteFailed + kReasonDetail.arg(deleted.reason()),
+                                       kAdminTitle, MessageIcon::Error);
+        return;
+    }
+    if (*deleted == Deletion::NothingThere)
         return;
     ListAccounts();
     setDenyEnabled(false);
@@ -399,8 +420,10 @@ void AccountsWindow::Button4Click()
     platformServices().showMessage(kDeletedDone, kAdminTitle, MessageIcon::Warning);
 }
 
-void AccountsWindow::Button2Click()
+void AccountsWindow::writeKeyDisk()
 {
+    if (!m_gate.commandsLive())
+        return;
     const std::optional<AccountRow> target = highlightedRecord();
     if (!target)
         return;
@@ -414,21 +437,21 @@ void AccountsWindow::Button2Click()
         volumes.size() == 1 ? volumes.first() : platformServices().chooseKeyDiskFolder(volumes);
     if (!volume)
         return;
-    QString error;
-    if (writeKeyFloppy(*volume, target->password, &error))
+    const Result<void> written = writeKeyFloppy(*volume, target->password);
+    if (written)
         platformServices().showMessage(kFloppyDone, kAdminTitle, MessageIcon::Warning);
     else
-        platformServices().showMessage(keyDiskWriteFailure(*volume, error), kAdminTitle,
+        platformServices().showMessage(keyDiskWriteFailure(*volume, written.reason()), kAdminTitle,
                                        MessageIcon::Error);
 }
 
 void AccountsWindow::importAccounts()
 {
-    const std::optional<int> digits = parseAutoPasswordDigits(m_autoPassword->text());
-    if (!digits) {
-        platformServices().showMessage(kAutoPasswordInvalid, kAdminTitle, MessageIcon::Warning);
+    if (!m_gate.commandsLive())
         return;
-    }
+    const std::optional<int> digits = autoPasswordDigits();
+    if (!digits)
+        return;
     FileDialogRequest request;
     request.caption = kImportMenuItem;
     request.folder = m_session.runFolder;
@@ -436,17 +459,9 @@ void AccountsWindow::importAccounts()
     const std::optional<QString> path = platformServices().chooseOpenFile(request);
     if (!path)
         return;
-    const FileContent csv = readWholeFile(*path, FileKind::ClassList);
-    if (!csv.ok) {
-        platformServices().showMessage(csv.error, kAdminTitle, MessageIcon::Error);
-        return;
-    }
-    // Only students: a teacher may give no other role, an administrator
-    // changes roles one by one afterwards.
-    const ImportOptions options{groupFilter().value_or(QString()), kRoleStudent,
-                                m_session.currentKeyPath, *digits};
     const ImportResult result =
-        ImportAccounts(m_session.personsFolder, decodeCsvText(csv.bytes), options, *m_random);
+        importClassList(m_session.personsFolder, *path,
+                        windowImportOptions(m_session, groupFilter(), *digits), *m_random);
     for (const ImportedAccount& account : result.created)
         m_dialog->addGroup(account.record.group);
     m_groups = m_dialog->groupList();
@@ -456,17 +471,21 @@ void AccountsWindow::importAccounts()
                                    complete ? MessageIcon::Information : MessageIcon::Warning);
 }
 
-void AccountsWindow::Button6Click()
+void AccountsWindow::exportUserList()
 {
-    const int tab = m_tabs->currentIndex();
-    const QString filter = tab >= 0 ? m_tabs->tabText(tab) : kAllTab;
-    const UserListExport result =
-        ExportUserList(m_session.runFolder, filter, statusText(), m_grid->accounts());
-    if (!result.ok) {
-        platformServices().showMessage(kExportFailed, kAdminTitle, MessageIcon::Warning);
+    if (!m_gate.commandsLive())
+        return;
+    const Result<QString> document =
+        ExportUserList(m_session.runFolder, filterCaptionOfTab(m_groups, m_tabs->currentIndex()),
+                       statusText(), m_grid->accounts());
+    if (!document) {
+        platformServices().showMessage(kExportFailed + kReasonDetail.arg(document.reason()),
+                                       kAdminTitle, MessageIcon::Warning);
         return;
     }
-    platformServices().openDocument(result.documentPath);
+    // As the word processor's own business, a document nobody opens shows nothing.
+    if (!platformServices().openDocument(*document))
+        qCWarning(lcExamora) << "no program opened the user list" << *document;
 }
 
 void AccountsWindow::setDenyEnabled(bool enabled)
@@ -500,15 +519,7 @@ void AccountsWindow::showOptions()
 
 void AccountsWindow::closeEvent(QCloseEvent* event)
 {
-    setEnabled(false);
-    const bool leave = platformServices().askYesNo(kExitQuestion.text, kExitQuestion.title);
-    setEnabled(true);
-    if (!leave) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    m_programEnd.request();
+    closeOrStay(*event, askToLeave(*this, kExitQuestion), m_programEnd);
 }
 
 } // namespace examora::admin

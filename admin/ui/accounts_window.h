@@ -13,6 +13,7 @@
 #include "admin/core/account_row.h"
 #include "admin/core/account_writer.h"
 #include "admin/core/admin_session.h"
+#include "common/core/login_gate.h"
 
 #include <QMainWindow>
 
@@ -27,14 +28,14 @@ class QTabBar;
 
 namespace examora {
 class OptionsDialog;
-}
+class ProgramEnd;
+} // namespace examora
 
 namespace examora::admin {
 
 class AboutBox;
 class AccountGrid;
 class ExtraTimeDialog;
-class ProgramEnd;
 class RecordDialog;
 
 class AccountsWindow : public QMainWindow
@@ -62,17 +63,17 @@ public:
 
 public Q_SLOTS:
     void ListAccounts();
-    void StringGrid1Click();    // the selected row into the record buffer
-    void StringGrid1DblClick(); // the record dialog for the selected row
-    void newRecord();           // "Новая запись": the record dialog for a new account
-    void importAccounts();      // a class list (CSV) into new accounts
+    void takeHighlightedRow();    // the selected row into the record buffer
+    void editHighlightedRecord(); // the record dialog for the selected row
+    void newRecord();             // "Новая запись": the record dialog for a new account
+    void importAccounts();        // a class list (CSV) into new accounts
     void showExtraTime(); // "Дополнительное время…" of the highlighted account
     bool saveRecord(const examora::admin::AccountRow& record); // false: refused
-    void Button2Click();                                       // key floppy
-    void Button3Click();                                       // deny access
-    void Button4Click();                                       // delete the record
-    void Button6Click();                                       // user list export
-    void TabSet1Click();
+    void writeKeyDisk();                                       // key floppy
+    void denyAccess();                                         // deny access
+    void deleteRecord();                                       // delete the record
+    void exportUserList();                                     // user list export
+    void listGroupOfTab();
     void showHelp();
     void showAbout();
     void showOptions();
@@ -85,6 +86,8 @@ private:
     QWidget* buildButtons();
     QWidget* buildAutoPasswordField();
     void stepAutoPassword(int step);
+    // The digits of the auto-password field; nothing after telling the user why not.
+    std::optional<int> autoPasswordDigits();
     void openRecordDialog(bool newRecord);
     std::optional<AccountRow> highlightedRecord() const;
     // Lists the accounts and highlights the row of `path` (none when it is gone).
@@ -98,6 +101,8 @@ private:
 
     ProgramEnd& m_programEnd;
     AdminSession m_session;
+    // Only an administrator or a teacher gets the commands; a student only his record.
+    LoginGate m_gate{LoginProgram::Administration};
     std::optional<AccountRow> m_fresh; // prepared when the empty last row was highlighted
     QStringList m_groups;
     bool m_filling = false;

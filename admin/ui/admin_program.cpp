@@ -6,8 +6,6 @@
 #include "admin/ui/record_dialog.h"
 #include "common/ui/options_dialog.h"
 
-#include <QCoreApplication>
-
 namespace examora::admin {
 
 AdminProgram::AdminProgram()
@@ -16,7 +14,6 @@ AdminProgram::AdminProgram()
       m_dialog(new RecordDialog(m_end, m_accounts.get())), m_about(new AboutBox(m_accounts.get())),
       m_options(new OptionsDialog(m_accounts.get()))
 {
-    m_end.setHandler([] { QCoreApplication::exit(0); });
     m_login->setAccountsWindow(m_accounts.get());
     m_accounts->setRecordDialog(m_dialog);
     m_accounts->setAboutBox(m_about);

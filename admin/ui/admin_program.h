@@ -4,7 +4,7 @@
 // record dialog, the about box and the path settings dialog), and how it
 // ends. Only the login window is shown at first.
 
-#include "admin/ui/program_end.h"
+#include "common/ui/program_end.h"
 
 #include <functional>
 #include <memory>

@@ -86,7 +86,7 @@ ExtraTimeDialog::ExtraTimeDialog(QWidget* parent)
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(m_ok, QDialogButtonBox::AcceptRole);
     buttons->addButton(cancel, QDialogButtonBox::RejectRole);
-    connect(m_ok, &QPushButton::clicked, this, &ExtraTimeDialog::ButtonOkClick);
+    connect(m_ok, &QPushButton::clicked, this, &ExtraTimeDialog::saveChoice);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_forGroup, &QRadioButton::toggled, this, &ExtraTimeDialog::targetChanged);
 
@@ -137,7 +137,7 @@ std::optional<ExtraTimeChoice> ExtraTimeDialog::choice(QString* error) const
     ExtraTimeChoice choice;
     choice.forGroup = m_forGroup->isChecked();
     choice.scalePercent = m_scale->value();
-    ExtraTimeInput input;
+    Result<ExtraTime> input = ExtraTime{};
     switch (ExtraTime::Kind(m_kinds->checkedId())) {
     case ExtraTime::Kind::Factor:
         input = parseFactor(m_factor->text());
@@ -146,21 +146,20 @@ std::optional<ExtraTimeChoice> ExtraTimeDialog::choice(QString* error) const
         input = parseExtraMinutes(m_minutes->text());
         break;
     case ExtraTime::Kind::NoLimit:
-        input.time = ExtraTime::noLimit();
+        input = ExtraTime::noLimit();
         break;
     case ExtraTime::Kind::None:
-        input.time = ExtraTime{};
         break;
     }
-    if (!input.time) {
-        *error = input.error;
+    if (!input) {
+        *error = input.reason();
         return std::nullopt;
     }
-    choice.time = *input.time;
+    choice.time = *input;
     return choice;
 }
 
-void ExtraTimeDialog::ButtonOkClick()
+void ExtraTimeDialog::saveChoice()
 {
     QString error;
     const std::optional<ExtraTimeChoice> chosen = choice(&error);

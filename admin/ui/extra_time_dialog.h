@@ -33,7 +33,7 @@ public:
     std::optional<ExtraTimeChoice> choice(QString* error) const;
 
 public Q_SLOTS:
-    void ButtonOkClick();
+    void saveChoice();
 
 private:
     void showTime(const ExtraTime& time);

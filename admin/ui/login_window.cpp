@@ -3,11 +3,11 @@
 #include "admin/core/admin_login.h"
 #include "admin/core/admin_texts.h"
 #include "admin/ui/accounts_window.h"
-#include "admin/ui/program_end.h"
 #include "common/core/installation_folders.h"
 #include "common/core/login.h"
 #include "common/ui/key_pad.h"
 #include "common/ui/platform_services.h"
+#include "common/ui/program_end.h"
 
 #include <QCloseEvent>
 #include <QScreen>
@@ -22,27 +22,23 @@ AdminLoginWindow::AdminLoginWindow(ProgramEnd& programEnd, QWidget* parent)
     setWindowTitle(kLoginTitle);
     setFixedSize(KeyPad::kWidth, KeyPad::kHeight);
     m_keyPad->move(0, 0);
-    connect(m_keyPad, &KeyPad::okRequested, this, &AdminLoginWindow::LabelOkClick);
-    connect(m_keyPad, &KeyPad::floppyRequested, this, &AdminLoginWindow::LabelFloppyClick);
-    connect(m_keyPad, &KeyPad::cancelRequested, this, &AdminLoginWindow::LabelCancelClick);
-    FormCreate();
+    connect(m_keyPad, &KeyPad::okRequested, this, &AdminLoginWindow::logIn);
+    connect(m_keyPad, &KeyPad::floppyRequested, this, &AdminLoginWindow::logInWithKeyDisk);
+    connect(m_keyPad, &KeyPad::cancelRequested, this, &AdminLoginWindow::endWithoutLogin);
+    resolveFolders();
 }
 
-void AdminLoginWindow::FormCreate()
+void AdminLoginWindow::resolveFolders()
 {
-    // Only the run folder and the persons folder matter to this program, so
-    // only the persons path file is read: the tests and results path files
-    // are none of its business, not even when they cannot be read.
-    m_runFolder = currentRunFolder();
-    m_personsFolder = m_runFolder;
-    const PathFileLine persons = readPathFileLine(m_runFolder + kPersonsPathFile);
-    if (persons.status == PathFileLine::Status::Ok)
-        m_personsFolder = normalizeFolderLine(ExpandRunPlaceholder(persons.line, m_runFolder));
-    else if (persons.status == PathFileLine::Status::Unreadable)
-        platformServices().showError(persons.error);
+    const FolderResolution resolved =
+        ResolveDataFolders(currentRunFolder(), FolderNeed::PersonsOnly);
+    m_runFolder = resolved.folders.runFolder;
+    m_personsFolder = resolved.folders.personsFolder;
+    if (!resolved.error.isEmpty())
+        platformServices().showError(resolved.error);
 }
 
-void AdminLoginWindow::LabelOkClick()
+void AdminLoginWindow::logIn()
 {
     const QString entered = m_keyPad->password();
     const AdminLoginResult login = AdminLogin(m_personsFolder, entered);
@@ -72,16 +68,16 @@ void AdminLoginWindow::LabelOkClick()
                              login.ownRecord);
 }
 
-void AdminLoginWindow::LabelFloppyClick()
+void AdminLoginWindow::logInWithKeyDisk()
 {
     const std::optional<QString> password = readFloppyPassword(platformServices().keyDiskFolders());
     if (!password)
         return;
     m_keyPad->setPassword(*password);
-    LabelOkClick();
+    logIn();
 }
 
-void AdminLoginWindow::LabelCancelClick()
+void AdminLoginWindow::endWithoutLogin()
 {
     m_programEnd.request();
 }
@@ -89,8 +85,7 @@ void AdminLoginWindow::LabelCancelClick()
 void AdminLoginWindow::closeEvent(QCloseEvent* event)
 {
     // Closing the main window ends the program.
-    event->accept();
-    m_programEnd.request();
+    closeOrStay(*event, true, m_programEnd);
 }
 
 void AdminLoginWindow::showEvent(QShowEvent* event)

@@ -11,12 +11,12 @@
 
 namespace examora {
 class KeyPad;
-}
+class ProgramEnd;
+} // namespace examora
 
 namespace examora::admin {
 
 class AccountsWindow;
-class ProgramEnd;
 
 class AdminLoginWindow : public QWidget
 {
@@ -30,16 +30,16 @@ public:
     QString personsFolder() const { return m_personsFolder; }
 
 public Q_SLOTS:
-    void LabelOkClick();     // the login (also Enter and the floppy key)
-    void LabelFloppyClick(); // the password from the key floppy, then the login
-    void LabelCancelClick(); // ends the program at once
+    void logIn();            // the login (also Enter and the floppy key)
+    void logInWithKeyDisk(); // the password from the key floppy, then the login
+    void endWithoutLogin();  // ends the program at once
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormCreate();
+    void resolveFolders();
 
     AccountsWindow* m_accounts = nullptr;
     ProgramEnd& m_programEnd;

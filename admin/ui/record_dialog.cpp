@@ -3,7 +3,7 @@
 #include "admin/core/admin_login.h"
 #include "admin/core/admin_texts.h"
 #include "admin/core/record_rules.h"
-#include "admin/ui/program_end.h"
+#include "common/ui/program_end.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -78,8 +78,8 @@ RecordDialog::RecordDialog(ProgramEnd& programEnd, QWidget* parent)
             m_password->setCursorPosition(caret);
         }
     });
-    connect(m_ok, &QPushButton::clicked, this, &RecordDialog::Button1Click);
-    connect(m_cancel, &QPushButton::clicked, this, &RecordDialog::Button2Click);
+    connect(m_ok, &QPushButton::clicked, this, &RecordDialog::acceptRecord);
+    connect(m_cancel, &QPushButton::clicked, this, &RecordDialog::closeRecord);
 }
 
 void RecordDialog::setRoleListEnabled(bool enabled)
@@ -141,14 +141,14 @@ void RecordDialog::setGroupShown(bool shown)
     m_groupLabel->setVisible(shown);
 }
 
-void RecordDialog::Button1Click()
+void RecordDialog::acceptRecord()
 {
     if (m_saver && !m_saver(record()))
         return;
-    Button2Click();
+    closeRecord();
 }
 
-void RecordDialog::Button2Click()
+void RecordDialog::closeRecord()
 {
     hide();
     // Opened at login for a student's own record: the program ends with it.
@@ -158,13 +158,13 @@ void RecordDialog::Button2Click()
 
 void RecordDialog::reject()
 {
-    Button2Click();
+    closeRecord();
 }
 
 void RecordDialog::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    Button2Click();
+    closeRecord();
 }
 
 void RecordDialog::showEvent(QShowEvent* event)

@@ -17,9 +17,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace examora::admin {
-
+namespace examora {
 class ProgramEnd;
+}
+
+namespace examora::admin {
 
 class RecordDialog : public QDialog
 {
@@ -45,8 +47,8 @@ public:
     bool isGroupShown() const;
 
 public Q_SLOTS:
-    void Button1Click(); // "Ок"
-    void Button2Click(); // "Отмена"
+    void acceptRecord(); // "Ок"
+    void closeRecord();  // "Отмена"
 
 protected:
     void closeEvent(QCloseEvent* event) override;

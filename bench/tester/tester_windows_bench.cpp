@@ -54,7 +54,7 @@ public:
     std::optional<QString> chooseSaveFile(const FileDialogRequest&) override { return {}; }
     std::optional<FontSpec> chooseFont(const FontSpec&) override { return {}; }
     std::optional<QColor> chooseColor(const QColor&) override { return {}; }
-    bool startCommandLine(const QString&, const QString&) override { return true; }
+    Result<void> startCommandLine(const QString&, const QString&) override { return {}; }
     bool openDocument(const QString&) override { return true; }
     KeyDiskRoots keyDiskRoots() const override { return {}; }
     std::optional<QString> chooseKeyDiskFolder(const QStringList&) override { return {}; }

@@ -121,17 +121,17 @@ QString extraTimeText(const ExtraTime& time)
     return {};
 }
 
-ExtraTimeInput parseFactor(const QString& text)
+Result<ExtraTime> parseFactor(const QString& text)
 {
     QStringView number = QStringView(text).trimmed();
     if (number.startsWith(u'×') || number.startsWith(u'x') || number.startsWith(u'X'))
         number = number.sliced(1).trimmed();
     if (const std::optional<int> hundredths = factorHundredths(number))
-        return {ExtraTime::factor(*hundredths), {}};
-    return {std::nullopt, kFactorRefused.arg(text)};
+        return ExtraTime::factor(*hundredths);
+    return Failure{kFactorRefused.arg(text)};
 }
 
-ExtraTimeInput parseExtraMinutes(const QString& text)
+Result<ExtraTime> parseExtraMinutes(const QString& text)
 {
     QStringView number = QStringView(text).trimmed();
     if (number.endsWith(QStringLiteral("мин")))
@@ -139,8 +139,8 @@ ExtraTimeInput parseExtraMinutes(const QString& text)
     if (number.startsWith(u'+'))
         number = number.sliced(1);
     if (const std::optional<int> minutes = extraMinutes(number))
-        return {ExtraTime::extraMinutes(*minutes), {}};
-    return {std::nullopt, kExtraMinutesRefused.arg(text)};
+        return ExtraTime::extraMinutes(*minutes);
+    return Failure{kExtraMinutesRefused.arg(text)};
 }
 
 ExtraTime Accommodations::accountTime(const QString& keyFileName) const
@@ -215,17 +215,14 @@ bool Accommodations::isEmpty() const
            m_fixedTests.isEmpty();
 }
 
-std::optional<QByteArray> Accommodations::toFileBytes(QString* error) const
+Result<QByteArray> Accommodations::toFileBytes() const
 {
     QList<QByteArray> lines = {kHeader};
-    bool encodable = true;
+    QString refusal;
     const auto add = [&](const QString& subject, const QString& setting, const QString& name) {
         const Cp1251Encoding encoded = encodeCp1251(subject + u' ' + setting + u' ' + name);
-        if (!encoded.ok() && encodable) {
-            encodable = false;
-            if (error)
-                *error = kAccommodationNotEncodable.arg(name);
-        }
+        if (!encoded.ok() && refusal.isEmpty())
+            refusal = kAccommodationNotEncodable.arg(name);
         lines.append(encoded.bytes);
     };
     for (auto it = m_accountTimes.cbegin(); it != m_accountTimes.cend(); ++it)
@@ -236,8 +233,8 @@ std::optional<QByteArray> Accommodations::toFileBytes(QString* error) const
         add(kGroupSubject, settingText(it.value()), it.key());
     for (const QString& test : m_fixedTests)
         add(kTestSubject, kFixedTimeSetting + u' ' + kNoValue, test);
-    if (!encodable)
-        return std::nullopt;
+    if (!refusal.isEmpty())
+        return Failure{refusal};
     return joinLinesCrLf(lines);
 }
 
@@ -427,19 +424,16 @@ QString refusalOf(const QString& personsFolder, const QString& testsFolder,
 
 } // namespace
 
-AccommodationChangeResult changeAccommodations(const QString& personsFolder,
-                                               const QString& testsFolder,
-                                               const AccommodationChange& change)
+Result<Accommodations> changeAccommodations(const QString& personsFolder,
+                                            const QString& testsFolder,
+                                            const AccommodationChange& change)
 {
-    AccommodationChangeResult result;
-    result.error = refusalOf(personsFolder, testsFolder, change);
-    if (!result.error.isEmpty())
-        return result;
+    const QString refusal = refusalOf(personsFolder, testsFolder, change);
+    if (!refusal.isEmpty())
+        return Failure{refusal};
     AccommodationsRead read = readAccommodations(personsFolder);
-    if (!read.problem.isEmpty()) {
-        result.error = kAccommodationsNotChanged.arg(read.problem);
-        return result;
-    }
+    if (!read.problem.isEmpty())
+        return Failure{kAccommodationsNotChanged.arg(read.problem)};
     Accommodations& settings = read.accommodations;
     switch (change.target) {
     case AccommodationChange::Target::Account: {
@@ -462,14 +456,13 @@ AccommodationChangeResult changeAccommodations(const QString& personsFolder,
         break;
     }
     }
-    const std::optional<QByteArray> bytes = settings.toFileBytes(&result.error);
+    const Result<QByteArray> bytes = settings.toFileBytes();
     if (!bytes)
-        return result;
-    if (!writeFileAtomically(accommodationsPath(personsFolder), *bytes, &result.error))
-        return result;
-    result.ok = true;
-    result.accommodations = std::move(settings);
-    return result;
+        return Failure{bytes.reason()};
+    QString error;
+    if (!writeFileAtomically(accommodationsPath(personsFolder), *bytes, &error))
+        return Failure{error};
+    return settings;
 }
 
 } // namespace examora

@@ -22,6 +22,8 @@
 // it is reported and ignored as a whole (nobody gets extra time from it), and
 // never refuses a login or stops a test.
 
+#include "common/core/result.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QString>
@@ -67,15 +69,10 @@ struct ExtraTime
 QString extraTimeText(const ExtraTime& time);
 
 // The user's texts turned into a setting, or the reason they are refused.
-struct ExtraTimeInput
-{
-    std::optional<ExtraTime> time;
-    QString error;
-};
 // A factor: "1,5", "×1,5" or "x1,5"; at least 1, at most 10, two decimals at most.
-ExtraTimeInput parseFactor(const QString& text);
+Result<ExtraTime> parseFactor(const QString& text);
 // Extra minutes: "10" or "+10"; a whole number 1..1440.
-ExtraTimeInput parseExtraMinutes(const QString& text);
+Result<ExtraTime> parseExtraMinutes(const QString& text);
 
 class Accommodations
 {
@@ -98,9 +95,8 @@ public:
     void setFixedTime(const QString& testPath, const QString& testsFolder, bool fixed);
 
     bool isEmpty() const;
-    // The file content, or nothing when a name cannot be written in Windows-1251
-    // (`error` then names it).
-    std::optional<QByteArray> toFileBytes(QString* error) const;
+    // The file content; refused when a name cannot be written in Windows-1251.
+    Result<QByteArray> toFileBytes() const;
 
     bool operator==(const Accommodations&) const = default;
 
@@ -163,18 +159,13 @@ struct AccommodationChange
     std::optional<int> scale;      // Account: the new scale in percent
     bool fixedTime = false;        // Test
 };
-struct AccommodationChangeResult
-{
-    bool ok = false;
-    QString error;                 // why it was refused or could not be written
-    Accommodations accommodations; // the settings as written
-};
 // Checks the change (a known account or group, a test file that exists,
 // settings within bounds), applies it to the file of the PersonsFolder and
 // writes the file atomically. A damaged file is not overwritten: the change is
-// refused with the reason, so that nothing in it is lost unseen.
-AccommodationChangeResult changeAccommodations(const QString& personsFolder,
-                                               const QString& testsFolder,
-                                               const AccommodationChange& change);
+// refused with the reason, so that nothing in it is lost unseen. Gives the
+// settings as written.
+Result<Accommodations> changeAccommodations(const QString& personsFolder,
+                                            const QString& testsFolder,
+                                            const AccommodationChange& change);
 
 } // namespace examora

@@ -163,4 +163,9 @@ inline const QString kNoQtTranslationLine =
     QStringLiteral("Перевод Qt на русский язык не найден (пакет qt6-translations-l10n): "
                    "стандартные кнопки останутся на английском.");
 
+// A command line (a question's external help) that could not be started.
+// %1: the command line; %2: why.
+inline const QString kCommandNotStarted = QStringLiteral("Не удалось запустить «%1»: %2");
+inline const QString kEmptyCommandLine = QStringLiteral("пустая командная строка");
+
 } // namespace examora

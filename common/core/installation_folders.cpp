@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <span>
+
 namespace examora {
 namespace {
 
@@ -61,7 +63,7 @@ PathFileLine readPathFileLine(const QString& path)
     return result;
 }
 
-FolderResolution ResolveDataFolders(const QString& runFolder)
+FolderResolution ResolveDataFolders(const QString& runFolder, FolderNeed need)
 {
     FolderResolution result;
     DataFolders& folders = result.folders;
@@ -72,7 +74,8 @@ FolderResolution ResolveDataFolders(const QString& runFolder)
         {&kTestsPathFile, &folders.testsFolder},
         {&kResultsPathFile, &folders.resultsFolder},
     };
-    for (const auto& [pathFile, folder] : pathFiles) {
+    const int needed = need == FolderNeed::PersonsOnly ? 1 : 3;
+    for (const auto& [pathFile, folder] : std::span(pathFiles).first(needed)) {
         const PathFileLine read = readPathFileLine(runFolder + *pathFile);
         if (read.status == PathFileLine::Status::Missing)
             continue;

@@ -50,10 +50,20 @@ struct FolderResolution
     QString error; // an unreadable path file, for the standard error box; empty if none
 };
 
+// The folders a program reads: the administrator program needs only the
+// persons folder, so the other path files are none of its business, not
+// even when they cannot be read.
+enum class FolderNeed
+{
+    AllFolders,
+    PersonsOnly,
+};
+
 // Resolves the folders from the path files in `runFolder`, in the order
 // PERSONS, TESTS, RES; a path file that cannot be read stops the resolution
 // and leaves the remaining folders at their defaults.
-FolderResolution ResolveDataFolders(const QString& runFolder);
+FolderResolution ResolveDataFolders(const QString& runFolder,
+                                    FolderNeed need = FolderNeed::AllFolders);
 
 // The process-wide folders, set once at start.
 const DataFolders& installationFolders();

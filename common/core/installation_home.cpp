@@ -45,13 +45,11 @@ InstallationLocation locateInstallationFolder()
                                     kPackageInstallationFolder);
 }
 
-bool enterInstallationFolder(const InstallationLocation& location, QString* error)
+Result<void> enterInstallationFolder(const InstallationLocation& location)
 {
-    if (QDir::setCurrent(location.folder))
-        return true;
-    if (error)
-        *error = kCannotEnterInstallation.arg(location.folder);
-    return false;
+    if (!QDir::setCurrent(location.folder))
+        return Failure{kCannotEnterInstallation.arg(location.folder)};
+    return {};
 }
 
 QString describeInstallationLocation(const InstallationLocation& location)

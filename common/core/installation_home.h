@@ -5,6 +5,8 @@
 // directory. The programs change into that folder at start, so that the
 // RunFolder and every folder a path file leaves empty lie in it.
 
+#include "common/core/result.h"
+
 #include <QString>
 
 namespace examora {
@@ -36,9 +38,9 @@ InstallationLocation locateInstallationFolder(const QString& currentDirectory,
 // The rule applied to this process: its current directory and environment.
 InstallationLocation locateInstallationFolder();
 
-// Makes `location.folder` the current directory. False (and the current
-// directory unchanged) when it cannot be entered; `error` then says why.
-bool enterInstallationFolder(const InstallationLocation& location, QString* error = nullptr);
+// Makes `location.folder` the current directory; when it cannot be entered
+// the current directory stays and the reason says why.
+Result<void> enterInstallationFolder(const InstallationLocation& location);
 
 // A sentence for users: "Папка установки: FOLDER" and why it was taken.
 QString describeInstallationLocation(const InstallationLocation& location);

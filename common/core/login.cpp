@@ -46,11 +46,7 @@ LoginOutcome attemptLogin(const QString& personsFolder, const QString& enteredPa
     }
 
     const AccountRecord& account = lookup.record;
-    session.keyFileName = account.keyFileName;
-    session.role = account.role;
-    session.ownerPath = account.ownerPath;
-    session.userName = account.userName;
-    session.group = account.group;
+    enterAccount(session, account);
     if (account.role == kStatusDenied) {
         session.keyFileName.clear();
         outcome.result = LoginOutcome::Result::AccountDenied;

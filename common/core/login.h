@@ -19,12 +19,14 @@ namespace examora {
 // path in the settings rather than a wrong password. Names the folder.
 QString noKeyFilesText(const QString& personsFolder);
 
-// The programs that use the shared login dialog.
+// The programs (and the administrator program's accounts window, which has
+// its own login) and whom they admit.
 enum class LoginProgram
 {
-    Tester,     // administrators, teachers and students
-    Editor,     // administrators and teachers
-    Statistics, // administrators and teachers
+    Tester,         // administrators, teachers and students
+    Editor,         // administrators and teachers
+    Statistics,     // administrators and teachers
+    Administration, // the accounts window: administrators and teachers
 };
 
 // True when a user with `role` may use `program`; a Denied account never may.

@@ -17,7 +17,7 @@ namespace examora {
 
 LoginDialog::LoginDialog(QWidget* parent, FolderSource folders)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_keyPad(new KeyPad(this)),
-      m_endProgram([] { QCoreApplication::exit(0); }), m_logIn([](const QString& password) {
+      m_logIn([](const QString& password) {
           return attemptLogin(installationFolders().personsFolder, password, loginSession());
       })
 {
@@ -62,7 +62,7 @@ void LoginDialog::showForChangeOfUser()
 
 void LoginDialog::setEndProgramHandler(std::function<void()> handler)
 {
-    m_endProgram = std::move(handler);
+    m_end.setHandler(std::move(handler));
 }
 
 void LoginDialog::LabelOkClick()
@@ -100,8 +100,7 @@ void LoginDialog::LabelFloppyClick()
 void LoginDialog::LabelCancelClick()
 {
     Q_EMIT programEndRequested();
-    if (m_endProgram)
-        m_endProgram();
+    m_end.request();
 }
 
 void LoginDialog::reject()

@@ -10,6 +10,7 @@
 // the whole program.
 
 #include "common/core/login.h"
+#include "common/ui/program_end.h"
 
 #include <QDialog>
 
@@ -72,7 +73,7 @@ private:
     void FormCreate(FolderSource folders);
 
     KeyPad* m_keyPad;
-    std::function<void()> m_endProgram;
+    ProgramEnd m_end;
     LoginMethod m_logIn;
 };
 

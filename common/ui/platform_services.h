@@ -6,6 +6,7 @@
 // that records every message and answers from a script.
 
 #include "common/core/key_disk.h"
+#include "common/core/result.h"
 #include "common/core/test_format.h"
 
 #include <QColor>
@@ -72,7 +73,9 @@ public:
 
     // Starts a command line in its own window without waiting and without a
     // shell: the line is split into a program and its arguments.
-    virtual bool startCommandLine(const QString& commandLine, const QString& workingFolder) = 0;
+    // A line that could not be started gives the reason, for the user.
+    virtual Result<void> startCommandLine(const QString& commandLine,
+                                          const QString& workingFolder) = 0;
     // Opens a document with the program associated with its type.
     virtual bool openDocument(const QString& path) = 0;
     // Where the removable volumes that stand for drive A: are mounted.

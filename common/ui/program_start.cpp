@@ -80,9 +80,8 @@ void enterInstallationFolderAtStart()
     // Said where someone who started the program from a terminal looks.
     if (!location.holdsSystem)
         writeErrorLine(describeInstallationLocation(location));
-    QString error;
-    if (!enterInstallationFolder(location, &error))
-        writeErrorLine(error);
+    if (const Result<void> entered = enterInstallationFolder(location); !entered)
+        writeErrorLine(entered.reason());
 }
 
 void exitAtLoginWhenAsked(QApplication& application, const QString& loginObjectName)

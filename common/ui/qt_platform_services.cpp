@@ -169,12 +169,19 @@ std::optional<QColor> QtPlatformServices::chooseColor(const QColor& initial)
     return color;
 }
 
-bool QtPlatformServices::startCommandLine(const QString& commandLine, const QString& workingFolder)
+Result<void> QtPlatformServices::startCommandLine(const QString& commandLine,
+                                                  const QString& workingFolder)
 {
     const auto command = splitCommandLine(commandLine);
     if (!command)
-        return false;
-    return QProcess::startDetached(command->program, command->arguments, workingFolder);
+        return Failure{kCommandNotStarted.arg(commandLine, kEmptyCommandLine)};
+    QProcess process;
+    process.setProgram(command->program);
+    process.setArguments(command->arguments);
+    process.setWorkingDirectory(workingFolder);
+    if (!process.startDetached())
+        return Failure{kCommandNotStarted.arg(commandLine, process.errorString())};
+    return {};
 }
 
 bool QtPlatformServices::openDocument(const QString& path)

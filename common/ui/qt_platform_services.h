@@ -24,7 +24,8 @@ public:
     std::optional<QString> chooseSaveFile(const FileDialogRequest& request) override;
     std::optional<FontSpec> chooseFont(const FontSpec& initial) override;
     std::optional<QColor> chooseColor(const QColor& initial) override;
-    bool startCommandLine(const QString& commandLine, const QString& workingFolder) override;
+    Result<void> startCommandLine(const QString& commandLine,
+                                  const QString& workingFolder) override;
     bool openDocument(const QString& path) override;
     KeyDiskRoots keyDiskRoots() const override { return m_keyDiskRoots; }
     std::optional<QString> chooseKeyDiskFolder(const QStringList& folders) override;

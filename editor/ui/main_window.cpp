@@ -355,7 +355,7 @@ bool EditorMainWindow::askToSaveChanges()
 void EditorMainWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_admitted)
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_gate.commandsLive())
         FormActivate();
 }
 
@@ -365,27 +365,24 @@ void EditorMainWindow::FormActivate()
         return;
     m_activating = true;
     const LoginSession& session = loginSession();
-    if (!isRoleAdmitted(LoginProgram::Editor, session.role)) {
+    const LoginGate::Admission admission = m_gate.admit(session);
+    if (admission == LoginGate::Admission::Refused) {
         hide(); // off the screen, a window manager would still offer it
         if (m_login)
             m_login->showForLogin();
         m_activating = false;
         return;
     }
-    if (m_loggedInUser != session.userHint()) {
-        m_loggedInUser = session.userHint();
-        m_status->questionsLabel()->setToolTip(plainToolTip(m_loggedInUser));
-        if (!m_admitted) {
-            m_admitted = true;
-            // The editor was made before anybody logged in; it checks access for this user.
-            const EditorUser user = EditorUser::fromLoginSession();
-            if (!sameUser(user, m_editor->environment().user)) {
-                m_editor->setUser(user);
-                loadControls();
-                showGeneration();
-                m_marks->setUnsaved(Mark::Off);
-                m_marks->setUnpreviewed(Mark::Off);
-            }
+    if (admission == LoginGate::Admission::NewLogin) {
+        m_status->questionsLabel()->setToolTip(plainToolTip(session.userHint()));
+        // The editor was made before anybody logged in; it checks access for this user.
+        const EditorUser user = EditorUser::fromLoginSession();
+        if (!sameUser(user, m_editor->environment().user)) {
+            m_editor->setUser(user);
+            loadControls();
+            showGeneration();
+            m_marks->setUnsaved(Mark::Off);
+            m_marks->setUnpreviewed(Mark::Off);
         }
         if (m_login)
             m_login->hide();
@@ -521,22 +518,18 @@ void EditorMainWindow::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    event->ignore();
-    setEnabled(false);
     regenerate();
     // With unsaved changes the question about them is the only one.
-    const bool yes = m_editor->hasUnsavedChanges()
-                         ? askToSaveChanges()
-                         : platformServices().askYesNo(kExitQuestion.text, kExitQuestion.title);
-    setEnabled(true);
-    if (!yes)
-        return;
-    m_closeConfirmed = true;
-    event->accept();
-    if (m_endProgram)
-        m_endProgram();
-    else
-        QApplication::quit();
+    bool leave = false;
+    if (m_editor->hasUnsavedChanges()) {
+        setEnabled(false);
+        leave = askToSaveChanges();
+        setEnabled(true);
+    } else {
+        leave = askToLeave(*this, kExitQuestion);
+    }
+    m_closeConfirmed = leave;
+    closeOrStay(*event, leave, m_end);
 }
 
 // ---- View ----

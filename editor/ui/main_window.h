@@ -14,6 +14,9 @@
 #include "blinking_marks.h"
 #include "editor_host.h"
 
+#include "common/core/login_gate.h"
+#include "common/ui/program_end.h"
+
 #include <QMainWindow>
 
 #include <functional>
@@ -55,7 +58,10 @@ public:
     void setPreviewWindow(PreviewWindow* preview) { m_preview = preview; }
     void setAccessOverview(AccessOverviewDialog* overview) { m_overview = overview; }
     // What ending the program does (default: leave the event loop).
-    void setEndProgramHandler(std::function<void()> handler) { m_endProgram = std::move(handler); }
+    void setEndProgramHandler(std::function<void()> handler)
+    {
+        m_end.setHandler(std::move(handler));
+    }
 
     // EditorHost.
     TestEditor& editor() override { return *m_editor; }
@@ -129,14 +135,13 @@ private:
     AboutBox* m_about = nullptr;
     PreviewWindow* m_preview = nullptr;
     AccessOverviewDialog* m_overview = nullptr;
-    std::function<void()> m_endProgram;
+    ProgramEnd m_end;
 
     QString m_fileName;       // the remembered file name of the save dialog
     QString m_lastOpenedName; // preselected in the open dialog
-    QString m_loggedInUser;   // "UserName (Role)" of the login the window was brought up for
     bool m_loading = false;
     bool m_regenerating = false;
-    bool m_admitted = false;
+    LoginGate m_gate{LoginProgram::Editor};
     bool m_activating = false;
     bool m_closeConfirmed = false;
     bool m_toldUnreadable = false;

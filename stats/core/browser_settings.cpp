@@ -2,6 +2,7 @@
 
 #include "common/core/accounts.h"
 #include "common/core/formats.h"
+#include "common/core/login.h"
 
 #include <algorithm>
 
@@ -9,7 +10,7 @@ namespace examora::stats {
 
 bool roleMaySeeResults(const QString& role)
 {
-    return role == kRoleAdministrator || role == kRoleTeacher;
+    return isRoleAdmitted(LoginProgram::Statistics, role);
 }
 
 std::optional<int> autoRefreshInterval(AutoRefreshChoice choice)

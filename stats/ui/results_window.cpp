@@ -18,6 +18,7 @@
 #include "common/core/common_texts.h"
 #include "common/core/file_io.h"
 #include "common/core/installation_folders.h"
+#include "common/core/login_gate.h"
 #include "common/core/login_session.h"
 #include "common/ui/colors.h"
 #include "common/ui/login_dialog.h"
@@ -182,8 +183,7 @@ void appendFilterEntries(QComboBox* box, const QStringList& entries)
 } // namespace
 
 ResultsWindow::ResultsWindow(QWidget* parent)
-    : QMainWindow(parent), m_clock([] { return QDateTime::currentDateTime(); }),
-      m_endProgram([] { QCoreApplication::quit(); })
+    : QMainWindow(parent), m_clock([] { return QDateTime::currentDateTime(); })
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(kStatsTitle);
@@ -552,21 +552,20 @@ void ResultsWindow::setClock(std::function<QDateTime()> clock)
 
 void ResultsWindow::setEndProgramHandler(std::function<void()> handler)
 {
-    m_endProgram = std::move(handler);
+    m_end.setHandler(std::move(handler));
 }
 
 void ResultsWindow::FormActivate()
 {
     fitFilterBoxes();
     const LoginSession& session = loginSession();
-    const QString who = session.keyFileName + u'\n' + session.role + u'\n' + session.userName;
-    if (!roleMaySeeResults(session.role)) {
+    const LoginGate::Admission admission = m_gate.admit(session);
+    if (admission == LoginGate::Admission::Refused) {
         closeGate();
         if (m_login)
             m_login->showForLogin();
-    } else if (!m_admitted || who != m_admittedSession) {
+    } else if (admission == LoginGate::Admission::NewLogin) {
         // A new login: one pass. Activations after it change nothing.
-        m_admittedSession = who;
         m_picture->setToolTip(plainToolTip(loggedInHint(session.userName, session.role)));
         if (m_login)
             m_login->hide();
@@ -580,15 +579,13 @@ void ResultsWindow::FormActivate()
 
 void ResultsWindow::openGate()
 {
-    m_admitted = true;
     for (QAction* command : m_dataCommands)
         command->setEnabled(true);
 }
 
 void ResultsWindow::closeGate()
 {
-    m_admitted = false;
-    m_admittedSession.clear();
+    m_gate.loginShown();
     m_timer->stop();
     for (QAction* command : m_dataCommands)
         command->setEnabled(false);
@@ -633,7 +630,7 @@ ResultFilter ResultsWindow::currentFilter() const
 
 void ResultsWindow::LoadResultList()
 {
-    if (!m_admitted || m_passRunning || m_modalDepth > 0)
+    if (!admitted() || m_passRunning || m_modalDepth > 0)
         return;
     m_passRunning = true;
     const auto done = qScopeGuard([this] { m_passRunning = false; });
@@ -723,7 +720,7 @@ void ResultsWindow::growFilterLists()
 
 bool ResultsWindow::admitted() const
 {
-    return m_admitted;
+    return m_gate.commandsLive();
 }
 
 void ResultsWindow::ListHeadingClick(int column)
@@ -871,7 +868,7 @@ void ResultsWindow::StringGrid1DblClick()
 void ResultsWindow::showDetail(bool fromClick)
 {
     const int row = m_list->currentRow();
-    if (!m_admitted || row < 0 || row >= m_rows.size())
+    if (!admitted() || row < 0 || row >= m_rows.size())
         return;
     const ResultRow& shown = m_rows[row];
     m_shownRecordPath = resultFilePath(installationFolders().resultsFolder, shown.fileName);
@@ -921,7 +918,7 @@ void ResultsWindow::Timer1Timer()
 
 void ResultsWindow::chooseAutoRefresh(AutoRefreshChoice choice)
 {
-    if (!m_admitted) {
+    if (!admitted()) {
         m_autoRefreshActions[static_cast<int>(m_autoRefresh)]->setChecked(true);
         return;
     }
@@ -969,7 +966,7 @@ void ResultsWindow::N102Click()
 
 void ResultsWindow::N2Click()
 {
-    if (!m_admitted || m_shownRecordPath.isEmpty())
+    if (!admitted() || m_shownRecordPath.isEmpty())
         return;
     const DeletionTarget target = deletionTarget(installationFolders().resultsFolder, m_shownRow);
     if (!whileModal([&] {
@@ -990,7 +987,7 @@ void ResultsWindow::N2Click()
 
 void ResultsWindow::N9Click()
 {
-    if (!m_admitted || !m_options)
+    if (!admitted() || !m_options)
         return;
     m_options->show();
     m_options->raise();
@@ -998,7 +995,7 @@ void ResultsWindow::N9Click()
 
 void ResultsWindow::N8Click()
 {
-    if (!m_admitted || !m_aboutBox)
+    if (!admitted() || !m_aboutBox)
         return;
     m_aboutBox->show();
     m_aboutBox->raise();
@@ -1007,7 +1004,7 @@ void ResultsWindow::N8Click()
 
 void ResultsWindow::Examora1Click()
 {
-    if (!m_admitted)
+    if (!admitted())
         return;
     whileModal(
         [] { platformServices().showMessage(kHelpText, kHelpTitle, MessageIcon::Information); });
@@ -1020,18 +1017,10 @@ void ResultsWindow::N3Click()
 
 void ResultsWindow::closeEvent(QCloseEvent* event)
 {
-    setEnabled(false);
-    const bool leave = whileModal(
-        [] { return platformServices().askYesNo(kExitQuestion.text, kExitQuestion.title); });
-    setEnabled(true);
-    if (!leave) {
-        event->ignore();
-        return;
-    }
-    m_timer->stop();
-    event->accept();
-    if (m_endProgram)
-        m_endProgram();
+    const bool leave = whileModal([this] { return askToLeave(*this, kExitQuestion); });
+    if (leave)
+        m_timer->stop();
+    closeOrStay(*event, leave, m_end);
 }
 
 void ResultsWindow::SpeedButton1Click()

@@ -27,6 +27,9 @@
 #include "stats/core/result_list.h"
 #include "stats/core/sort_key.h"
 
+#include "common/core/login_gate.h"
+#include "common/ui/program_end.h"
+
 #include <QDateTime>
 #include <QMainWindow>
 
@@ -145,7 +148,7 @@ private:
     QWidget* m_aboutBox = nullptr;
     OptionsDialog* m_options = nullptr;
     std::function<QDateTime()> m_clock;
-    std::function<void()> m_endProgram;
+    ProgramEnd m_end;
 
     QWidget* m_leftPane = nullptr;      // Panel1
     QWidget* m_pagePanel = nullptr;     // Panel3
@@ -179,8 +182,7 @@ private:
     ResultCatalogue m_catalogue;
     QString m_shownRecordPath;
     ResultRow m_shownRow; // the list row of ShownRecordPath, as the pass that listed it gave it
-    bool m_admitted = false;
-    QString m_admittedSession; // the login that opened the gate
+    LoginGate m_gate{LoginProgram::Statistics};
     bool m_passRunning = false;
     int m_modalDepth = 0;
     QList<ResultRow> m_listedRows; // the last pass's rows, in the folder's order

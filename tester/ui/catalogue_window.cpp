@@ -58,7 +58,6 @@ public:
 
 CatalogueWindow::CatalogueWindow(TesterBackend* backend, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_backend(backend),
-      m_endProgram([] { QCoreApplication::quit(); }),
       m_clock([] { return QDateTime::currentDateTime(); }), m_heading(new QLabel(this)),
       m_grid(new CatalogueGrid(this)), m_progressFrame(new QWidget(this)),
       m_progressStrip(new QWidget(m_progressFrame)), m_progressCaption(new QLabel(m_progressFrame)),
@@ -125,18 +124,17 @@ CatalogueWindow::CatalogueWindow(TesterBackend* backend, QWidget* parent)
 
 void CatalogueWindow::FormActivate()
 {
-    if (m_gate.phase() == CatalogueGate::Phase::AttemptRunning)
-        return;
     const LoginSession& session = loginSession();
-    if (!isRoleAdmitted(LoginProgram::Tester, session.role)) {
-        m_gate.loginShown();
+    const LoginGate::Admission admission = m_gate.admit(session);
+    if (admission == LoginGate::Admission::Busy)
+        return;
+    if (admission == LoginGate::Admission::Refused) {
         m_grid->hide();
         hide();
         if (m_login)
             m_login->showForLogin();
         return;
     }
-    m_gate.userAdmitted();
     m_passwordButton->setToolTip(plainToolTip(session.userHint()));
     if (m_login)
         m_login->hide();
@@ -207,13 +205,13 @@ void CatalogueWindow::centreOnScreen()
 
 void CatalogueWindow::attemptStarted()
 {
-    m_gate.attemptStarted();
+    m_gate.busyStarted();
     hide();
 }
 
 void CatalogueWindow::attemptEnded()
 {
-    m_gate.attemptEnded();
+    m_gate.busyEnded();
 }
 
 void CatalogueWindow::StringGrid1DblClick()
@@ -260,16 +258,7 @@ void CatalogueWindow::ExitButtonClick()
 
 void CatalogueWindow::closeEvent(QCloseEvent* event)
 {
-    setEnabled(false);
-    const bool yes = showNotice(exitQuestion()) == MessageAnswer::Yes;
-    setEnabled(true);
-    if (!yes) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    if (m_endProgram)
-        m_endProgram();
+    closeOrStay(*event, askToLeave(*this, kExitQuestion), m_end);
 }
 
 bool CatalogueWindow::eventFilter(QObject* watched, QEvent* event)

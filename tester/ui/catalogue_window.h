@@ -6,11 +6,12 @@
 // the attempts left, while a progress strip runs. A double click or Enter on
 // a row asks the test window to start that test, or first offers to go on
 // with an interrupted attempt at it (chooseRowStep); the password button changes the user; the exit
-// button (or closing) asks before the program ends. The CatalogueGate (tester core) keeps these
+// button (or closing) asks before the program ends. The LoginGate (common core) keeps these
 // commands inert, and the window hidden, while the login dialog is open or an attempt runs.
 
+#include "common/core/login_gate.h"
+#include "common/ui/program_end.h"
 #include "tester/core/catalogue.h"
-#include "tester/core/catalogue_gate.h"
 
 #include <QDateTime>
 #include <QWidget>
@@ -39,7 +40,10 @@ public:
     // The clock that tells how long ago an interrupted attempt was written (tests fix it).
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
     // What ending the program does (default: leave the event loop).
-    void setEndProgramHandler(std::function<void()> handler) { m_endProgram = std::move(handler); }
+    void setEndProgramHandler(std::function<void()> handler)
+    {
+        m_end.setHandler(std::move(handler));
+    }
 
     const QList<CatalogueRow>& rows() const { return m_rows; }
     QTableWidget* grid() const { return m_grid; }
@@ -73,9 +77,9 @@ private:
     void centreOnScreen();
 
     TesterBackend* m_backend;
-    CatalogueGate m_gate;
+    LoginGate m_gate{LoginProgram::Tester};
     LoginDialog* m_login = nullptr;
-    std::function<void()> m_endProgram;
+    ProgramEnd m_end;
     std::function<QDateTime()> m_clock;
     QList<CatalogueRow> m_rows;
     QLabel* m_heading;

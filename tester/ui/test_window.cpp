@@ -245,9 +245,12 @@ void TestWindow::HelpButtonClick()
     if (!m_attempt)
         return;
     const HelpAction action = helpActionFor(m_attempt->currentView());
-    if (action.runCommand)
-        platformServices().startCommandLine(action.commandLine, QString());
-    else
+    if (action.runCommand) {
+        const Result<void> started =
+            platformServices().startCommandLine(action.commandLine, QString());
+        if (!started)
+            platformServices().showError(started.reason());
+    } else
         m_info->showContent(action.info);
     // Back to the answers, not to the button, once the help is read.
     m_screen->focusAnswers();

@@ -14,6 +14,7 @@
 #include "common/ui/key_pad.h"
 #include "tests/admin/admin_fixture.h"
 #include "tests/support/fake_platform_services.h"
+#include "tests/support/window_input.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -21,6 +22,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
@@ -34,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 namespace examora::admin {
@@ -408,10 +412,11 @@ TEST_F(AdminWindowsTest, DenyAsksThenWithdrawsTheAccount)
     logIn("1111");
     clickRow("Сидорова Мария");
     fakePlatform().answers.enqueue(MessageAnswer::No);
-    click(accounts(), "Button3");
+    clickAsUser(find<QPushButton>(accounts(), "Button3"));
     EXPECT_EQ(stored("10000004.KEY").role, "Студент");
 
-    click(accounts(), "Button3");
+    fakePlatform().answers.enqueue(MessageAnswer::Yes);
+    clickAsUser(find<QPushButton>(accounts(), "Button3"));
     const AccountRecord record = stored("10000004.KEY");
     EXPECT_EQ(record.role, "Нет доступа");
     EXPECT_EQ(record.password, "4444");
@@ -427,7 +432,8 @@ TEST_F(AdminWindowsTest, DenyOnTheEmptyLastRowWritesADeniedNewAccount)
     logIn("1111");
     clickRow(QString());
     const AccountRow fresh = accounts()->recordBuffer();
-    click(accounts(), "Button3");
+    fakePlatform().answers.enqueue(MessageAnswer::Yes);
+    clickAsUser(find<QPushButton>(accounts(), "Button3"));
     const AccountRecord record = readAccount(fresh.path).record;
     EXPECT_EQ(record.userName, "Lazy");
     EXPECT_EQ(record.role, "Нет доступа");
@@ -503,11 +509,12 @@ TEST_F(AdminWindowsTest, DeletedAccountIsNotBroughtBackByDeny)
 {
     logIn("1111");
     clickRow("Кузнецов Пётр");
-    click(accounts(), "Button4");
+    fakePlatform().answers.enqueue(MessageAnswer::Yes);
+    clickAsUser(find<QPushButton>(accounts(), "Button4"));
     ASSERT_FALSE(QFile::exists(m_persons.keyPath("10000005.KEY")));
     EXPECT_EQ(grid()->currentRow(), -1);
     fakePlatform().messages.clear();
-    accounts()->Button3Click();
+    accounts()->denyAccess();
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
     EXPECT_FALSE(QFile::exists(m_persons.keyPath("10000005.KEY")));
 }
@@ -540,7 +547,8 @@ TEST_F(AdminWindowsTest, DeleteAsksThenRemovesTheKeyFile)
 {
     logIn("1111");
     clickRow("Кузнецов Пётр");
-    click(accounts(), "Button4");
+    fakePlatform().answers.enqueue(MessageAnswer::Yes);
+    clickAsUser(find<QPushButton>(accounts(), "Button4"));
     EXPECT_FALSE(QFile::exists(m_persons.keyPath("10000005.KEY")));
     expectLastMessage(kDeletedDone, kAdminTitle, MessageIcon::Warning);
     EXPECT_FALSE(namesOf(grid()->accounts()).contains("Кузнецов Пётр"));
@@ -549,9 +557,31 @@ TEST_F(AdminWindowsTest, DeleteAsksThenRemovesTheKeyFile)
     // The empty last row: the question, then nothing, since no such file exists.
     fakePlatform().messages.clear();
     clickRow(QString());
-    click(accounts(), "Button4");
+    fakePlatform().answers.enqueue(MessageAnswer::Yes);
+    clickAsUser(find<QPushButton>(accounts(), "Button4"));
     ASSERT_EQ(fakePlatform().messages.size(), 1);
     EXPECT_EQ(fakePlatform().messages[0].text, kDeleteQuestion + "\n\nLazy (без группы)");
+}
+
+TEST_F(AdminWindowsTest, AKeyFileThatCannotBeDeletedIsReportedWithTheReason)
+{
+    const QString path = m_persons.keyPath("10000005.KEY");
+    // An immutable file: not even root removes it.
+    if (QProcess::execute("chattr", {"+i", path}) != 0) {
+        std::puts("SKIPPED: chattr +i is not available here");
+        GTEST_SKIP() << "chattr +i is not available here";
+    }
+    logIn("1111");
+    clickRow("Кузнецов Пётр");
+    fakePlatform().answers.enqueue(MessageAnswer::Yes);
+    clickAsUser(find<QPushButton>(accounts(), "Button4"));
+    QProcess::execute("chattr", {"-i", path});
+    EXPECT_TRUE(QFile::exists(path));
+    ASSERT_NE(lastMessage(), nullptr);
+    EXPECT_TRUE(lastMessage()->text.startsWith(kDeleteFailed)) << lastMessage()->text.toStdString();
+    EXPECT_TRUE(lastMessage()->text.contains("10000005.KEY"));
+    EXPECT_EQ(lastMessage()->icon, MessageIcon::Error);
+    EXPECT_TRUE(namesOf(grid()->accounts()).contains("Кузнецов Пётр"));
 }
 
 TEST_F(AdminWindowsTest, KeyFloppyWrittenThenUsedByTheLogin)
@@ -573,7 +603,7 @@ TEST_F(AdminWindowsTest, KeyFloppyRightAfterLoginIsTheUsersOwn)
     logIn("2222");
     click(accounts(), "Button2");
     startProgram();
-    login()->LabelFloppyClick();
+    login()->logInWithKeyDisk();
     EXPECT_EQ(accounts()->statusText(),
               " Петрова Анна Сергеевна :: Преподаватель :: Кафедра информатики");
 }
@@ -660,9 +690,34 @@ TEST_F(AdminWindowsTest, ExportWithoutTemplatesWarns)
 {
     QFile::remove(m_persons.runFolder() + "SYSTEM/USERLIST.3ST");
     logIn("1111");
-    click(accounts(), "Button6");
-    expectLastMessage(kExportFailed, kAdminTitle, MessageIcon::Warning);
+    clickAsUser(find<QPushButton>(accounts(), "Button6"));
+    ASSERT_NE(lastMessage(), nullptr);
+    EXPECT_EQ(lastMessage()->title, kAdminTitle);
+    EXPECT_EQ(lastMessage()->icon, MessageIcon::Warning);
+    // The fixed sentence, then why: the piece that is missing.
+    EXPECT_TRUE(lastMessage()->text.startsWith(kExportFailed));
+    EXPECT_TRUE(lastMessage()->text.contains("USERLIST.3ST")) << lastMessage()->text.toStdString();
     EXPECT_TRUE(fakePlatform().openedDocuments.isEmpty());
+}
+
+TEST_F(AdminWindowsTest, AListNoProgramOpensIsLoggedNotShown)
+{
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext& context, const QString& text) {
+            if (QByteArray(context.category) == "examora")
+                logged.append(text);
+        });
+    fakePlatform().documentsOpen = false;
+    logIn("1111");
+    const qsizetype shown = fakePlatform().messages.size();
+    clickAsUser(find<QPushButton>(accounts(), "Button6"));
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(fakePlatform().openedDocuments.size(), 1);
+    EXPECT_EQ(fakePlatform().messages.size(), shown);
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_TRUE(logged[0].contains("Список пользователей.doc")) << logged[0].toStdString();
 }
 
 TEST_F(AdminWindowsTest, ClassListImportCreatesStudentsOfTheSelectedGroup)
@@ -716,8 +771,16 @@ TEST_F(AdminWindowsTest, ExitAsksAndNoKeepsTheWindow)
     EXPECT_TRUE(accounts()->isVisible());
     EXPECT_TRUE(accounts()->isEnabled());
     EXPECT_FALSE(m_program->endRequested());
-    accounts()->close();
+    // "Выход" in the menu, as the user leaves.
+    QAction* exit = nullptr;
+    for (QAction* action : accounts()->menuBar()->actions()) {
+        if (action->text() == kExitMenuItem)
+            exit = action;
+    }
+    fakePlatform().answers.enqueue(MessageAnswer::Yes);
+    triggerAsUser(exit);
     EXPECT_TRUE(m_program->endRequested());
+    EXPECT_FALSE(accounts()->isVisible());
 }
 
 TEST_F(AdminWindowsTest, HelpAboutAndSettings)

@@ -120,10 +120,10 @@ protected:
 
 TEST_F(ExportTest, DocumentHoldsHeadOneRowPerAccountAndTail)
 {
-    const UserListExport result =
+    const Result<QString> result =
         ExportUserList(m_run.path(), "ИТ-11", " Демо :: Администратор", m_rows);
-    ASSERT_TRUE(result.ok) << result.error.toStdString();
-    EXPECT_EQ(result.documentPath, m_run.path() + "Список пользователей.doc");
+    ASSERT_TRUE(result) << result.reason().toStdString();
+    EXPECT_EQ(*result, m_run.path() + "Список пользователей.doc");
     const QByteArray rtf = document();
     EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1251"));
     EXPECT_TRUE(rtf.endsWith("}\r\n"));
@@ -145,7 +145,7 @@ TEST_F(ExportTest, DocumentHoldsHeadOneRowPerAccountAndTail)
 
 TEST_F(ExportTest, EmptyListGivesHeadAndTail)
 {
-    ASSERT_TRUE(ExportUserList(m_run.path(), "ВCE", "x", {}).ok);
+    ASSERT_TRUE(ExportUserList(m_run.path(), "ВCE", "x", {}).ok());
     EXPECT_TRUE(document().endsWith(demoPiece("USERLIST.3ST")));
     EXPECT_FALSE(document().contains("\\f646 ")); // no account row
     EXPECT_EQ(document().count("\\row"), 1);
@@ -154,8 +154,8 @@ TEST_F(ExportTest, EmptyListGivesHeadAndTail)
 
 TEST_F(ExportTest, SecondExportReplacesTheFirst)
 {
-    ASSERT_TRUE(ExportUserList(m_run.path(), "ВCE", "x", m_rows).ok);
-    ASSERT_TRUE(ExportUserList(m_run.path(), "ВCE", "x", m_rows.mid(0, 1)).ok);
+    ASSERT_TRUE(ExportUserList(m_run.path(), "ВCE", "x", m_rows).ok());
+    ASSERT_TRUE(ExportUserList(m_run.path(), "ВCE", "x", m_rows.mid(0, 1)).ok());
     EXPECT_EQ(document().count("\\row"), 2);
 }
 
@@ -166,7 +166,7 @@ TEST_F(ExportTest, DocumentWithPasswordsIsReadableByItsOwnerOnly)
     const QString path = m_run.file(kUserListDocumentName);
     for (int time = 0; time < 2; ++time) { // a new document, then one replacing an open one
         SCOPED_TRACE(time);
-        ASSERT_TRUE(ExportUserList(m_run.path(), "ВCE", "x", m_rows).ok);
+        ASSERT_TRUE(ExportUserList(m_run.path(), "ВCE", "x", m_rows).ok());
         EXPECT_EQ(QFile::permissions(path), ownerOnly);
         QFile::setPermissions(path, ownerOnly | QFile::ReadGroup | QFile::ReadOther);
     }
@@ -174,19 +174,19 @@ TEST_F(ExportTest, DocumentWithPasswordsIsReadableByItsOwnerOnly)
 
 TEST_F(ExportTest, MissingTemplateWritesNothing)
 {
-    ASSERT_TRUE(ExportUserList(m_run.path(), "ВCE", "x", m_rows).ok);
+    ASSERT_TRUE(ExportUserList(m_run.path(), "ВCE", "x", m_rows).ok());
     const QByteArray before = document();
     QFile::remove(m_run.file("SYSTEM/USERLIST.2ST"));
-    const UserListExport result = ExportUserList(m_run.path(), "ВCE", "x", {});
-    EXPECT_FALSE(result.ok);
-    EXPECT_FALSE(result.error.isEmpty());
+    const Result<QString> result = ExportUserList(m_run.path(), "ВCE", "x", {});
+    EXPECT_FALSE(result.ok());
+    EXPECT_TRUE(result.reason().contains("USERLIST.2ST")) << result.reason().toStdString();
     EXPECT_EQ(document(), before);
 }
 
 TEST_F(ExportTest, TemplateNamesIgnoreLetterCase)
 {
     QFile::rename(m_run.file("SYSTEM/USERLIST.3ST"), m_run.file("SYSTEM/userlist.3st"));
-    EXPECT_TRUE(ExportUserList(m_run.path(), "ВCE", "x", m_rows).ok);
+    EXPECT_TRUE(ExportUserList(m_run.path(), "ВCE", "x", m_rows).ok());
 }
 
 } // namespace

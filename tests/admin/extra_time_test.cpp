@@ -49,10 +49,10 @@ TEST(ExtraTime, ATeacherSetsItOnlyForHisStudentsAndWholeGroupsOfThem)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const AccommodationChangeResult result =
+        const Result<Accommodations> result =
             saveExtraTime(c.viewer, rowOf(persons, c.keyFile, c.group), c.choice);
-        EXPECT_EQ(result.ok, c.error.isEmpty());
-        EXPECT_TRUE(result.error.contains(c.error)) << result.error.toStdString();
+        EXPECT_EQ(result.ok(), c.error.isEmpty());
+        EXPECT_TRUE(result.reason().contains(c.error)) << result.reason().toStdString();
     }
 
     const Accommodations settings = readAccommodations(persons.personsFolder()).accommodations;

@@ -13,7 +13,7 @@ TEST(KeyFloppyTest, WrittenPasswordLogsIn)
 {
     testing::PersonsFixture persons(testing::demoKeyFiles());
     TempFolder floppy;
-    ASSERT_TRUE(writeKeyFloppy(floppy.path(), "3333"));
+    ASSERT_TRUE(writeKeyFloppy(floppy.path(), "3333").ok());
     const NumberListFile file = readNumberListFile(floppy.file("ABS.KEY"), FileKind::KeyFloppy);
     ASSERT_TRUE(file.ok());
     EXPECT_EQ(file.lines, QStringList({"3333"}));
@@ -27,17 +27,17 @@ TEST(KeyFloppyTest, WrittenPasswordLogsIn)
 TEST(KeyFloppyTest, EmptyPasswordGivesAnEmptySecondLine)
 {
     TempFolder floppy;
-    ASSERT_TRUE(writeKeyFloppy(floppy.path(), ""));
+    ASSERT_TRUE(writeKeyFloppy(floppy.path(), "").ok());
     EXPECT_EQ(readKeyFloppyFile(floppy.file("ABS.KEY")).value_or("none"), "");
 }
 
 TEST(KeyFloppyTest, MissingDriveFolderReportsFailure)
 {
     TempFolder floppy;
-    QString error;
-    EXPECT_FALSE(writeKeyFloppy(floppy.path() + "no-disk/", "3333", &error));
-    EXPECT_FALSE(error.isEmpty());
-    const QString message = keyDiskWriteFailure(floppy.path() + "no-disk/", error);
+    const Result<void> written = writeKeyFloppy(floppy.path() + "no-disk/", "3333");
+    EXPECT_FALSE(written.ok());
+    EXPECT_FALSE(written.reason().isEmpty());
+    const QString message = keyDiskWriteFailure(floppy.path() + "no-disk/", written.reason());
     EXPECT_TRUE(message.startsWith(kFloppyFailed));
     EXPECT_TRUE(message.contains("no-disk"));
     EXPECT_TRUE(noKeyDiskFailure(defaultKeyDiskRoots("ivan")).contains("/media/ivan/"));

@@ -1,4 +1,5 @@
 #include "admin/core/account_import.h"
+#include "admin/core/group_tabs.h"
 #include "common/core/accounts.h"
 #include "common/core/cp1251.h"
 #include "common/core/csv.h"
@@ -212,6 +213,56 @@ TEST_F(ImportTest, AFirstRowOfHeadingsIsTheHeaderNotAStudent)
         ImportAccounts(m_persons.personsFolder(),
                        QStringLiteral("Новиков Никита\r\nФИО,Группа\r\n"), options(), m_random);
     EXPECT_EQ(later.created.size(), 2);
+}
+
+TEST_F(ImportTest, TheWindowImportsStudentsOwnedByTheUserInTheGroupOfItsTab)
+{
+    const AdminSession teacher = m_persons.sessionOf("10000002.KEY", kRoleTeacher, "2222");
+    const QStringList groups{"ИТ-11", "ЭК-21"};
+    const QString csv = m_persons.folder().write("class.csv", QByteArray("Новиков Никита\r\n"));
+    for (const auto& [tab, group] : {std::pair{0, QString()}, std::pair{2, QString("ЭК-21")}}) {
+        SCOPED_TRACE(tab);
+        const ImportOptions chosen = windowImportOptions(teacher, groupOfTab(groups, tab), 4);
+        EXPECT_EQ(chosen.role, kRoleStudent);
+        EXPECT_EQ(chosen.ownerStamp, teacher.currentKeyPath);
+        const ImportResult result =
+            importClassList(m_persons.personsFolder(), csv, chosen, m_random);
+        ASSERT_TRUE(result.error.isEmpty());
+        ASSERT_EQ(result.created.size(), 1);
+        EXPECT_EQ(result.created[0].record.group, group);
+        EXPECT_EQ(result.created[0].record.password.size(), 4);
+    }
+}
+
+TEST_F(ImportTest, AClassListThatCannotBeReadRefusesTheImportWithItsReason)
+{
+    const QString missing = m_persons.folder().file("missing.csv");
+    const int before = keyFileCount();
+    const ImportResult result =
+        importClassList(m_persons.personsFolder(), missing, options(), m_random);
+    EXPECT_TRUE(result.created.isEmpty());
+    EXPECT_TRUE(result.error.contains("missing.csv")) << result.error.toStdString();
+    EXPECT_EQ(keyFileCount(), before);
+}
+
+TEST(GroupTabsTest, AllGroupsFirstThenEachGroupFiltersByItself)
+{
+    const QStringList groups{"ИТ-11", ""};
+    EXPECT_EQ(groupTabCaptions(groups), QStringList({"ВCE", "ИТ-11", ""}));
+    const struct
+    {
+        int tab;
+        std::optional<QString> group;
+        QString caption;
+    } cases[] = {
+        {-1, std::nullopt, "ВCE"}, {0, std::nullopt, "ВCE"}, {1, "ИТ-11", "ИТ-11"}, {2, "", ""},
+        {3, std::nullopt, "ВCE"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.tab);
+        EXPECT_EQ(groupOfTab(groups, each.tab), each.group);
+        EXPECT_EQ(filterCaptionOfTab(groups, each.tab), each.caption);
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "admin/core/admin_texts.h"
 #include "admin/core/new_account.h"
 #include "common/core/accounts.h"
 #include "tests/admin/admin_fixture.h"
@@ -65,7 +66,9 @@ TEST(AutoPasswordTest, FieldTakesWholeNumbersFromThreeToThirty)
                  {"0", {}},  {"", {}}, {"-5", {}}, {"abc", {}},  {"1e2", {}}, {"99999999999", {}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(parseAutoPasswordDigits(QString::fromUtf8(c.text)), c.digits);
+        const Result<int> digits = parseAutoPasswordDigits(QString::fromUtf8(c.text));
+        EXPECT_EQ(digits ? std::optional<int>(*digits) : std::nullopt, c.digits);
+        EXPECT_EQ(digits.reason(), c.digits ? QString() : kAutoPasswordInvalid);
     }
 }
 

@@ -142,10 +142,10 @@ TEST_F(WriterTest, DenyKeepsNamePasswordAndGroup)
 
 TEST_F(WriterTest, DeleteRemovesOnlyExistingFiles)
 {
-    EXPECT_TRUE(DeleteAccount(m_persons.keyPath("10000005.KEY")));
+    EXPECT_EQ(DeleteAccount(m_persons.keyPath("10000005.KEY")).value(), Deletion::Deleted);
     EXPECT_FALSE(QFile::exists(m_persons.keyPath("10000005.KEY")));
-    EXPECT_FALSE(DeleteAccount(m_persons.keyPath("10000005.KEY")));
-    EXPECT_FALSE(DeleteAccount(QString()));
+    EXPECT_EQ(DeleteAccount(m_persons.keyPath("10000005.KEY")).value(), Deletion::NothingThere);
+    EXPECT_EQ(DeleteAccount(QString()).value(), Deletion::NothingThere);
 }
 
 } // namespace

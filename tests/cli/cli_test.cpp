@@ -305,6 +305,20 @@ TEST(CliStats, ResultsAreCsvWithQuotedNamesAndAFilter)
     EXPECT_TRUE(run.err.contains("00000004.000")) << run.err.toStdString(); // skipped, named
 }
 
+TEST(CliStats, AResultsFolderThatIsNotThereIsAFailureNotAnEmptyList)
+{
+    Installation installation;
+    installation.folder.write("SYSTEM/RES.PTH", "{PathOfRun}\\NOWHERE\\\r\n");
+    for (const QStringList& args :
+         {QStringList{"results"}, QStringList{"item-analysis", "--test", "Первый"}}) {
+        SCOPED_TRACE(args.first().toStdString());
+        const CliRun run = runCli(args, installation.folder.path());
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+        EXPECT_TRUE(run.err.contains("NOWHERE")) << run.err.toStdString();
+    }
+}
+
 TEST(CliConventions, HelpVersionUsageAndExitCodes)
 {
     TempFolder empty;

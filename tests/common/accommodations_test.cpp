@@ -149,11 +149,11 @@ TEST(Accommodations, UserInputIsCheckedWithAClearMessage)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
-        const ExtraTimeInput input = c.factor ? parseFactor(c.text) : parseExtraMinutes(c.text);
-        EXPECT_EQ(input.time, c.time);
-        EXPECT_EQ(input.error.isEmpty(), c.time.has_value());
+        const Result<ExtraTime> input = c.factor ? parseFactor(c.text) : parseExtraMinutes(c.text);
+        EXPECT_EQ(input ? std::optional<ExtraTime>(*input) : std::nullopt, c.time);
+        EXPECT_EQ(input.reason().isEmpty(), c.time.has_value());
         if (!c.time) {
-            EXPECT_TRUE(input.error.contains(c.text)) << input.error.toStdString();
+            EXPECT_TRUE(input.reason().contains(c.text)) << input.reason().toStdString();
         }
     }
     EXPECT_EQ(extraTimeText(ExtraTime::factor(150)), "×1,5");
@@ -175,15 +175,16 @@ TEST(Accommodations, ChangesAreCheckedWrittenAndReadBack)
         return changeAccommodations(persons, tests,
                                     AccommodationChange{target, name, time, scale, fixed});
     };
-    EXPECT_TRUE(change(Target::Account, "00000007.key", ExtraTime::factor(150)).ok);
-    EXPECT_TRUE(change(Target::Account, "00000007.KEY", std::nullopt, 200).ok);
-    EXPECT_TRUE(change(Target::Group, "10 А", ExtraTime::extraMinutes(15)).ok);
-    EXPECT_TRUE(change(Target::Test, tests + "SUB/EXAM.TST", std::nullopt, std::nullopt, true).ok);
+    EXPECT_TRUE(change(Target::Account, "00000007.key", ExtraTime::factor(150)).ok());
+    EXPECT_TRUE(change(Target::Account, "00000007.KEY", std::nullopt, 200).ok());
+    EXPECT_TRUE(change(Target::Group, "10 А", ExtraTime::extraMinutes(15)).ok());
+    EXPECT_TRUE(
+        change(Target::Test, tests + "SUB/EXAM.TST", std::nullopt, std::nullopt, true).ok());
 
     const struct
     {
         const char* what;
-        AccommodationChangeResult result;
+        Result<Accommodations> result;
         QString error;
     } refused[] = {
         {"unknown account", change(Target::Account, "00000008.KEY", ExtraTime::noLimit()),
@@ -202,8 +203,8 @@ TEST(Accommodations, ChangesAreCheckedWrittenAndReadBack)
     };
     for (const auto& r : refused) {
         SCOPED_TRACE(r.what);
-        EXPECT_FALSE(r.result.ok);
-        EXPECT_TRUE(r.result.error.contains(r.error)) << r.result.error.toStdString();
+        EXPECT_FALSE(r.result.ok());
+        EXPECT_TRUE(r.result.reason().contains(r.error)) << r.result.reason().toStdString();
     }
 
     const AccommodationsRead read = readAccommodations(persons);
@@ -221,8 +222,8 @@ TEST(Accommodations, ChangesAreCheckedWrittenAndReadBack)
                      "TEST FIXED-TIME - SUB/EXAM.TST\n"));
 
     // Clearing takes the entries away again.
-    EXPECT_TRUE(change(Target::Account, "00000007.KEY", ExtraTime{}, 100).ok);
-    EXPECT_TRUE(change(Target::Test, tests + "SUB/EXAM.TST", std::nullopt, {}, false).ok);
+    EXPECT_TRUE(change(Target::Account, "00000007.KEY", ExtraTime{}, 100).ok());
+    EXPECT_TRUE(change(Target::Test, tests + "SUB/EXAM.TST", std::nullopt, {}, false).ok());
     EXPECT_EQ(folder.read("PASSWORD/" + kAccommodationsFileName),
               fileOf("EXAMORA-ACCOMMODATIONS 1\nGROUP EXTRA 15 10 А\n"));
 }
@@ -235,10 +236,10 @@ TEST(Accommodations, DamagedFileIsNotOverwrittenByAChange)
     const QByteArray damaged = "EXAMORA-ACCOMMODATIONS 1\r\nACCOUNT FACTOR ?? 00000009.KEY\r\n";
     folder.write("PASSWORD/" + kAccommodationsFileName, damaged);
 
-    const AccommodationChangeResult result = changeAccommodations(
+    const Result<Accommodations> result = changeAccommodations(
         persons, QString(),
         {AccommodationChange::Target::Account, "00000007.KEY", ExtraTime::noLimit(), {}, false});
-    EXPECT_FALSE(result.ok);
-    EXPECT_TRUE(result.error.contains("повреждён")) << result.error.toStdString();
+    EXPECT_FALSE(result.ok());
+    EXPECT_TRUE(result.reason().contains("повреждён")) << result.reason().toStdString();
     EXPECT_EQ(folder.read("PASSWORD/" + kAccommodationsFileName), damaged);
 }

@@ -71,6 +71,13 @@ TEST(ResolveDataFolders, UnreadablePathFileStopsWithError)
     EXPECT_EQ(resolution.folders.personsFolder, "/p/");
     EXPECT_EQ(resolution.folders.testsFolder, "");
     EXPECT_EQ(resolution.folders.resultsFolder, "");
+    EXPECT_FALSE(resolution.error.isEmpty());
+
+    // A program that needs only the persons folder never reads the others.
+    const FolderResolution persons = ResolveDataFolders(run.path(), FolderNeed::PersonsOnly);
+    EXPECT_EQ(persons.folders.runFolder, run.path());
+    EXPECT_EQ(persons.folders.personsFolder, "/p/");
+    EXPECT_TRUE(persons.error.isEmpty());
 }
 
 TEST(FolderListing, MatchesIgnoringCaseSortedPlainVisibleFilesOnly)

@@ -68,17 +68,17 @@ TEST(EnterInstallationFolder, ChangesTheCurrentFolderOrSaysWhyNot)
     root.makeFolder("lab/SYSTEM");
     const QString before = QDir::currentPath();
 
-    QString error;
     const InstallationLocation missing =
         locateInstallationFolder(root.path(), root.file("gone"), QString());
-    EXPECT_FALSE(enterInstallationFolder(missing, &error));
+    const Result<void> entered = enterInstallationFolder(missing);
+    EXPECT_FALSE(entered.ok());
     EXPECT_EQ(QDir::currentPath(), before);
-    EXPECT_TRUE(error.contains(root.file("gone"))) << error.toStdString();
+    EXPECT_TRUE(entered.reason().contains(root.file("gone"))) << entered.reason().toStdString();
     EXPECT_TRUE(describeInstallationLocation(missing).contains("EXAMORA_HOME"));
 
     const InstallationLocation lab =
         locateInstallationFolder(root.path(), root.file("lab"), QString());
-    ASSERT_TRUE(enterInstallationFolder(lab));
+    ASSERT_TRUE(enterInstallationFolder(lab).ok());
     EXPECT_EQ(QDir::currentPath(), QDir(root.file("lab")).canonicalPath());
     QDir::setCurrent(before);
 }

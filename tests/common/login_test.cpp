@@ -151,6 +151,9 @@ TEST(Login, AdmittedRolesPerProgram)
         {LoginProgram::Statistics, kRoleTeacher, true},
         {LoginProgram::Statistics, kRoleStudent, false},
         {LoginProgram::Statistics, "", false},
+        {LoginProgram::Administration, kRoleAdministrator, true},
+        {LoginProgram::Administration, kRoleTeacher, true},
+        {LoginProgram::Administration, kRoleStudent, false},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.role.toStdString() + " in program " +

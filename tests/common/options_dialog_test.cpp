@@ -2,6 +2,7 @@
 #include "common/ui/options_dialog.h"
 #include "tests/support/fake_platform_services.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/window_input.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -97,7 +98,8 @@ TEST_F(OptionsDialogTest, WithoutSystemFolderShowsBuiltInTextsAndWritesNothing)
     open();
     EXPECT_EQ(field(1)->text(), m_run.path());
     EXPECT_EQ(pathFields(), kBuiltIn);
-    click("Button1");
+    fakePlatform().answers.enqueue(MessageAnswer::Yes); // save folders that do not exist
+    clickAsUser(m_dialog.findChild<QPushButton*>("Button1"));
     EXPECT_FALSE(m_dialog.isVisible());
     EXPECT_EQ(m_dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(QFileInfo::exists(m_run.file("SYSTEM")));
@@ -137,7 +139,8 @@ TEST_F(OptionsDialogTest, OkWritesTheLinesAndTheRunningProgramKeepsItsFolders)
     const DataFolders before = installationFolders();
     open();
     field(3)->setText("\\\\server\\tests\\");
-    click("Button1");
+    fakePlatform().answers.enqueue(MessageAnswer::Yes); // save a folder that does not exist
+    clickAsUser(m_dialog.findChild<QPushButton*>("Button1"));
     EXPECT_FALSE(m_dialog.isVisible());
     // Only the folder that does not exist was asked about.
     ASSERT_EQ(fakePlatform().messages.size(), 1);
@@ -171,7 +174,8 @@ TEST_F(OptionsDialogTest, FolderThatWouldLockEveryoneOutIsWrittenOnlyWhenConfirm
     EXPECT_EQ(m_run.read("SYSTEM/PERSONS.PTH"), "{PathOfRun}\\PASSWORD\\\r\n");
 
     fakePlatform().messages.clear();
-    click("Button1"); // Yes this time
+    fakePlatform().answers.enqueue(MessageAnswer::Yes);
+    clickAsUser(m_dialog.findChild<QPushButton*>("Button1"));
     EXPECT_FALSE(m_dialog.isVisible());
     EXPECT_EQ(m_run.read("SYSTEM/PERSONS.PTH"), "{PathOfRun}\\PASWORD\\\r\n");
 

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using namespace examora;
@@ -32,11 +33,37 @@ TEST(PlatformServices, FakeRecordsMessagesAndAnswersQuestions)
     FakePlatformServices& fake = fakePlatform();
     fake.reset();
     fake.answers.enqueue(MessageAnswer::No);
+    fake.answers.enqueue(MessageAnswer::Yes);
     EXPECT_FALSE(platformServices().askYesNo("Выйти?", "Examora: Выход"));
     EXPECT_TRUE(platformServices().askYesNo("Ещё?", "t"));
     ASSERT_EQ(fake.messages.size(), 2);
     EXPECT_EQ(fake.messages[0].title, "Examora: Выход");
     EXPECT_EQ(fake.messages[0].icon, MessageIcon::Question);
+}
+
+TEST(PlatformServices, FakeFailsTheTestOnAQuestionItDidNotExpect)
+{
+    FakePlatformServices& fake = fakePlatform();
+    fake.reset();
+    bool answer = true;
+    EXPECT_NONFATAL_FAILURE(answer = platformServices().askYesNo("Удалить?", "t"),
+                            "unexpected question \"Удалить?\"");
+    EXPECT_FALSE(answer); // and nothing is done on a question nobody answered
+    platformServices().showMessage("Готово.", "t", MessageIcon::Information); // no question
+    EXPECT_EQ(fake.messages.size(), 2);
+}
+
+TEST(QtPlatformServices, ACommandLineThatDoesNotStartSaysWhy)
+{
+    QtPlatformServices services;
+    const Result<void> started =
+        services.startCommandLine("/nonexistent/examora-help --page 3", QString());
+    ASSERT_FALSE(started.ok());
+    EXPECT_TRUE(started.reason().contains("/nonexistent/examora-help"))
+        << started.reason().toStdString();
+    const Result<void> empty = services.startCommandLine("   ", QString());
+    EXPECT_FALSE(empty.ok());
+    EXPECT_FALSE(empty.reason().isEmpty());
 }
 
 TEST(QtPlatformServices, EnterAnswersTheDefaultButtonOfAQuestion)

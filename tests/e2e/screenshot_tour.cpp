@@ -74,7 +74,10 @@ public:
     std::optional<QString> chooseSaveFile(const FileDialogRequest&) override { return {}; }
     std::optional<FontSpec> chooseFont(const FontSpec&) override { return {}; }
     std::optional<QColor> chooseColor(const QColor&) override { return {}; }
-    bool startCommandLine(const QString&, const QString&) override { return false; }
+    Result<void> startCommandLine(const QString&, const QString&) override
+    {
+        return Failure{QString()};
+    }
     bool openDocument(const QString&) override { return false; }
     KeyDiskRoots keyDiskRoots() const override { return {}; }
     std::optional<QString> chooseKeyDiskFolder(const QStringList&) override { return {}; }
@@ -211,7 +214,7 @@ bool tourAdmin(const QString& out)
     program.start();
     settle();
     program.loginWindow()->keyPad()->setPassword(QStringLiteral("1111"));
-    program.loginWindow()->LabelOkClick();
+    program.loginWindow()->logIn();
     settle();
     admin::AccountsWindow* accounts = program.accountsWindow();
     if (!accounts->isVisible())

@@ -253,6 +253,7 @@ QString teacherWritesTest(const TempFolder& install, const QString& password,
     // Ctrl+S: the save dialog gives the name; ".tst" is added to it.
     const QString chosen = install.file(QStringLiteral("TESTS/") + kTestFileName);
     fakePlatform().saveFiles.enqueue(chosen);
+    fakePlatform().answers.enqueue(MessageAnswer::Yes); // save without his own right
     QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(fakePlatform().fileRequests.size(), 2); // the picture, then the save dialog
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Examora [") + chosen + u']');

@@ -100,10 +100,11 @@ protected:
     }
     QAction* action(const char* name) const { return find<QAction>(name); }
 
+    // A login that found an account of `role`, as the login dialog makes it.
     void logIn(const QString& role)
     {
-        loginSession().role = role;
-        loginSession().userName = QStringLiteral("Петрова Анна");
+        enterAccount(loginSession(),
+                     {QString(), QString(), role, QString(), QStringLiteral("Петрова Анна"), {}});
         m_window->FormActivate();
     }
 
@@ -1024,6 +1025,7 @@ TEST(StatsProgram, ShowsTheBrowserThatAsksForALoginFirst)
     program.resultsWindow()->N9Click();
     EXPECT_FALSE(program.aboutBox()->isVisible());
     EXPECT_FALSE(program.optionsDialog()->isVisible());
+    fakePlatform().answers.enqueue(MessageAnswer::Yes);
     program.resultsWindow()->N3Click(); // Yes: the program ends
     EXPECT_EQ(endRequests, 1);
 }

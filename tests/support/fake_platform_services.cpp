@@ -1,5 +1,7 @@
 #include "fake_platform_services.h"
 
+#include <gtest/gtest.h>
+
 namespace examora {
 namespace {
 FakePlatformServices* g_fake = nullptr;
@@ -15,7 +17,13 @@ MessageAnswer FakePlatformServices::showMessage(const QString& text, const QStri
         return MessageAnswer::Ok;
     if (whileAsking)
         whileAsking();
-    return answers.isEmpty() ? MessageAnswer::Yes : answers.dequeue();
+    if (answers.isEmpty()) {
+        // A question the test did not script is a question it did not expect.
+        ADD_FAILURE() << "unexpected question \"" << text.toStdString() << "\" ("
+                      << title.toStdString() << ")";
+        return MessageAnswer::No;
+    }
+    return answers.dequeue();
 }
 
 std::optional<QString> FakePlatformServices::chooseOpenFile(const FileDialogRequest& request)
@@ -47,10 +55,12 @@ std::optional<QString> FakePlatformServices::chooseKeyDiskFolder(const QStringLi
     return nextKeyDiskFolder;
 }
 
-bool FakePlatformServices::startCommandLine(const QString& commandLine, const QString&)
+Result<void> FakePlatformServices::startCommandLine(const QString& commandLine, const QString&)
 {
+    if (commandFailure)
+        return Failure{*commandFailure};
     startedCommandLines.append(commandLine);
-    return true;
+    return {};
 }
 
 bool FakePlatformServices::openDocument(const QString& path)

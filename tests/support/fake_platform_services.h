@@ -30,14 +30,16 @@ public:
     std::optional<QString> chooseSaveFile(const FileDialogRequest& request) override;
     std::optional<FontSpec> chooseFont(const FontSpec& initial) override;
     std::optional<QColor> chooseColor(const QColor& initial) override;
-    bool startCommandLine(const QString& commandLine, const QString& workingFolder) override;
+    Result<void> startCommandLine(const QString& commandLine,
+                                  const QString& workingFolder) override;
     bool openDocument(const QString& path) override;
     // The fixed folder is m_floppyFolder; m_keyDiskParents add volumes.
     KeyDiskRoots keyDiskRoots() const override { return {m_keyDiskParents, {m_floppyFolder}}; }
     std::optional<QString> chooseKeyDiskFolder(const QStringList& folders) override;
 
-    // Script: answers for Yes/No questions (default Yes), file names for the
-    // next dialogs (nothing = cancelled), a font and a colour.
+    // Script: answers for Yes/No questions (a question with no answer left
+    // fails the test and is answered No), file names for the next dialogs
+    // (nothing = cancelled), a font and a colour.
     QQueue<MessageAnswer> answers;
     QQueue<std::optional<QString>> openFiles;
     QQueue<std::optional<QString>> saveFiles;
@@ -50,6 +52,7 @@ public:
     std::function<void()> whileShowing;
     std::optional<QString> nextKeyDiskFolder; // nothing = cancelled
     bool documentsOpen = true;                // false: no program opens a document
+    std::optional<QString> commandFailure;    // the reason a command line does not start
 
     // Records.
     QList<RecordedMessage> messages;

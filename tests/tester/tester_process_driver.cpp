@@ -1,7 +1,8 @@
 // The tester program driven from outside, as a process of its own, so that a
 // test can kill it in the middle of an attempt and start it again. It runs in
 // an installation folder on the offscreen platform, logs in through the login
-// dialog and starts the first catalogue row; message boxes are answered Yes.
+// dialog and starts the first catalogue row; resuming answers Yes to going on
+// with the interrupted attempt.
 // Its clock starts at NOW and moves one second with every tick.
 //
 //   tester_process_driver FOLDER PASSWORD NOW start TICKS
@@ -63,6 +64,8 @@ int main(int argc, char* argv[])
     QDateTime now = QDateTime::fromString(args[2], Qt::ISODate);
     const QString action = args[3];
     FakePlatformServices& platform = installFakePlatformServices();
+    if (action == QLatin1String("resume"))
+        platform.answers.enqueue(MessageAnswer::Yes); // go on with the interrupted attempt
 
     TesterProgram program;
     program.setClock([&now] { return now; });

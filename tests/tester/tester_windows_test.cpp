@@ -486,6 +486,16 @@ TEST_F(TesterWindowsTest, TabsHelpTextAndHelpCommand)
               QStringList{QStringLiteral("viewer \"my help.txt\"")});
     EXPECT_FALSE(info->isVisible());
 
+    // A command that does not start says why.
+    fakePlatform().messages.clear();
+    fakePlatform().commandFailure =
+        QStringLiteral("Не удалось запустить «viewer»: нет такой программы");
+    QTest::mouseClick(help, Qt::LeftButton);
+    ASSERT_EQ(fakePlatform().messages.size(), 1);
+    EXPECT_EQ(fakePlatform().messages[0].text, *fakePlatform().commandFailure);
+    EXPECT_EQ(fakePlatform().messages[0].icon, MessageIcon::Error);
+    fakePlatform().commandFailure.reset();
+
     // Back with the keyboard.
     tabs->setFocus();
     QTest::keyClick(tabs, Qt::Key_Left);
