@@ -51,9 +51,8 @@ int runAttemptThroughBroker(const QString& installation, const QString& password
 {
     BrokerClient client(brokerProgramInUse(), brokerInstallationArgument(installation));
     traceTo(client);
-    QString error;
-    if (!client.open(&error)) {
-        writeErrLine(error);
+    if (const Result<void> opened = client.open(); !opened) {
+        writeErrLine(opened.reason());
         return kExitFailure;
     }
     LoginSession session;

@@ -119,8 +119,7 @@ bool directAttempt(const ProtectedInstallation& inst)
 bool brokerAttempt(const ProtectedInstallation& inst)
 {
     BrokerClient client(QStringLiteral(EXAMORA_BROKER_BIN), inst.root);
-    QString error;
-    if (!client.open(&error) || !client.login(kPassword, false, nullptr).ok)
+    if (!client.open() || !client.login(kPassword, false, nullptr).ok)
         return false;
     BrokerAttempt attempt;
     if (!client.start(inst.test, &attempt).ok)
@@ -167,9 +166,8 @@ void BM_RequestReply(benchmark::State& state)
     application();
     ProtectedInstallation& inst = installation();
     BrokerClient client(QStringLiteral(EXAMORA_BROKER_BIN), inst.root);
-    QString error;
     BrokerAttempt attempt;
-    if (!client.open(&error) || !client.login(kPassword, false, nullptr).ok ||
+    if (!client.open() || !client.login(kPassword, false, nullptr).ok ||
         !client.start(inst.test, &attempt).ok) {
         state.SkipWithError("the broker refused the installation (run as root)");
         return;

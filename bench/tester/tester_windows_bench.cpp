@@ -178,7 +178,7 @@ void BM_CatalogueProgressPaints(benchmark::State& state)
     int most = 0;
     for (auto _ : state) {
         counter.paints = 0;
-        window.FormActivate();
+        window.admitAndListTests();
         QApplication::processEvents();
         most = qMax(most, counter.paints);
     }

@@ -28,34 +28,28 @@ BrokerBackend::BrokerBackend(QString brokerProgram, QString installationFolder)
 {
 }
 
-BrokerClient* BrokerBackend::freshClient(QString* error)
+Result<BrokerClient*> BrokerBackend::freshClient()
 {
     if (m_client && m_client->isOpen() && !m_clientUsed)
         return m_client.get();
     m_client = std::make_shared<BrokerClient>(m_program, m_installation);
     m_clientUsed = false;
     m_loggedIn = false;
-    if (!m_client->open(error)) {
+    if (const Result<void> opened = m_client->open(); !opened) {
         m_client.reset();
-        return nullptr;
+        return Failure{opened.reason()};
     }
     return m_client.get();
 }
 
-BrokerClient* BrokerBackend::sessionClient(QString* error)
+Result<BrokerClient*> BrokerBackend::sessionClient()
 {
-    BrokerClient* client = freshClient(error);
+    Result<BrokerClient*> client = freshClient();
     if (!client || m_loggedIn)
         return client;
-    if (!m_password) {
-        *error = kBrokerUnavailableText.arg(QString());
-        return nullptr;
-    }
-    const BrokerAnswer login = client->login(*m_password, false, nullptr);
-    if (!login.ok) {
-        *error = login.reason;
-        return nullptr;
-    }
+    const BrokerAnswer login = (*client)->login(m_password.value_or(QString()), false, nullptr);
+    if (!login.ok)
+        return Failure{login.reason};
     m_loggedIn = true;
     return client;
 }
@@ -63,14 +57,13 @@ BrokerClient* BrokerBackend::sessionClient(QString* error)
 LoginOutcome BrokerBackend::logIn(const QString& password)
 {
     LoginOutcome outcome;
-    QString error;
-    BrokerClient* client = freshClient(&error);
+    const Result<BrokerClient*> client = freshClient();
     if (!client) {
-        outcome.message = LoginMessage{kBrokerUnavailableText.arg(error), kLoginTitle};
+        outcome.message = LoginMessage{kBrokerUnavailableText.arg(client.reason()), kLoginTitle};
         return outcome;
     }
     LoginSession session;
-    const BrokerAnswer answer = client->login(password, false, &session);
+    const BrokerAnswer answer = (*client)->login(password, false, &session);
     if (!answer.ok) {
         m_loggedIn = false;
         const Notice notice = refusalNotice(answer);
@@ -88,13 +81,12 @@ LoginOutcome BrokerBackend::logIn(const QString& password)
 CatalogueBuild BrokerBackend::listTests(const ProgressCallback&)
 {
     CatalogueBuild build;
-    QString error;
-    BrokerClient* client = sessionClient(&error);
+    const Result<BrokerClient*> client = sessionClient();
     if (!client) {
-        build.noTests = unavailableNotice(error);
+        build.noTests = unavailableNotice(client.reason());
         return build;
     }
-    if (const BrokerAnswer answer = client->catalogue(&build.rows, &build.noTests); !answer.ok)
+    if (const BrokerAnswer answer = (*client)->catalogue(&build.rows, &build.noTests); !answer.ok)
         build.noTests = refusalNotice(answer);
     return build;
 }
@@ -102,14 +94,13 @@ CatalogueBuild BrokerBackend::listTests(const ProgressCallback&)
 OpenAttemptCheck BrokerBackend::findOpenAttempt(const CatalogueRow& row, const QDateTime&)
 {
     OpenAttemptCheck check;
-    QString error;
-    BrokerClient* client = sessionClient(&error);
+    const Result<BrokerClient*> client = sessionClient();
     if (!client) {
-        check.busy = unavailableNotice(error);
+        check.busy = unavailableNotice(client.reason());
         return check;
     }
     const BrokerAnswer answer =
-        client->findOpen(row.path, &check.question, &check.busy, &check.timeRanOut);
+        (*client)->findOpen(row.path, &check.question, &check.busy, &check.timeRanOut);
     if (!answer.ok)
         check.busy = refusalNotice(answer);
     return check;
@@ -118,14 +109,21 @@ OpenAttemptCheck BrokerBackend::findOpenAttempt(const CatalogueRow& row, const Q
 bool BrokerBackend::closeDeclinedAttempt(const OpenAttemptCheck&, const CatalogueRow& row,
                                          const QDateTime&)
 {
-    QString error;
-    BrokerClient* client = sessionClient(&error);
-    return client && client->decline(row.path).ok;
+    const Result<BrokerClient*> client = sessionClient();
+    return client && (*client)->decline(row.path).ok;
 }
 
-AttemptStart BrokerBackend::started(const BrokerAnswer& answer, const BrokerAttempt& attempt)
+AttemptStart BrokerBackend::takeAttempt(
+    const std::function<BrokerAnswer(BrokerClient&, BrokerAttempt*)>& request)
 {
     AttemptStart start;
+    const Result<BrokerClient*> client = sessionClient();
+    if (!client) {
+        start.notices.append(unavailableNotice(client.reason()));
+        return start;
+    }
+    BrokerAttempt attempt;
+    const BrokerAnswer answer = request(**client, &attempt);
     if (!answer.ok) {
         start.notices.append(refusalNotice(answer));
         if (answer.object.contains("info"))
@@ -144,31 +142,17 @@ AttemptStart BrokerBackend::started(const BrokerAnswer& answer, const BrokerAtte
 
 AttemptStart BrokerBackend::startAttempt(const QString& testFilePath, const TesterClock&)
 {
-    QString error;
-    BrokerClient* client = sessionClient(&error);
-    if (!client) {
-        AttemptStart start;
-        start.notices.append(unavailableNotice(error));
-        return start;
-    }
-    BrokerAttempt attempt;
-    const BrokerAnswer answer = client->start(testFilePath, &attempt);
-    return started(answer, attempt);
+    return takeAttempt([&testFilePath](BrokerClient& client, BrokerAttempt* attempt) {
+        return client.start(testFilePath, attempt);
+    });
 }
 
 AttemptStart BrokerBackend::resumeAttempt(const CatalogueRow& row, const QString&,
                                           const TesterClock&)
 {
-    QString error;
-    BrokerClient* client = sessionClient(&error);
-    if (!client) {
-        AttemptStart start;
-        start.notices.append(unavailableNotice(error));
-        return start;
-    }
-    BrokerAttempt attempt;
-    const BrokerAnswer answer = client->resume(row.path, &attempt);
-    return started(answer, attempt);
+    return takeAttempt([&row](BrokerClient& client, BrokerAttempt* attempt) {
+        return client.resume(row.path, attempt);
+    });
 }
 
 } // namespace examora::tester

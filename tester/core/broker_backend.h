@@ -7,6 +7,7 @@
 #include "tester/core/broker_client.h"
 #include "tester/core/tester_backend.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -29,12 +30,13 @@ public:
                                const TesterClock& clock) override;
 
 private:
-    // A running broker that has taken no attempt yet; nothing (and `error`)
-    // when none can be started.
-    BrokerClient* freshClient(QString* error);
+    // A running broker that has taken no attempt yet, or why none runs.
+    Result<BrokerClient*> freshClient();
     // The same, logged in as the admitted user.
-    BrokerClient* sessionClient(QString* error);
-    AttemptStart started(const BrokerAnswer& answer, const BrokerAttempt& attempt);
+    Result<BrokerClient*> sessionClient();
+    // Starts or resumes an attempt with `request` in a logged-in session.
+    AttemptStart
+    takeAttempt(const std::function<BrokerAnswer(BrokerClient&, BrokerAttempt*)>& request);
 
     QString m_program;
     QString m_installation;

@@ -53,7 +53,7 @@ bool BrokerClient::isOpen() const
     return m_process && m_process->state() == QProcess::Running;
 }
 
-bool BrokerClient::open(QString* error)
+Result<void> BrokerClient::open()
 {
     close();
     m_process = std::make_unique<QProcess>();
@@ -63,19 +63,16 @@ bool BrokerClient::open(QString* error)
         arguments << QStringLiteral("--installation") << m_installation;
     m_process->start(m_program, arguments);
     if (!m_process->waitForStarted(kReplyTimeoutMs)) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(m_program, m_process->errorString());
+        const QString reason = QStringLiteral("%1: %2").arg(m_program, m_process->errorString());
         m_process.reset();
-        return false;
+        return Failure{reason};
     }
     const BrokerAnswer hello = request(broker::kHello, {{"version", broker::kProtocolVersion}});
     if (!hello.ok) {
-        if (error)
-            *error = hello.reason;
         close();
-        return false;
+        return Failure{hello.reason};
     }
-    return true;
+    return {};
 }
 
 void BrokerClient::close()

@@ -13,6 +13,7 @@
 #include "tester/core/notice.h"
 
 #include "common/core/login_session.h"
+#include "common/core/result.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -87,8 +88,8 @@ public:
     BrokerClient(const BrokerClient&) = delete;
     BrokerClient& operator=(const BrokerClient&) = delete;
 
-    // Starts the broker and greets it; false with the reason otherwise.
-    bool open(QString* error);
+    // Starts the broker and greets it.
+    Result<void> open();
     bool isOpen() const;
     // Every request line and reply line, as they pass (for tests and tracing).
     void setTrace(std::function<void(const QByteArray& request, const QByteArray& reply)> trace)

@@ -206,9 +206,4 @@ std::optional<Notice> startRefusal(const CatalogueRow& row)
     return Notice{kNoAttemptsLeftText, kNoAttemptsLeftTitle, NoticeIcon::Error};
 }
 
-Notice exitQuestion()
-{
-    return Notice{kExitQuestion.text, kExitQuestion.title, NoticeIcon::Question, true};
-}
-
 } // namespace examora::tester

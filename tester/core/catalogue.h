@@ -92,7 +92,5 @@ CatalogueBuild RebuildCatalogue(const QString& testsFolder, const QString& resul
 
 // Starting a row whose attempts are used up: the refusal; nothing when the row may start.
 std::optional<Notice> startRefusal(const CatalogueRow& row);
-// The question asked when the catalogue window is closed.
-Notice exitQuestion();
 
 } // namespace examora::tester

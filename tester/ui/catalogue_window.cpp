@@ -91,8 +91,7 @@ CatalogueWindow::CatalogueWindow(TesterBackend* backend, QWidget* parent)
                         kHeight - kWindowHeaderHeight - 70);
     m_grid->hide();
     m_grid->installEventFilter(this);
-    connect(m_grid, &QTableWidget::cellDoubleClicked, this,
-            [this](int, int) { StringGrid1DblClick(); });
+    connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int, int) { startChosenRow(); });
 
     // The progress bar: a strip inside a 310-pixel frame, with a percentage.
     m_progressFrame->setObjectName(QStringLiteral("ProgressFrame"));
@@ -116,13 +115,13 @@ CatalogueWindow::CatalogueWindow(TesterBackend* backend, QWidget* parent)
         button->setPanelColor(windowHeaderColor());
     m_exitButton->move(kWidth - 70, 5);
     m_passwordButton->move(kWidth - 125, 5);
-    connect(m_passwordButton, &RoundButton::clicked, this, &CatalogueWindow::PasswordButtonClick);
-    connect(m_exitButton, &RoundButton::clicked, this, &CatalogueWindow::ExitButtonClick);
+    connect(m_passwordButton, &RoundButton::clicked, this, &CatalogueWindow::changeUser);
+    connect(m_exitButton, &RoundButton::clicked, this, &CatalogueWindow::leaveProgram);
     setTabOrder(m_grid, m_passwordButton);
     setTabOrder(m_passwordButton, m_exitButton);
 }
 
-void CatalogueWindow::FormActivate()
+void CatalogueWindow::admitAndListTests()
 {
     const LoginSession& session = loginSession();
     const LoginGate::Admission admission = m_gate.admit(session);
@@ -214,7 +213,7 @@ void CatalogueWindow::attemptEnded()
     m_gate.busyEnded();
 }
 
-void CatalogueWindow::StringGrid1DblClick()
+void CatalogueWindow::startChosenRow()
 {
     if (!m_gate.commandsLive())
         return;
@@ -240,7 +239,7 @@ void CatalogueWindow::StringGrid1DblClick()
     }
 }
 
-void CatalogueWindow::PasswordButtonClick()
+void CatalogueWindow::changeUser()
 {
     if (!m_gate.commandsLive())
         return;
@@ -250,7 +249,7 @@ void CatalogueWindow::PasswordButtonClick()
         m_login->showForChangeOfUser();
 }
 
-void CatalogueWindow::ExitButtonClick()
+void CatalogueWindow::leaveProgram()
 {
     if (m_gate.commandsLive())
         close();
@@ -266,7 +265,7 @@ bool CatalogueWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_grid && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            StringGrid1DblClick();
+            startChosenRow();
             return true;
         }
     }

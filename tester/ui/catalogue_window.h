@@ -53,12 +53,12 @@ public:
 
 public Q_SLOTS:
     // Activation: admit the user and rebuild the list, or ask for a login.
-    void FormActivate();
+    void admitAndListTests();
     // Start the test of a row (double click or Enter).
-    void StringGrid1DblClick();
+    void startChosenRow();
     // Change of user.
-    void PasswordButtonClick();
-    void ExitButtonClick();
+    void changeUser();
+    void leaveProgram();
 
 Q_SIGNALS:
     // The user chose a test that he may start.

@@ -144,7 +144,7 @@ void ResultsWindow::setReport(const ResultsReport& report)
     m_timeLine->setText(report.timeLine);
 }
 
-void ResultsWindow::FormActivate()
+void ResultsWindow::writeCaptions()
 {
     for (int column = 0; column < kColumnCount; ++column)
         m_grid->setItem(0, column, new QTableWidgetItem(kResultsColumns[column]));
@@ -157,7 +157,7 @@ void ResultsWindow::FormActivate()
 
 void ResultsWindow::showReport(QWidget* after)
 {
-    FormActivate();
+    writeCaptions();
     present(m_grid, after);
 }
 

@@ -37,7 +37,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void FormActivate();
+    void writeCaptions();
 
     QLabel* m_heading;
     QLabel* m_title;

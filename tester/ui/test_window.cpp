@@ -50,7 +50,7 @@ TestWindow::TestWindow(TesterBackend* backend, InfoWindow* info, ResultsWindow* 
 
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setInterval(1000);
-    connect(m_timer, &QTimer::timeout, this, &TestWindow::Timer1Timer);
+    connect(m_timer, &QTimer::timeout, this, &TestWindow::clockTick);
 
     auto activate = [this](int row) {
         if (m_attempt)
@@ -66,24 +66,24 @@ TestWindow::TestWindow(TesterBackend* backend, InfoWindow* info, ResultsWindow* 
         if (m_attempt)
             apply(m_attempt->selectTab(index));
     });
-    connect(m_screen, &QuestionScreen::helpClicked, this, &TestWindow::HelpButtonClick);
+    connect(m_screen, &QuestionScreen::helpClicked, this, &TestWindow::showHelp);
     // Without a mouse: F1 is the help button, Escape the exit button.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setObjectName(QStringLiteral("HelpKey"));
     connect(help, &QShortcut::activated, this, [this] {
         if (m_screen->isHelpShown())
-            HelpButtonClick();
+            showHelp();
     });
     auto* exit = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     exit->setObjectName(QStringLiteral("ExitKey"));
-    connect(exit, &QShortcut::activated, this, &TestWindow::ExitButtonClick);
+    connect(exit, &QShortcut::activated, this, &TestWindow::askToBreakOff);
     // Ctrl++ and Ctrl+- change the size of everything on the screen.
     for (const QKeySequence& keys : QKeySequence::keyBindings(QKeySequence::ZoomIn))
         connect(new QShortcut(keys, this), &QShortcut::activated, this, [this] { changeScale(1); });
     for (const QKeySequence& keys : QKeySequence::keyBindings(QKeySequence::ZoomOut))
         connect(new QShortcut(keys, this), &QShortcut::activated, this,
                 [this] { changeScale(-1); });
-    connect(m_screen, &QuestionScreen::exitClicked, this, &TestWindow::ExitButtonClick);
+    connect(m_screen, &QuestionScreen::exitClicked, this, &TestWindow::askToBreakOff);
 }
 
 TestWindow::~TestWindow() = default;
@@ -234,13 +234,13 @@ void TestWindow::finishAttempt(const AttemptOutcome& outcome)
         m_results->showReport(m_windowAfterAttempt);
 }
 
-void TestWindow::Timer1Timer()
+void TestWindow::clockTick()
 {
     if (m_attempt && m_attempt->running())
         apply(m_attempt->tick());
 }
 
-void TestWindow::HelpButtonClick()
+void TestWindow::showHelp()
 {
     if (!m_attempt)
         return;
@@ -256,7 +256,7 @@ void TestWindow::HelpButtonClick()
     m_screen->focusAnswers();
 }
 
-void TestWindow::ExitButtonClick()
+void TestWindow::askToBreakOff()
 {
     if (!m_attempt || !m_attempt->running())
         return;

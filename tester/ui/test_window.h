@@ -66,9 +66,9 @@ public Q_SLOTS:
     // go on, says why and, when the row has attempts left, offers a new one.
     bool resumeTest(const CatalogueRow& row, const QString& resultFilePath);
     // One second of a running attempt (the timer calls it; tests call it directly).
-    void Timer1Timer();
-    void HelpButtonClick();
-    void ExitButtonClick();
+    void clockTick();
+    void showHelp();
+    void askToBreakOff();
 
 Q_SIGNALS:
     // The attempt is over and the window hidden; the catalogue rebuilds.

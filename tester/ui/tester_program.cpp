@@ -39,7 +39,7 @@ TesterProgram::TesterProgram()
     // The results table follows the catalogue, which is active again after an attempt.
     m_test->setWindowAfterAttempt(m_catalogue.get());
     connect(m_login.get(), &LoginDialog::loginFinished, m_catalogue.get(),
-            &CatalogueWindow::FormActivate);
+            &CatalogueWindow::admitAndListTests);
     connect(m_catalogue.get(), &CatalogueWindow::testChosen, m_test.get(),
             [this](const QString& path) {
                 if (m_test->startTest(path))
@@ -54,7 +54,7 @@ TesterProgram::TesterProgram()
         m_catalogue->attemptEnded();
         m_catalogue->show();
         m_catalogue->activateWindow();
-        m_catalogue->FormActivate();
+        m_catalogue->admitAndListTests();
     });
 }
 
@@ -79,7 +79,7 @@ bool TesterProgram::protectedMode() const
 
 void TesterProgram::start()
 {
-    m_catalogue->FormActivate();
+    m_catalogue->admitAndListTests();
 }
 
 } // namespace examora::tester

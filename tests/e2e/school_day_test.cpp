@@ -257,7 +257,7 @@ protected:
     {
         for (int i = 0; i < seconds; ++i) {
             m_testerNow = m_testerNow.addSecs(1);
-            window->Timer1Timer();
+            window->clockTick();
         }
     }
 

@@ -153,7 +153,7 @@ bool tourTesterWindows(const QString& out, QString* resultFile)
     if (!save(catalogue->grab(), out + QStringLiteral("/tester-catalogue.png")))
         return false;
 
-    catalogue->StringGrid1DblClick();
+    catalogue->startChosenRow();
     settle(2000);
     tester::TestWindow* window = program.testWindow();
     *resultFile = window->resultFilePath();
@@ -248,7 +248,7 @@ bool tourStats(const QString& out)
     if (!list || list->rowCount() < 1)
         return fail(QStringLiteral("the statistics list is empty"));
     list->setCurrentCell(0, 1);
-    window.StringGrid1DblClick();
+    window.startChosenRow();
     fillScreen(&window);
     settle(800);
     if (!save(window.grab(), out + QStringLiteral("/stats.png")))

@@ -48,8 +48,8 @@ protected:
         const QString program = m_folder.write(QStringLiteral("broker"), kScriptedBroker);
         QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         auto client = std::make_shared<BrokerClient>(program, QString());
-        QString error;
-        EXPECT_TRUE(client->open(&error)) << error.toStdString();
+        const Result<void> opened = client->open();
+        EXPECT_TRUE(opened.ok()) << opened.reason().toStdString();
         return client;
     }
 

@@ -382,11 +382,4 @@ TEST(LazyTestText, DecodesAsFarAsNeeded)
     EXPECT_FALSE(LazyTestText(QByteArray()).ok());
 }
 
-TEST(Catalogue, Texts)
-{
-    EXPECT_EQ(exitQuestion(),
-              (Notice{"Уверены ли Вы, что хотите прекратить работу с нашей программой?",
-                      "Examora: Выход", NoticeIcon::Question, true}));
-}
-
 } // namespace

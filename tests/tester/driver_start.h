@@ -24,7 +24,7 @@ inline int logInAndStartFirstTest(TesterProgram& program, const QString& passwor
     if (program.catalogue()->rows().isEmpty())
         return 3;
     program.catalogue()->grid()->setCurrentCell(0, 1);
-    program.catalogue()->StringGrid1DblClick();
+    program.catalogue()->startChosenRow();
     return program.testWindow()->attempt() ? 0 : 4;
 }
 

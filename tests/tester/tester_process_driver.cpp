@@ -76,7 +76,7 @@ int main(int argc, char* argv[])
     if (action == QLatin1String("start")) {
         for (int tick = 0; tick < args.value(4).toInt(); ++tick) {
             now = now.addSecs(1);
-            window->Timer1Timer();
+            window->clockTick();
         }
         Q_EMIT window->screen()->answerActivated(0);
         print(QStringLiteral("result"), window->resultFilePath());
@@ -92,7 +92,7 @@ int main(int argc, char* argv[])
     print(QStringLiteral("score"), labelText(window, "Label4"));
     print(QStringLiteral("time"), labelText(window, "Label3"));
     now = now.addSecs(1);
-    window->Timer1Timer();
+    window->clockTick();
     Q_EMIT window->screen()->answerActivated(0);
     return 0;
 }

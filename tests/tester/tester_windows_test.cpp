@@ -566,17 +566,17 @@ TEST_F(TesterWindowsTest, ATimedTestTickedToItsEnd)
     EXPECT_EQ(time->text(), QStringLiteral("0:01:00"));
 
     for (int tick = 1; tick <= 40; ++tick)
-        testWindow()->Timer1Timer();
+        testWindow()->clockTick();
     EXPECT_EQ(time->text(), QStringLiteral("0:00:20"));
     EXPECT_EQ(time->palette().color(QPalette::WindowText), colorFromWindowsValue(14875897));
-    testWindow()->Timer1Timer();
+    testWindow()->clockTick();
     EXPECT_EQ(time->palette().color(QPalette::WindowText), QColor(Qt::red));
     for (int tick = 42; tick <= 59; ++tick)
-        testWindow()->Timer1Timer();
+        testWindow()->clockTick();
     EXPECT_TRUE(testWindow()->isVisible());
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
 
-    testWindow()->Timer1Timer();
+    testWindow()->clockTick();
     ASSERT_EQ(fakePlatform().messages.size(), 1);
     EXPECT_EQ(fakePlatform().messages[0].text,
               QStringLiteral("Ваше время вышло. Вы завершили свою работу с этим тестом."));
@@ -585,7 +585,7 @@ TEST_F(TesterWindowsTest, ATimedTestTickedToItsEnd)
     EXPECT_EQ(m_program->resultsWindow()->summaryLines().value(2),
               QStringLiteral("Затрачено времени: 0:01:00 из 0:01:00 (100%)"));
     // Further ticks change nothing.
-    testWindow()->Timer1Timer();
+    testWindow()->clockTick();
     EXPECT_EQ(fakePlatform().messages.size(), 1);
 }
 
@@ -614,9 +614,9 @@ TEST_F(TesterWindowsTest, TimeRunningOutUnderTheReactionBoxKeepsTheClosedResult)
     addTest(QStringLiteral("A.TST"), spec);
     startTestTitled(spec.title);
     for (int tick = 1; tick <= 59; ++tick)
-        testWindow()->Timer1Timer();
+        testWindow()->clockTick();
 
-    auto* hooked = new BoxOpenHook([this] { testWindow()->Timer1Timer(); });
+    auto* hooked = new BoxOpenHook([this] { testWindow()->clockTick(); });
     std::unique_ptr<PlatformServices> fake =
         setPlatformServices(std::unique_ptr<PlatformServices>(hooked));
     doubleClick(answers()->viewport(), rowPoint(answers(), 0)); // 1 point, with a reaction
@@ -654,10 +654,10 @@ TEST_F(TesterWindowsTest, ExtraTimeIsShownBesideTheClockAndInTheIntroduction)
     EXPECT_EQ(info->caption(), QStringLiteral("ВВЕДЕНИЕ"));
     EXPECT_EQ(info->lines(), QStringList{QStringLiteral("продлено: 60 мин вместо 40")});
 
-    testWindow()->Timer1Timer();
+    testWindow()->clockTick();
     EXPECT_EQ(find<QLabel>(testWindow(), "Label3")->text(), QStringLiteral("0:59:59"));
     fakePlatform().answers.enqueue(MessageAnswer::Yes);
-    testWindow()->ExitButtonClick();
+    testWindow()->askToBreakOff();
     const QStringList lines = resultLines(testWindow()->resultFilePath());
     EXPECT_EQ(lines.value(10), QStringLiteral("0:00:01"));
     EXPECT_EQ(lines.value(11), QStringLiteral("1:00:00"));
@@ -727,7 +727,7 @@ TEST_F(TesterWindowsTest, TheIntroductionAndAnUnreadableTest)
 
     // Break off, spoil the file, and start it again: it does not start.
     fakePlatform().answers.enqueue(MessageAnswer::Yes);
-    testWindow()->ExitButtonClick();
+    testWindow()->askToBreakOff();
     m_install.write(QStringLiteral("TESTS/A.TST"), "not a test\r\n");
     EXPECT_FALSE(testWindow()->startTest(path));
     EXPECT_FALSE(testWindow()->isVisible());
@@ -755,6 +755,7 @@ TEST_F(TesterWindowsTest, ChangeOfUserAndExit)
               QStringLiteral("Уверены ли Вы, что хотите прекратить работу с нашей программой?"));
     EXPECT_EQ(fakePlatform().messages[0].title, QStringLiteral("Examora: Выход"));
     EXPECT_EQ(fakePlatform().messages[0].icon, MessageIcon::Question);
+    EXPECT_EQ(fakePlatform().messages[0].buttons, MessageButtons::YesNo);
     EXPECT_TRUE(catalogue()->isVisible());
     EXPECT_TRUE(catalogue()->isEnabled());
     EXPECT_EQ(m_endRequests, 0);
@@ -785,7 +786,7 @@ TEST_F(TesterWindowsTest, TheLampColumnStaysInSightAfterEveryRebuild)
     doubleClick(grid->viewport(), rowPoint(grid, 1));
     ASSERT_TRUE(testWindow()->isVisible());
     fakePlatform().answers.enqueue(MessageAnswer::Yes);
-    testWindow()->ExitButtonClick();
+    testWindow()->askToBreakOff();
     expectFirstRowWithItsLampInSight();
 }
 
@@ -803,9 +804,9 @@ TEST_F(TesterWindowsTest, OneAttemptAtATimeAndNoChangeOfUserMeanwhile)
     grid->setCurrentCell(0, 1);
     doubleClick(grid->viewport(), rowPoint(grid, 0));
     QTest::keyClick(grid, Qt::Key_Return);
-    catalogue()->StringGrid1DblClick();
-    catalogue()->PasswordButtonClick();
-    catalogue()->ExitButtonClick();
+    catalogue()->startChosenRow();
+    catalogue()->changeUser();
+    catalogue()->leaveProgram();
     EXPECT_FALSE(login()->isVisible());
     EXPECT_EQ(testWindow()->resultFilePath(), resultPath);
     EXPECT_EQ(resultFiles(), QStringList{QStringLiteral("10000003.000")});
@@ -822,7 +823,7 @@ TEST_F(TesterWindowsTest, OneAttemptAtATimeAndNoChangeOfUserMeanwhile)
 
     // Once the attempt is over the catalogue is back and live again.
     fakePlatform().answers.enqueue(MessageAnswer::Yes);
-    testWindow()->ExitButtonClick();
+    testWindow()->askToBreakOff();
     EXPECT_TRUE(catalogue()->isVisible());
     QTest::mouseClick(find<QWidget>(catalogue(), "PasswordButton"), Qt::LeftButton);
     EXPECT_TRUE(login()->isVisible());
@@ -840,7 +841,7 @@ TEST_F(TesterWindowsTest, ADoubleClickOnTheCatalogueWhileLoggingInDoesNothing)
     EXPECT_FALSE(catalogue()->isVisible());
 
     doubleClick(grid->viewport(), rowPoint(grid, 0));
-    catalogue()->StringGrid1DblClick();
+    catalogue()->startChosenRow();
     doubleClick(find<QWidget>(catalogue(), "ExitButton"), QPoint(10, 10));
     EXPECT_FALSE(testWindow()->isVisible());
     EXPECT_TRUE(resultFiles().isEmpty());
@@ -879,12 +880,12 @@ TEST_F(TesterWindowsTest, AFailedWriteIsMarkedAndRetriedAtEveryEvent)
     doubleClick(answers()->viewport(), rowPoint(answers(), 1));
     EXPECT_EQ(questionText(), QStringLiteral("Второй вопрос"));
     EXPECT_TRUE(mark->isVisible());
-    testWindow()->Timer1Timer();
+    testWindow()->clockTick();
     EXPECT_TRUE(mark->isVisible());
 
     // It is back: the next event (a tick) writes the current state.
     ASSERT_TRUE(QDir().mkpath(results));
-    testWindow()->Timer1Timer();
+    testWindow()->clockTick();
     EXPECT_FALSE(mark->isVisible());
     QStringList lines = resultLines(resultPath);
     EXPECT_EQ(lines.value(3), QStringLiteral("ОТКРЫТ"));
@@ -894,7 +895,7 @@ TEST_F(TesterWindowsTest, AFailedWriteIsMarkedAndRetriedAtEveryEvent)
     // The end that cannot be written is said in an error box.
     ASSERT_TRUE(QDir(results).removeRecursively());
     fakePlatform().answers.enqueue(MessageAnswer::Yes);
-    testWindow()->ExitButtonClick();
+    testWindow()->askToBreakOff();
     ASSERT_EQ(fakePlatform().messages.size(), 2);
     EXPECT_EQ(fakePlatform().messages[1].icon, MessageIcon::Error);
     EXPECT_TRUE(fakePlatform().messages[1].text.contains(QStringLiteral("не удалось сохранить")));
@@ -923,7 +924,7 @@ protected:
         startTestTitled(spec.title);
         for (int tick = 0; tick < 25; ++tick) {
             m_now = m_now.addSecs(1);
-            testWindow()->Timer1Timer();
+            testWindow()->clockTick();
         }
         doubleClick(answers()->viewport(), rowPoint(answers(), 0));
         m_resultPath = testWindow()->resultFilePath();
