@@ -22,4 +22,23 @@ RowUpdatePlan planRowUpdates(const QList<ResultRow>& shown, const QList<ResultRo
 // Where the row of a file is in `rows`, or -1.
 int rowOfFile(const QList<ResultRow>& rows, const QString& fileName);
 
+// The row at the top of the view once `shown` became `next`: the row of the
+// file that was at the top, or the same row number when that file is gone.
+int topRowAfterUpdate(const QList<ResultRow>& shown, int top, const QList<ResultRow>& next);
+
+// Whether the detail read for `shown` still shows `listed`: the same file,
+// not written since (the detail shows the file as stored, read again only
+// when it changed).
+bool sameStoredRecord(const ResultRow& shown, const ResultRow& listed);
+
+// The entries a pass adds to the two filter lists, in the order first met.
+struct NewFilterEntries
+{
+    QStringList tests;
+    QStringList groups;
+};
+// Adds the tests and groups of `rows` to the filter lists, which never shrink.
+NewFilterEntries addFilterEntries(FilterEntries& tests, FilterEntries& groups,
+                                  const QList<ResultRow>& rows);
+
 } // namespace examora::stats
