@@ -1,7 +1,9 @@
 // The statistics window on the folder of the results benchmarks (100,000 result
 // files unless EXAMORA_BENCH_RESULT_FILES says otherwise): the memory the window
-// holds after its first pass (rows, grid and kept catalogue) and the time of that
-// pass against the floor of reading every byte once. Offscreen, one iteration.
+// holds after its first pass (rows, list model and kept catalogue), the time of
+// that pass against the floor of reading every byte once, and the time of a
+// refresh with nothing changed ("Обновить данные") against the floor of one
+// listing with sizes and times. Offscreen, one iteration.
 
 #include "bench/ratio_to_floor.h"
 #include "bench/stats/result_folder.h"
@@ -11,9 +13,10 @@
 #include "common/core/login_session.h"
 #include "stats/ui/results_window.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QFile>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <benchmark/benchmark.h>
 
@@ -60,10 +63,12 @@ void BM_WindowFirstPass(benchmark::State& state)
         window->setClock([] { return bench::kResultsNow; });
         const qint64 passNs = elapsedNs([&] { window->FormActivate(); });
         const qint64 after = residentBytes();
+        const qint64 refreshNs = elapsedNs([&] { window->refreshNow(); });
         const int rows =
-            window->findChild<QTableWidget*>(QStringLiteral("StringGrid1"))->rowCount();
+            window->findChild<QTableView*>(QStringLiteral("StringGrid1"))->model()->rowCount();
         state.PauseTiming();
         const qint64 floorNs = elapsedNs([&] { bench::readEveryByteOnce(folder); });
+        const qint64 listingNs = elapsedNs([&] { bench::listWithSizesAndTimes(folder); });
         state.ResumeTiming();
         if (rows != bench::resultFileCount())
             state.SkipWithError("not every file was listed");
@@ -72,6 +77,9 @@ void BM_WindowFirstPass(benchmark::State& state)
         state.counters["pass_ms"] = double(passNs) / 1e6;
         state.counters["floor_ms"] = double(floorNs) / 1e6;
         state.counters["ratio_to_floor"] = double(passNs) / double(floorNs);
+        state.counters["refresh_ms"] = double(refreshNs) / 1e6;
+        state.counters["listing_floor_ms"] = double(listingNs) / 1e6;
+        state.counters["refresh_ratio_to_floor"] = double(refreshNs) / double(listingNs);
     }
 }
 
