@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -1136,4 +1137,44 @@ TEST_F(ResultsWindowTest, ARecordThatCannotBeReadSaysWhyInTheDetailInsteadOfTheO
     EXPECT_FALSE(unread->isHidden());
     EXPECT_EQ(fakePlatform().messages[0].text, unread->text());
     EXPECT_TRUE(label("Label14").isEmpty());
+}
+
+// The list model takes a pass as row ranges inserted, changed and removed: never a reset, which
+// would lose the view's selection and scroll position.
+TEST(ResultsTableModel, TakesAPassAsRowRangesNeverAsAReset)
+{
+    auto rows = [](const QStringList& names) {
+        QList<ResultRow> list;
+        for (const QString& name : names) {
+            ResultRow row;
+            row.fileName = name.toLower();
+            row.userName = name;
+            row.answeredRatio = QStringLiteral("0,5");
+            list.append(row);
+        }
+        return list;
+    };
+    ResultsTableModel model;
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+
+    model.showRows(rows({"a", "b", "c", "d"}));
+    ASSERT_EQ(inserted.size(), 1); // one range
+    EXPECT_EQ(inserted[0][1].toInt(), 0);
+    EXPECT_EQ(inserted[0][2].toInt(), 3);
+    const QPersistentModelIndex kept = model.index(3, kColumnName);
+
+    model.showRows(rows({"x", "a", "B", "d"})); // x new, b changed, c gone
+    EXPECT_EQ(removed.size(), 1);
+    EXPECT_EQ(inserted.size(), 2);
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed[0][0].value<QModelIndex>().row(), 2);
+    EXPECT_EQ(resets.size(), 0);
+    EXPECT_EQ(kept.row(), 3);
+    EXPECT_EQ(model.rows(), rows({"x", "a", "B", "d"}));
+    EXPECT_EQ(model.index(2, kColumnName).data().toString(), "B");
+    EXPECT_EQ(model.index(0, kColumnAnsweredRatio).data(kRatioRole).toDouble(), 0.5);
+    EXPECT_FALSE(model.index(0, kColumnName).data(kRatioRole).isValid());
 }
