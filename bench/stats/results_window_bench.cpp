@@ -3,7 +3,7 @@
 // holds after its first pass (rows, list model and kept catalogue), the time of
 // that pass against the floor of reading every byte once, and the time of a
 // refresh with nothing changed ("Обновить данные") against the floor of one
-// listing with sizes and times. Offscreen, one iteration.
+// listing with sizes and times (the mean of five of each). Offscreen, one iteration.
 
 #include "bench/ratio_to_floor.h"
 #include "bench/stats/result_folder.h"
@@ -49,6 +49,8 @@ QApplication& application()
     return app;
 }
 
+constexpr int kRefreshRounds = 5;
+
 void BM_WindowFirstPass(benchmark::State& state)
 {
     application();
@@ -63,12 +65,17 @@ void BM_WindowFirstPass(benchmark::State& state)
         window->setClock([] { return bench::kResultsNow; });
         const qint64 passNs = elapsedNs([&] { window->FormActivate(); });
         const qint64 after = residentBytes();
-        const qint64 refreshNs = elapsedNs([&] { window->refreshNow(); });
+        // Refreshes and listings taken in turns, so that a busy machine slows both alike.
+        qint64 refreshNs = 0;
+        qint64 listingNs = 0;
+        for (int round = 0; round < kRefreshRounds; ++round) {
+            refreshNs += elapsedNs([&] { window->refreshNow(); });
+            listingNs += elapsedNs([&] { bench::listWithSizesAndTimes(folder); });
+        }
         const int rows =
             window->findChild<QTableView*>(QStringLiteral("StringGrid1"))->model()->rowCount();
         state.PauseTiming();
         const qint64 floorNs = elapsedNs([&] { bench::readEveryByteOnce(folder); });
-        const qint64 listingNs = elapsedNs([&] { bench::listWithSizesAndTimes(folder); });
         state.ResumeTiming();
         if (rows != bench::resultFileCount())
             state.SkipWithError("not every file was listed");
@@ -77,8 +84,8 @@ void BM_WindowFirstPass(benchmark::State& state)
         state.counters["pass_ms"] = double(passNs) / 1e6;
         state.counters["floor_ms"] = double(floorNs) / 1e6;
         state.counters["ratio_to_floor"] = double(passNs) / double(floorNs);
-        state.counters["refresh_ms"] = double(refreshNs) / 1e6;
-        state.counters["listing_floor_ms"] = double(listingNs) / 1e6;
+        state.counters["refresh_ms"] = double(refreshNs) / 1e6 / kRefreshRounds;
+        state.counters["listing_floor_ms"] = double(listingNs) / 1e6 / kRefreshRounds;
         state.counters["refresh_ratio_to_floor"] = double(refreshNs) / double(listingNs);
     }
 }

@@ -15,6 +15,12 @@ struct RowUpdatePlan
     QList<int> removed;  // rows of the shown list, from the last to the first
     QList<int> inserted; // rows of the new list, in increasing order, after the removals
     QList<int> changed;  // rows of the new list whose cells are written again
+
+    // The new list is the shown one: no row comes, goes or changes.
+    bool changesNothing() const
+    {
+        return removed.isEmpty() && inserted.isEmpty() && changed.isEmpty();
+    }
 };
 
 RowUpdatePlan planRowUpdates(const QList<ResultRow>& shown, const QList<ResultRow>& next);

@@ -1,7 +1,6 @@
 #include "results_table_model.h"
 
 #include "stats/core/list_drawing.h"
-#include "stats/core/list_update.h"
 
 namespace examora::stats {
 namespace {
@@ -68,7 +67,7 @@ QVariant ResultsTableModel::headerData(int section, Qt::Orientation orientation,
     return resultListHeaders().value(section);
 }
 
-void ResultsTableModel::showRows(const QList<ResultRow>& next)
+RowUpdatePlan ResultsTableModel::showRows(const QList<ResultRow>& next)
 {
     const RowUpdatePlan plan = planRowUpdates(m_rows, next);
     forEachRun(plan.removed, true, [&](int first, int last) {
@@ -89,6 +88,7 @@ void ResultsTableModel::showRows(const QList<ResultRow>& next)
         Q_EMIT dataChanged(index(first, 0), index(last, kResultColumnCount - 1));
     });
     m_rows = next; // the same rows, sharing the pass's storage
+    return plan;
 }
 
 } // namespace examora::stats

@@ -5,6 +5,7 @@
 // time, so that the view keeps its selection and scroll position. The cells'
 // values come in roles of their own for the delegates, beside their texts.
 
+#include "stats/core/list_update.h"
 #include "stats/core/result_list.h"
 
 #include <QAbstractTableModel>
@@ -32,8 +33,8 @@ public:
     const QList<ResultRow>& rows() const { return m_rows; }
     // The row `row`, or nothing past the ends.
     const ResultRow* row(int row) const;
-    // Turns the shown rows into `next`, touching only the rows that changed.
-    void showRows(const QList<ResultRow>& next);
+    // Turns the shown rows into `next`, touching only the rows that changed; how it did.
+    RowUpdatePlan showRows(const QList<ResultRow>& next);
 
 private:
     QList<ResultRow> m_rows;

@@ -410,8 +410,9 @@ void ResultsWindow::LoadResultList()
     m_listedRows = listing.rows;
     QList<ResultRow> sorted = listing.rows;
     sortResultRows(sorted, m_sort);
-    showRows(sorted);
-    growFilterLists();
+    // Rows shown before have grown the filter lists already.
+    if (showRows(sorted))
+        growFilterLists();
     m_countLabel->setText(recordCountText(listing));
     m_countLabel->setToolTip(plainToolTip(skippedFilesHint(listing)));
     m_listedSkipped = listing.skipped;
@@ -427,20 +428,21 @@ void ResultsWindow::LoadResultList()
     refreshAnalysis();
 }
 
-void ResultsWindow::showRows(const QList<ResultRow>& next)
+bool ResultsWindow::showRows(const QList<ResultRow>& next)
 {
     QScrollBar* scroll = m_list->verticalScrollBar();
     const int top = scroll->value(); // a row index: the list scrolls by rows
     const int newTop = topRowAfterUpdate(m_model->rows(), top, next);
     m_showingRows = true;
     const auto shown = qScopeGuard([this] { m_showingRows = false; });
-    m_model->showRows(next);
+    const RowUpdatePlan plan = m_model->showRows(next);
     m_list->setVisible(!next.isEmpty());
     // Following the shown record, not moving the view.
     const int current = rowToShow(next, m_shownRecordPath);
     if (current >= 0 && currentRow() != current)
         setCurrentRow(current);
     scroll->setValue(newTop);
+    return !plan.changesNothing();
 }
 
 int ResultsWindow::currentRow() const

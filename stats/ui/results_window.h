@@ -115,8 +115,8 @@ private:
     void fitDetailColumns();
     void openGate();
     void closeGate();
-    // Shows `next` (sorted) in the list, touching only the rows that changed.
-    void showRows(const QList<ResultRow>& next);
+    // Shows `next` (sorted) in the list, touching only the rows that changed; true when any did.
+    bool showRows(const QList<ResultRow>& next);
     int currentRow() const;
     void setCurrentRow(int row);
     void growFilterLists();
