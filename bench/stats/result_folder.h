@@ -10,11 +10,19 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#endif
 
 namespace examora::bench {
 
@@ -94,6 +102,35 @@ inline qint64 readEveryByteOnce(const QString& folder)
         benchmark::DoNotOptimize(content.bytes.constData());
     }
     return bytes;
+}
+
+// The floor of a refresh: one look at each entry, the least a listing with
+// sizes and times can do. Returns the number of entries.
+inline qint64 listWithSizesAndTimes(const QString& folder)
+{
+    qint64 files = 0;
+    qint64 sum = 0;
+#ifdef Q_OS_UNIX
+    DIR* dir = opendir(QFile::encodeName(folder).constData());
+    while (const dirent* entry = readdir(dir)) {
+        struct stat status;
+        if (entry->d_name[0] == '.' || fstatat(dirfd(dir), entry->d_name, &status, 0) != 0)
+            continue;
+        sum += status.st_size + status.st_mtim.tv_sec;
+        ++files;
+    }
+    closedir(dir);
+#else
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        sum += info.size() + info.lastModified().toMSecsSinceEpoch();
+        ++files;
+    }
+#endif
+    benchmark::DoNotOptimize(sum);
+    return files;
 }
 
 } // namespace examora::bench

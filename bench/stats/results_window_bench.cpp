@@ -1,7 +1,9 @@
 // The statistics window on the folder of the results benchmarks (100,000 result
 // files unless EXAMORA_BENCH_RESULT_FILES says otherwise): the memory the window
-// holds after its first pass (rows, grid and kept catalogue) and the time of that
-// pass against the floor of reading every byte once. Offscreen, one iteration.
+// holds after its first pass (rows, list model and kept catalogue), the time of
+// that pass against the floor of reading every byte once, and the time of a
+// refresh with nothing changed ("Обновить данные") against the floor of one
+// listing with sizes and times (the mean of five of each). Offscreen, one iteration.
 
 #include "bench/ratio_to_floor.h"
 #include "bench/stats/result_folder.h"
@@ -11,9 +13,10 @@
 #include "common/core/login_session.h"
 #include "stats/ui/results_window.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QFile>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <benchmark/benchmark.h>
 
@@ -46,6 +49,8 @@ QApplication& application()
     return app;
 }
 
+constexpr int kRefreshRounds = 5;
+
 void BM_WindowFirstPass(benchmark::State& state)
 {
     application();
@@ -60,8 +65,15 @@ void BM_WindowFirstPass(benchmark::State& state)
         window->setClock([] { return bench::kResultsNow; });
         const qint64 passNs = elapsedNs([&] { window->FormActivate(); });
         const qint64 after = residentBytes();
+        // Refreshes and listings taken in turns, so that a busy machine slows both alike.
+        qint64 refreshNs = 0;
+        qint64 listingNs = 0;
+        for (int round = 0; round < kRefreshRounds; ++round) {
+            refreshNs += elapsedNs([&] { window->refreshNow(); });
+            listingNs += elapsedNs([&] { bench::listWithSizesAndTimes(folder); });
+        }
         const int rows =
-            window->findChild<QTableWidget*>(QStringLiteral("StringGrid1"))->rowCount();
+            window->findChild<QTableView*>(QStringLiteral("StringGrid1"))->model()->rowCount();
         state.PauseTiming();
         const qint64 floorNs = elapsedNs([&] { bench::readEveryByteOnce(folder); });
         state.ResumeTiming();
@@ -72,6 +84,9 @@ void BM_WindowFirstPass(benchmark::State& state)
         state.counters["pass_ms"] = double(passNs) / 1e6;
         state.counters["floor_ms"] = double(floorNs) / 1e6;
         state.counters["ratio_to_floor"] = double(passNs) / double(floorNs);
+        state.counters["refresh_ms"] = double(refreshNs) / 1e6 / kRefreshRounds;
+        state.counters["listing_floor_ms"] = double(listingNs) / 1e6 / kRefreshRounds;
+        state.counters["refresh_ratio_to_floor"] = double(refreshNs) / double(listingNs);
     }
 }
 

@@ -21,10 +21,19 @@ QString shortenedCellText(const QString& text, int columnWidth,
     return QString();
 }
 
+std::optional<double> ratioValue(const QString& ratioText)
+{
+    return parseDecimal(ratioText);
+}
+
 RatioBar ratioBar(const QString& ratioText, int cellWidth)
 {
+    return ratioBar(ratioValue(ratioText), cellWidth);
+}
+
+RatioBar ratioBar(std::optional<double> ratio, int cellWidth)
+{
     RatioBar bar;
-    const auto ratio = parseDecimal(ratioText);
     if (!ratio)
         return bar;
     // Capped before rounding: a garbled ratio must not overflow the whole number.

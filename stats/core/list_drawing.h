@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace examora::stats {
 
@@ -36,5 +37,9 @@ struct RatioBar
 // coloured by its share of the cell's inner width (width − 5): green above
 // a quarter, yellow above a half, red above three quarters.
 RatioBar ratioBar(const QString& ratioText, int cellWidth);
+// The same for a ratio already read; nothing draws no bar.
+RatioBar ratioBar(std::optional<double> ratio, int cellWidth);
+// The value of a ratio cell's text, or nothing when it is no number.
+std::optional<double> ratioValue(const QString& ratioText);
 
 } // namespace examora::stats

@@ -18,11 +18,17 @@ bool PreparedFilter::passes(const ResultRecord& record) const
 bool PreparedFilter::passes(const ResultRecord& record,
                             const std::optional<WallMoment>& writtenAt) const
 {
+    return passes(record.line(kLineTestTitle), record.line(kLineGroup), writtenAt);
+}
+
+bool PreparedFilter::passes(const QString& testTitle, const QString& group,
+                            const std::optional<WallMoment>& writtenAt) const
+{
     if (m_earliest && writtenAt && *m_earliest > *writtenAt)
         return false;
-    if (!m_allTests && record.line(kLineTestTitle) != m_testChoice)
+    if (!m_allTests && testTitle != m_testChoice)
         return false;
-    return m_allGroups || record.line(kLineGroup) == m_groupChoice;
+    return m_allGroups || group == m_groupChoice;
 }
 
 bool ResultPassesFilter(const ResultRecord& record, const ResultFilter& filter,

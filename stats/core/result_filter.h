@@ -35,6 +35,9 @@ public:
     bool passes(const ResultRecord& record) const;
     // With the record's write moment (line 11) already read.
     bool passes(const ResultRecord& record, const std::optional<WallMoment>& writtenAt) const;
+    // With the record's test title (line 1), group (line 4) and write moment (line 11) read.
+    bool passes(const QString& testTitle, const QString& group,
+                const std::optional<WallMoment>& writtenAt) const;
 
 private:
     std::optional<WallMoment> m_earliest;

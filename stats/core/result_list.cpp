@@ -141,10 +141,38 @@ bool quietAt(const ResultRow& row, const QDateTime& now)
     return now.toMSecsSinceEpoch() - row.stamp.modifiedMs >= kResumeQuietSeconds * qint64(1000);
 }
 
+QString ResultRow::cell(int column) const
+{
+    switch (column) {
+    case kColumnState:
+        return stateCell();
+    case kColumnName:
+        return nameCell();
+    case kColumnTest:
+        return testTitle;
+    case kColumnFile:
+        return fileName;
+    case kColumnAnsweredRatio:
+        return answeredRatio;
+    case kColumnTimeSpent:
+        return timeSpent;
+    case kColumnTimeRatio:
+        return timeRatio;
+    case kColumnScore:
+        return scoreCell();
+    case kColumnDate:
+        return dateCell();
+    }
+    return QString();
+}
+
 QStringList ResultRow::cells() const
 {
-    return {stateCell(), nameCell(), testTitle,   fileName,  answeredRatio,
-            timeSpent,   timeRatio,  scoreCell(), dateCell()};
+    QStringList texts;
+    texts.reserve(kResultColumnCount);
+    for (int column = 0; column < kResultColumnCount; ++column)
+        texts.append(cell(column));
+    return texts;
 }
 
 std::optional<ResultRow> buildResultRow(const QString& fileName, const ResultRecord& record,
@@ -225,7 +253,9 @@ ListedResult readListedResult(const QString& folder, const ListedFile& file)
     result.read = decodeResultFile(folder + file.name, kLinesOfListRow);
     if (!result.read.ok)
         return result;
-    const ResultRecord& record = result.read.record;
+    ResultRecord& record = result.read.record;
+    result.testTitle = record.line(kLineTestTitle);
+    result.group = record.line(kLineGroup);
     result.writtenAt = parseWallMoment(record.line(kLineWrittenAt));
     result.live = record.line(kLineState) == kStateOpen && record.has(kLineTimeSpent) &&
                   record.lines[kLineTimeSpent] != kTimeNotControlled;
@@ -234,6 +264,8 @@ ListedResult readListedResult(const QString& folder, const ListedFile& file)
         result.row = buildResultRow(file.name, record, QDateTime(), &result.rowError);
         if (result.row)
             result.row->stamp = stampOf(file);
+        // A catalogue keeps this for every file of the folder: the lines are not needed again.
+        record = ResultRecord();
     }
     return result;
 }
@@ -246,7 +278,7 @@ void appendListedResult(ResultListing& listing, const ListedFile& file, const Li
             listing.skipped.append({file.name, result.read.error});
         return;
     }
-    if (!filter.passes(result.read.record, result.writtenAt))
+    if (!filter.passes(result.testTitle, result.group, result.writtenAt))
         return;
     if (!result.live) {
         if (!result.row) {

@@ -92,6 +92,8 @@ struct ResultRow
     // Points of maximum, "12,5 / 20"; empty when neither is stored.
     QString scoreCell() const;
     QString dateCell() const { return writtenAt; }
+    // The text of one column's cell.
+    QString cell(int column) const;
     QStringList cells() const;
 };
 
@@ -120,11 +122,14 @@ QString resultFilePath(const QString& resultsFolder, const QString& fileName);
 // The pattern that lists every file of the ResultsFolder.
 QString resultFilesPattern(const QString& resultsFolder);
 
-// What a pass keeps of one file: its record lines 0..11 and, unless it
-// depends on the clock, its row; or why it cannot be listed.
+// What a pass keeps of one file: what the filter tests and, unless it depends
+// on the clock, its row; or why it cannot be listed. Only a row that follows
+// the clock keeps its record lines 0..11, to be built again at each pass.
 struct ListedResult
 {
     ResultFileRead read;
+    QString testTitle; // record line 1, for the filter
+    QString group;     // record line 4, for the filter
     std::optional<WallMoment> writtenAt;
     bool live = false; // a running timed attempt: its row follows the clock
     std::optional<ResultRow> row;

@@ -43,7 +43,8 @@ SortKey resultSortKey(const ResultRow& row, int column)
     case kColumnFile:
         return SortKey::ofText(row.fileName);
     case kColumnState:
-        return SortKey::ofText(row.stateCell());
+        // By the lamp: finished, running, interrupted.
+        return SortKey::ofNumber(static_cast<double>(row.state()));
     }
     return SortKey::ofText(QString());
 }

@@ -262,6 +262,8 @@ inline const QStringList kTestFigureExportNames = {
     QStringLiteral("Надёжность"), QStringLiteral("Метод надёжности")};
 inline const QString kExportSkippedHeading =
     QStringLiteral("В файл не вошли результаты, которые не удалось прочитать:");
+inline const QString kAnalysisSkippedHeading =
+    QStringLiteral("В анализ не вошли результаты, которые не удалось прочитать:");
 
 // The filter lists' first entries.
 inline const QString kAllTests = QStringLiteral("Все тесты");

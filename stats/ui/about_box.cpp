@@ -60,7 +60,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
     layout->addWidget(ok, 0, Qt::AlignHCenter);
 }
 
-void AboutBox::OkClick()
+void AboutBox::closeBox()
 {
     close();
 }
@@ -69,7 +69,7 @@ bool AboutBox::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        OkClick();
+        closeBox();
         return true;
     }
     return QDialog::eventFilter(watched, event);

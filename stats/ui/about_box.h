@@ -13,7 +13,7 @@ public:
     explicit AboutBox(QWidget* parent = nullptr);
 
 public Q_SLOTS:
-    void OkClick();
+    void closeBox();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "stats/core/list_drawing.h"
 #include "stats/core/result_list.h"
+#include "stats/ui/results_table_model.h"
 
 #include "common/ui/colors.h"
 
@@ -74,7 +75,7 @@ void paintLamp(QPainter* painter, const QRect& cell, AttemptState state, const Q
     drawEllipse(painter, lampColour(state), l + 3, t + 2, r - 3, b - 2);
 }
 
-void paintBar(QPainter* painter, const QRect& cell, const QString& ratio, bool current,
+void paintBar(QPainter* painter, const QRect& cell, std::optional<double> ratio, bool current,
               const QColor& background)
 {
     const int l = cell.left(), t = cell.top(), r = cell.right() + 1, b = cell.bottom() + 1;
@@ -102,25 +103,27 @@ void ResultListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 {
     painter->save();
     const QColor background = rowBackground(option, index);
-    const QString text = index.data().toString();
     switch (index.column()) {
     case kColumnState:
         paintLamp(painter, option.rect,
                   static_cast<AttemptState>(index.data(kAttemptStateRole).toInt()), background);
         break;
     case kColumnAnsweredRatio:
-    case kColumnTimeRatio:
-        paintBar(painter, option.rect, text, isCurrentRow(option, index), background);
+    case kColumnTimeRatio: {
+        const QVariant ratio = index.data(kRatioRole);
+        paintBar(painter, option.rect,
+                 ratio.isValid() ? std::optional<double>(ratio.toDouble()) : std::nullopt,
+                 isCurrentRow(option, index), background);
         break;
+    }
     default: {
         painter->fillRect(option.rect, background);
         const QFont font = arialOf(option);
         painter->setFont(font);
         const QFontMetrics metrics(font);
-        const QString shown =
-            shortenedCellText(text, option.rect.width(), [&metrics](const QString& part) {
-                return metrics.horizontalAdvance(part);
-            });
+        const QString shown = shortenedCellText(
+            index.data().toString(), option.rect.width(),
+            [&metrics](const QString& part) { return metrics.horizontalAdvance(part); });
         paintText(painter, option, shown, Qt::AlignLeft, 2);
         break;
     }

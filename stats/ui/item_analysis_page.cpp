@@ -73,13 +73,16 @@ ItemAnalysisPage::ItemAnalysisPage(QWidget* parent)
     fitColumns();
 }
 
-void ItemAnalysisPage::showAnalysis(const QString& testTitle, const ItemAnalysis& analysis)
+void ItemAnalysisPage::showAnalysis(const QString& testTitle, const ItemAnalysis& analysis,
+                                    const QString& leftOut)
 {
     m_testTitle = testTitle;
     m_analysis = analysis;
     m_title->setText(kAnalysisTestCaption + testTitle);
     QStringList lines = testFigureLines(analysis.test);
     lines.append(kAnalysisMarksNote);
+    if (!leftOut.isEmpty())
+        lines.append(leftOut);
     m_figures->setText(lines.join(u'\n'));
     render();
 }

@@ -20,7 +20,9 @@ class ItemAnalysisPage : public QWidget
 public:
     explicit ItemAnalysisPage(QWidget* parent = nullptr);
 
-    void showAnalysis(const QString& testTitle, const ItemAnalysis& analysis);
+    // `leftOut` names the files the analysis could not read; empty when there are none.
+    void showAnalysis(const QString& testTitle, const ItemAnalysis& analysis,
+                      const QString& leftOut = QString());
     // No test to analyse: the reason instead of figures.
     void showNothing(const QString& reason);
 

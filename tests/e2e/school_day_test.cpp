@@ -44,6 +44,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTabBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -455,11 +456,11 @@ protected:
         ASSERT_TRUE(login.isVisible());
         typeOnKeyPad(&login, kTeacherPassword);
         EXPECT_FALSE(login.isVisible());
-        EXPECT_EQ(find<QLabel>(&window, QStringLiteral("Image1"))->toolTip(),
+        EXPECT_EQ(find<QWidget>(&window, QStringLiteral("Image1"))->toolTip(),
                   kTeacherName + QStringLiteral(" (Преподаватель)"));
 
-        QTableWidget* list = find<QTableWidget>(&window, QStringLiteral("StringGrid1"));
-        ASSERT_EQ(list->rowCount(), 2);
+        QTableView* list = find<QTableView>(&window, QStringLiteral("StringGrid1"));
+        ASSERT_EQ(list->model()->rowCount(), 2);
         EXPECT_EQ(label(&window, "Panel7"), QStringLiteral("  Всего записей: 2"));
         const QString student = kStudentName + QStringLiteral(" (") + kAdmittedGroup + u')';
         const QString base = fileBaseOf(m_student);
@@ -470,7 +471,7 @@ protected:
         for (int row = 0; row < 2; ++row) {
             SCOPED_TRACE(row);
             for (int column = 0; column < 7; ++column)
-                EXPECT_EQ(cellText(list, row, column), rows[row][column]) << column;
+                EXPECT_EQ(cellText(list->model(), row, column), rows[row][column]) << column;
         }
         const auto* tests = find<QComboBox>(&window, QStringLiteral("ComboBox1"));
         ASSERT_EQ(tests->count(), 2);
@@ -504,7 +505,7 @@ protected:
         };
         for (int row : {1, 0}) {
             SCOPED_TRACE(row);
-            list->setCurrentCell(row, 1);
+            list->setCurrentIndex(list->model()->index(row, 1));
             const auto& detail = details[row];
             EXPECT_EQ(window.shownRecordPath(), resultsFolder() + rows[row][3]);
             EXPECT_EQ(find<QWidget>(&window, QStringLiteral("TabbedNotebook2"))->toolTip(),

@@ -37,6 +37,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTextStream>
 #include <QThread>
@@ -244,11 +245,11 @@ bool tourStats(const QString& out)
     login.keyPad()->setPassword(QStringLiteral("2222"));
     login.LabelOkClick();
     settle();
-    QTableWidget* list = window.findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
-    if (!list || list->rowCount() < 1)
+    QTableView* list = window.findChild<QTableView*>(QStringLiteral("StringGrid1"));
+    if (!list || list->model()->rowCount() < 1)
         return fail(QStringLiteral("the statistics list is empty"));
-    list->setCurrentCell(0, 1);
-    window.startChosenRow();
+    list->setCurrentIndex(list->model()->index(0, 1));
+    window.showSelectedRecord();
     fillScreen(&window);
     settle(800);
     if (!save(window.grab(), out + QStringLiteral("/stats.png")))

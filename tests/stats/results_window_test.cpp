@@ -5,6 +5,7 @@
 #include "stats/core/result_list.h"
 #include "stats/ui/about_box.h"
 #include "stats/ui/report_pdf.h"
+#include "stats/ui/results_table_model.h"
 #include "stats/ui/results_window.h"
 #include "stats/ui/stats_program.h"
 #include "tests/stats/result_fixture.h"
@@ -28,9 +29,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
@@ -83,21 +87,28 @@ protected:
         EXPECT_TRUE(found) << name;
         return found;
     }
-    QTableWidget* list() const { return find<QTableWidget>("StringGrid1"); }
+    QTableView* list() const { return find<QTableView>("StringGrid1"); }
     QTableWidget* questions() const { return find<QTableWidget>("StringGrid2"); }
     QString label(const char* name) const { return find<QLabel>(name)->text(); }
+    int listRowCount() const { return list()->model()->rowCount(); }
     QString cell(int row, int column) const
     {
-        const QTableWidgetItem* item = list()->item(row, column);
-        return item ? item->text() : QStringLiteral("<none>");
+        const QModelIndex index = list()->model()->index(row, column);
+        return index.isValid() ? cellText(list()->model(), row, column) : QStringLiteral("<none>");
     }
     QStringList listedFiles() const
     {
         QStringList names;
-        for (int row = 0; row < list()->rowCount(); ++row)
+        for (int row = 0; row < listRowCount(); ++row)
             names.append(cell(row, 3));
         return names;
     }
+    // A click on a row of the list.
+    void clickRow(int row, int column = kColumnName) const
+    {
+        list()->setCurrentIndex(list()->model()->index(row, column));
+    }
+    int currentRow() const { return list()->currentIndex().row(); }
     QAction* action(const char* name) const { return find<QAction>(name); }
 
     // A login that found an account of `role`, as the login dialog makes it.
@@ -137,7 +148,7 @@ TEST_F(ResultsWindowTest, OnlyAdministratorsAndTeachersSeeResults)
         logIn(role);
         EXPECT_TRUE(m_login->isVisible());
         EXPECT_FALSE(m_window->timer()->isActive());
-        EXPECT_EQ(list()->rowCount(), 0);
+        EXPECT_EQ(listRowCount(), 0);
         EXPECT_TRUE(list()->isHidden());
         EXPECT_EQ(label("Panel7"), "  Всего записей: ??");
     }
@@ -151,7 +162,7 @@ TEST_F(ResultsWindowTest, OnlyAdministratorsAndTeachersSeeResults)
         EXPECT_EQ(listedFiles(), QStringList{"10000003.000"});
         EXPECT_FALSE(list()->isHidden());
         EXPECT_EQ(label("Panel7"), "  Всего записей: 1");
-        EXPECT_EQ(find<QLabel>("Image1")->toolTip(), "Петрова Анна (" + role + ")");
+        EXPECT_EQ(find<QWidget>("Image1")->toolTip(), "Петрова Анна (" + role + ")");
     }
 }
 
@@ -168,20 +179,20 @@ TEST_F(ResultsWindowTest, LoginThroughTheDialogAdmitsATeacherButNotAStudent)
     m_login->keyPad()->setPassword("3333");
     m_login->LabelOkClick();
     EXPECT_TRUE(m_login->isVisible()); // shown again: a student sees no results
-    EXPECT_EQ(list()->rowCount(), 0);
+    EXPECT_EQ(listRowCount(), 0);
 
     m_login->keyPad()->setPassword("2222");
     m_login->LabelOkClick();
     EXPECT_FALSE(m_login->isVisible());
     EXPECT_EQ(listedFiles(), QStringList{"10000003.000"});
-    EXPECT_EQ(find<QLabel>("Image1")->toolTip(), "Петрова Анна (Преподаватель)");
+    EXPECT_EQ(find<QWidget>("Image1")->toolTip(), "Петрова Анна (Преподаватель)");
 }
 
 TEST_F(ResultsWindowTest, LoginPictureClearsTheRoleAndAsksForALoginAgain)
 {
     logIn(kRoleTeacher);
     m_login->keyPad()->setPassword("2222");
-    m_window->SpeedButton1Click();
+    QTest::mouseClick(find<QWidget>("Image1"), Qt::LeftButton); // the login picture
     EXPECT_TRUE(loginSession().role.isEmpty());
     EXPECT_TRUE(m_login->isVisible());
     EXPECT_TRUE(m_login->password().isEmpty());
@@ -212,22 +223,22 @@ TEST_F(ResultsWindowTest, FiltersByTimeTestAndGroup)
     EXPECT_EQ(groups->count(), 3);
 
     find<QSpinBox>("SpinEdit3")->setValue(2);
-    m_window->N4Click();
+    triggerAsUser(action("N4"));
     EXPECT_EQ(listedFiles(), (QStringList{"1.000", "2.000", "3.000"}));
 
     tests->setCurrentText("Физика");
-    m_window->N4Click();
+    triggerAsUser(action("N4"));
     EXPECT_EQ(listedFiles(), (QStringList{"1.000", "3.000"}));
     EXPECT_EQ(tests->currentText(), "Физика");
 
     groups->setCurrentText("ЭК-21");
-    m_window->N4Click();
+    triggerAsUser(action("N4"));
     EXPECT_TRUE(listedFiles().isEmpty());
     EXPECT_TRUE(list()->isHidden());
     EXPECT_EQ(label("Panel7"), "  Всего записей: 0");
 
     tests->setCurrentIndex(0);
-    m_window->N4Click();
+    triggerAsUser(action("N4"));
     EXPECT_EQ(listedFiles(), QStringList{"2.000"});
 }
 
@@ -247,7 +258,7 @@ TEST_F(ResultsWindowTest, RunningAttemptShowsItsLiveTimeButTheDetailShowsTheStor
     EXPECT_EQ(label("Label8"), "Затрачено времени: 0:05:00 из 0:30:00 (17%)");
 
     m_now = QDateTime(kToday, QTime(10, 40, 0));
-    m_window->Timer1Timer();
+    m_window->autoRefreshTick();
     EXPECT_EQ(cell(0, 5), "0:30:00");
     EXPECT_EQ(cell(0, 6), "1");
 }
@@ -283,14 +294,14 @@ TEST_F(ResultsWindowTest, DetailShowsSummaryLinesAndQuestionGrid)
     EXPECT_TRUE(action("N2")->isEnabled());
     EXPECT_EQ(m_window->shownRecordPath(), m_folder.file("RESULT/10000003.000"));
 
-    list()->setCurrentCell(1, 1); // a click on the second row
+    clickRow(1); // a click on the second row
     EXPECT_EQ(label("Label14"), "Кузнецова Мария");
     EXPECT_EQ(label("Label8"), "Время не контролировалось");
     EXPECT_EQ(questions()->rowCount(), 0);
 
     // The next pass keeps the record shown while it is listed.
-    m_window->N4Click();
-    EXPECT_EQ(list()->currentRow(), 1);
+    triggerAsUser(action("N4"));
+    EXPECT_EQ(currentRow(), 1);
     EXPECT_EQ(label("Label14"), "Кузнецова Мария");
 }
 
@@ -307,8 +318,8 @@ TEST_F(ResultsWindowTest, BadFilesAreSkippedAndCountedWithoutMessages)
     const QString hint = find<QLabel>("Panel7")->toolTip();
     EXPECT_TRUE(hint.contains("broken.000")) << hint.toStdString();
     EXPECT_TRUE(hint.contains("10000004.000")) << hint.toStdString();
-    m_window->Timer1Timer();
-    m_window->Timer1Timer();
+    m_window->autoRefreshTick();
+    m_window->autoRefreshTick();
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
 }
 
@@ -321,22 +332,22 @@ TEST_F(ResultsWindowTest, DeletionAsksFirstAndShowsTheNextRecord)
     logIn(kRoleTeacher);
 
     fakePlatform().answers.enqueue(MessageAnswer::No);
-    m_window->N2Click();
+    triggerAsUser(action("N2"));
     ASSERT_EQ(fakePlatform().messages.size(), 1);
     EXPECT_EQ(fakePlatform().messages[0].buttons, MessageButtons::YesNo);
     EXPECT_TRUE(fakePlatform().messages[0].text.contains("10000003.000"));
     EXPECT_TRUE(QFile::exists(first));
-    EXPECT_EQ(list()->rowCount(), 2);
+    EXPECT_EQ(listRowCount(), 2);
 
     fakePlatform().answers.enqueue(MessageAnswer::Yes);
-    m_window->N2Click();
+    triggerAsUser(action("N2"));
     EXPECT_FALSE(QFile::exists(first));
     EXPECT_EQ(listedFiles(), QStringList{"10000005.000"});
     EXPECT_EQ(label("Label14"), "Кузнецова Мария (ИТ-11)");
     EXPECT_TRUE(action("N2")->isEnabled());
 
     fakePlatform().answers.enqueue(MessageAnswer::Yes);
-    m_window->N2Click();
+    triggerAsUser(action("N2"));
     EXPECT_FALSE(QFile::exists(second));
     EXPECT_TRUE(list()->isHidden());
     EXPECT_TRUE(find<QWidget>("Panel40")->isHidden());
@@ -357,12 +368,12 @@ TEST_F(ResultsWindowTest, DeletionQuestionNamesTheRecordOfTheFileItDeletes)
     ASSERT_EQ(listedFiles(), (QStringList{"10000003.000", "10000005.000"}));
     EXPECT_EQ(label("Label14"), "Сидоров Пётр (ИТ-11)");
 
-    list()->setCurrentCell(1, 1); // the click reports that the record cannot be shown
+    clickRow(1); // the click reports that the record cannot be shown
     ASSERT_EQ(fakePlatform().messages.size(), 1);
     EXPECT_EQ(m_window->shownRecordPath(), broken);
 
     fakePlatform().answers.enqueue(MessageAnswer::Yes);
-    m_window->N2Click();
+    triggerAsUser(action("N2"));
     ASSERT_EQ(fakePlatform().messages.size(), 2);
     const QString question = fakePlatform().messages[1].text;
     EXPECT_TRUE(question.contains("Кузнецова Мария")) << question.toStdString();
@@ -377,17 +388,14 @@ TEST_F(ResultsWindowTest, AutoRefreshChoicesSetTheTimer)
     struct Case
     {
         const char* item;
-        void (ResultsWindow::*handler)();
         int interval; // 0: stopped
     };
     const Case cases[] = {
-        {"N6", &ResultsWindow::N6Click, 0},         {"N11", &ResultsWindow::N11Click, 1000},
-        {"N12", &ResultsWindow::N12Click, 60000},   {"N102", &ResultsWindow::N102Click, 600000},
-        {"N101", &ResultsWindow::N101Click, 10000},
+        {"N6", 0}, {"N11", 1000}, {"N12", 60000}, {"N102", 600000}, {"N101", 10000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
-        (m_window.get()->*c.handler)();
+        triggerAsUser(action(c.item));
         EXPECT_EQ(m_window->timer()->isActive(), c.interval != 0);
         if (c.interval) {
             EXPECT_EQ(m_window->timer()->interval(), c.interval);
@@ -396,7 +404,7 @@ TEST_F(ResultsWindowTest, AutoRefreshChoicesSetTheTimer)
             EXPECT_EQ(action(item)->isChecked(), QByteArray(item) == c.item) << item;
     }
     // "Нет" survives the next activation.
-    m_window->N6Click();
+    triggerAsUser(action("N6"));
     m_window->FormActivate();
     EXPECT_FALSE(m_window->timer()->isActive());
 }
@@ -434,15 +442,15 @@ TEST_F(ResultsWindowTest, TimeWindowCascadeResetsSmallerSpansWithoutReloading)
         spans[c.changed]->setValue(5);
         EXPECT_EQ(values(), c.expected);
     }
-    EXPECT_EQ(list()->rowCount(), 0);
-    m_window->N4Click();
-    EXPECT_EQ(list()->rowCount(), 1);
+    EXPECT_EQ(listRowCount(), 0);
+    triggerAsUser(action("N4"));
+    EXPECT_EQ(listRowCount(), 1);
 }
 
 TEST_F(ResultsWindowTest, ClosingAsksFirst)
 {
     fakePlatform().answers.enqueue(MessageAnswer::No);
-    m_window->N3Click();
+    triggerAsUser(action("N3"));
     ASSERT_EQ(fakePlatform().messages.size(), 1);
     EXPECT_EQ(fakePlatform().messages[0].title, "Статистика тестирования: Выход");
     EXPECT_EQ(fakePlatform().messages[0].text,
@@ -450,14 +458,14 @@ TEST_F(ResultsWindowTest, ClosingAsksFirst)
     EXPECT_EQ(m_endRequests, 0);
     EXPECT_TRUE(m_window->isEnabled());
     fakePlatform().answers.enqueue(MessageAnswer::Yes);
-    m_window->N3Click();
+    triggerAsUser(action("N3"));
     EXPECT_EQ(m_endRequests, 1);
 }
 
 TEST_F(ResultsWindowTest, HelpSaysThatNoHelpIsSupplied)
 {
     logIn(kRoleTeacher);
-    m_window->Examora1Click();
+    triggerAsUser(action("Examora1"));
     ASSERT_EQ(fakePlatform().messages.size(), 1);
     EXPECT_EQ(fakePlatform().messages[0].title, "Examora");
     EXPECT_EQ(fakePlatform().messages[0].icon, MessageIcon::Information);
@@ -475,8 +483,8 @@ TEST_F(ResultsWindowTest, ScoreAndDateColumnsSortByAHeadingClickThatSurvivesARef
     writeResult("2.000", scored("9", "алексеев"), 10);
     writeResult("3.000", scored("100", "Вера"), 30);
     logIn(kRoleTeacher);
-    EXPECT_EQ(list()->horizontalHeaderItem(kColumnScore)->text(), " Баллы");
-    EXPECT_EQ(list()->horizontalHeaderItem(kColumnDate)->text(), " Дата");
+    EXPECT_EQ(list()->model()->headerData(kColumnScore, Qt::Horizontal).toString(), " Баллы");
+    EXPECT_EQ(list()->model()->headerData(kColumnDate, Qt::Horizontal).toString(), " Дата");
     EXPECT_EQ(cell(0, kColumnScore), "12,5 / 20");
     EXPECT_EQ(cell(0, kColumnDate), "05.03.2024 11:40:00");
     EXPECT_EQ(label("Label14"), "Борисов (ИТ-11)");
@@ -484,13 +492,13 @@ TEST_F(ResultsWindowTest, ScoreAndDateColumnsSortByAHeadingClickThatSurvivesARef
     QHeaderView* header = list()->horizontalHeader();
     header->sectionClicked(kColumnScore);
     EXPECT_EQ(listedFiles(), (QStringList{"2.000", "1.000", "3.000"})); // as numbers
-    EXPECT_EQ(list()->currentRow(), 1); // the shown record stays selected
+    EXPECT_EQ(currentRow(), 1); // the shown record stays selected
     EXPECT_EQ(label("Label14"), "Борисов (ИТ-11)");
     header->sectionClicked(kColumnScore);
     EXPECT_EQ(listedFiles(), (QStringList{"3.000", "1.000", "2.000"}));
 
     writeResult("4.000", scored("50", "Галкин"), 5);
-    m_window->Timer1Timer();
+    m_window->autoRefreshTick();
     EXPECT_EQ(listedFiles(), (QStringList{"3.000", "4.000", "1.000", "2.000"}));
     EXPECT_EQ(header->sortIndicatorSection(), kColumnScore);
 
@@ -538,13 +546,13 @@ TEST_F(ResultsWindowTest, AnalysisPageShowsTheQuestionsOfTheChosenTest)
     grid->horizontalHeader()->sectionClicked(kItemFacility);
     grid->horizontalHeader()->sectionClicked(kItemFacility);
     EXPECT_EQ(cellText(grid, 0, kItemVariantId), "В2");
-    list()->setCurrentCell(3, kColumnName); // a record of another test
+    clickRow(3); // a record of another test
     EXPECT_EQ(label("ItemAnalysisTitle"), "Тест: Химия");
     EXPECT_EQ(cellText(grid, 0, kItemVariantId), "В1"); // still the highest facility first
     EXPECT_EQ(cellText(grid, 0, kItemFacility), "1");
 
     find<QComboBox>("ComboBox1")->setCurrentText("Физика");
-    m_window->N4Click();
+    triggerAsUser(action("N4"));
     EXPECT_EQ(label("ItemAnalysisTitle"), "Тест: Физика");
     EXPECT_TRUE(label("ItemAnalysisFigures").startsWith("Попыток: 2\n"));
 }
@@ -560,14 +568,14 @@ TEST_F(ResultsWindowTest, ExportsAndTheReportAreWrittenWhereTheTeacherSays)
     const QString reportFile = m_folder.file("report.pdf");
 
     // Nothing before a login, not even a file dialog.
-    m_window->PrintReportClick();
-    m_window->ExportQuestionRowsClick();
+    m_window->printReport();
+    m_window->exportQuestionRowsCsv();
     EXPECT_TRUE(fakePlatform().fileRequests.isEmpty());
 
     logIn(kRoleTeacher);
     // The form of the results export: what spreadsheet programs open by double click.
     fakePlatform().saveFiles.enqueue(analysisFile);
-    m_window->ExportItemAnalysisClick();
+    triggerAsUser(action("ExportItemAnalysis"));
     const QByteArray analysis = m_folder.read("analysis.csv");
     // It names its test; Russian headings.
     EXPECT_TRUE(analysis.startsWith("\xEF\xBB\xBFТест\r\nФизика\r\n\r\nВариант;Вопрос;Выдан;"))
@@ -577,7 +585,7 @@ TEST_F(ResultsWindowTest, ExportsAndTheReportAreWrittenWhereTheTeacherSays)
     EXPECT_TRUE(analysis.contains("\r\nПопыток;1\r\nСредний балл;12,5\r\n")) << analysis.data();
 
     fakePlatform().saveFiles.enqueue(questionsFile);
-    m_window->ExportQuestionRowsClick();
+    triggerAsUser(action("ExportQuestionRows"));
     const QByteArray rows = m_folder.read("questions.csv");
     EXPECT_TRUE(rows.startsWith("\xEF\xBB\xBF"
                                 "Файл;Имя;Группа;Тест;Позиция;Вариант;Вопрос;Баллы;"))
@@ -586,17 +594,17 @@ TEST_F(ResultsWindowTest, ExportsAndTheReportAreWrittenWhereTheTeacherSays)
         << rows.data();
 
     fakePlatform().saveFiles.enqueue(std::nullopt); // cancelled
-    m_window->PrintReportClick();
+    triggerAsUser(action("PrintReport"));
     EXPECT_TRUE(fakePlatform().openedDocuments.isEmpty());
 
     fakePlatform().saveFiles.enqueue(reportFile);
-    m_window->PrintReportClick();
+    triggerAsUser(action("PrintReport"));
     EXPECT_TRUE(m_folder.read("report.pdf").startsWith("%PDF"));
     EXPECT_EQ(fakePlatform().openedDocuments, QStringList{reportFile});
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
 
     fakePlatform().saveFiles.enqueue(m_folder.file("missing/report.pdf"));
-    m_window->PrintReportClick();
+    triggerAsUser(action("PrintReport"));
     ASSERT_EQ(fakePlatform().messages.size(), 1);
     EXPECT_EQ(fakePlatform().messages[0].icon, MessageIcon::Warning);
     EXPECT_EQ(fakePlatform().openedDocuments.size(), 1);
@@ -608,10 +616,10 @@ TEST_F(ResultsWindowTest, NoPassRunsWhileTheReportsMessageIsOpen)
     logIn(kRoleTeacher);
     fakePlatform().whileShowing = [&] {
         writeResult("2.000", ResultFixture());
-        m_window->Timer1Timer();
+        m_window->autoRefreshTick();
     };
     fakePlatform().saveFiles.enqueue(m_folder.file("missing/report.pdf"));
-    m_window->PrintReportClick();
+    triggerAsUser(action("PrintReport"));
     ASSERT_EQ(fakePlatform().messages.size(), 1);
     EXPECT_EQ(listedFiles(), QStringList{"1.000"});
 }
@@ -624,18 +632,18 @@ TEST_F(ResultsWindowTest, NothingButLoginAndExitWorksUntilATeacherLogsIn)
     m_window->setDialogs(m_login.get(), &about, &options);
     EXPECT_EQ(m_login->windowModality(), Qt::ApplicationModal);
     auto tryEverything = [&] {
-        m_window->N4Click();
-        m_window->Timer1Timer();
-        m_window->N11Click();
-        m_window->StringGrid1DblClick();
-        m_window->N2Click();
-        m_window->ExportCsvClick();
-        m_window->N9Click();
-        m_window->N8Click();
-        m_window->Examora1Click();
+        m_window->refreshNow();
+        m_window->autoRefreshTick();
+        m_window->autoRefreshEverySecond();
+        m_window->showSelectedRecord();
+        m_window->deleteShownRecord();
+        m_window->exportResultsCsv();
+        m_window->showSettings();
+        m_window->showAbout();
+        m_window->showHelp();
     };
     auto expectNothingShown = [&] {
-        EXPECT_EQ(list()->rowCount(), 0);
+        EXPECT_EQ(listRowCount(), 0);
         EXPECT_TRUE(list()->isHidden());
         EXPECT_TRUE(find<QWidget>("Panel40")->isHidden());
         EXPECT_EQ(label("Panel7"), "  Всего записей: ??");
@@ -659,8 +667,8 @@ TEST_F(ResultsWindowTest, NothingButLoginAndExitWorksUntilATeacherLogsIn)
     {
         SCOPED_TRACE("a teacher, then a student after the login picture");
         logIn(kRoleTeacher);
-        ASSERT_EQ(list()->rowCount(), 1);
-        m_window->SpeedButton1Click();
+        ASSERT_EQ(listRowCount(), 1);
+        QTest::mouseClick(find<QWidget>("Image1"), Qt::LeftButton); // the login picture
         logIn(kRoleStudent);
         tryEverything();
         expectNothingShown();
@@ -679,12 +687,12 @@ TEST_F(ResultsWindowTest, DeletionTakesTheFileTheQuestionNamesOrNothing)
     // Another machine deletes the shown file while the question is open; the timer fires.
     fakePlatform().whileAsking = [&] {
         QFile::remove(shown);
-        m_window->Timer1Timer();
+        m_window->autoRefreshTick();
         writeResult("10000007.000", ResultFixture());
-        m_window->Timer1Timer();
+        m_window->autoRefreshTick();
     };
     fakePlatform().answers.enqueue(MessageAnswer::Yes);
-    m_window->N2Click();
+    triggerAsUser(action("N2"));
     EXPECT_TRUE(QFile::exists(next));
     ASSERT_EQ(fakePlatform().messages.size(), 2);
     EXPECT_TRUE(fakePlatform().messages[0].text.contains("10000003.000"));
@@ -702,7 +710,7 @@ TEST_F(ResultsWindowTest, DeletionTakesTheFileTheQuestionNamesOrNothing)
         writeResult("10000005.000", other);
     };
     fakePlatform().answers.enqueue(MessageAnswer::Yes);
-    m_window->N2Click();
+    triggerAsUser(action("N2"));
     EXPECT_TRUE(QFile::exists(next));
     ASSERT_EQ(fakePlatform().messages.size(), 2);
     EXPECT_TRUE(fakePlatform().messages[1].text.contains("изменился"));
@@ -718,27 +726,27 @@ TEST_F(ResultsWindowTest, RefreshKeepsScrollSelectionDetailAndUnchangedRows)
     }
     m_window->show();
     logIn(kRoleTeacher);
-    ASSERT_EQ(list()->rowCount(), 60);
-    list()->setCurrentCell(40, 1);
+    ASSERT_EQ(listRowCount(), 60);
+    clickRow(40);
     list()->verticalScrollBar()->setValue(30);
     ASSERT_EQ(label("Label14"), "Студент 50 (ИТ-11)");
-    QTableWidgetItem* unchanged = list()->item(40, 1);
+    const QPersistentModelIndex unchanged = list()->model()->index(40, 1);
 
     writeResult("10000000.000", ResultFixture()); // a new first row
     QFile::remove(m_folder.file("RESULT/10000069.000"));
     ResultFixture changed;
     changed.name = "Студент 11, исправлено";
     writeResult("10000011.000", changed);
-    m_window->Timer1Timer();
+    m_window->autoRefreshTick();
 
-    ASSERT_EQ(list()->rowCount(), 60);
+    ASSERT_EQ(listRowCount(), 60);
     EXPECT_EQ(cell(0, 3), "10000000.000");
     EXPECT_EQ(cell(2, 1), "Студент 11, исправлено (ИТ-11)");
-    EXPECT_EQ(list()->currentRow(), 41);
+    EXPECT_EQ(currentRow(), 41);
     EXPECT_EQ(m_window->shownRecordPath(), m_folder.file("RESULT/10000050.000"));
     EXPECT_EQ(label("Label14"), "Студент 50 (ИТ-11)");
     EXPECT_EQ(list()->verticalScrollBar()->value(), 31); // the same row at the top
-    EXPECT_EQ(list()->item(41, 1), unchanged);           // not rebuilt
+    EXPECT_EQ(unchanged.row(), 41); // not rebuilt: the row moved down with its file
 }
 
 TEST_F(ResultsWindowTest, OneLoginIsOnePass)
@@ -749,7 +757,7 @@ TEST_F(ResultsWindowTest, OneLoginIsOnePass)
     m_window->FormActivate(); // the window becomes active after it
     m_window->FormActivate(); // and again after another window
     EXPECT_EQ(listedFiles(), QStringList{"10000003.000"});
-    m_window->N4Click();
+    triggerAsUser(action("N4"));
     EXPECT_EQ(listedFiles(), (QStringList{"10000003.000", "10000005.000"}));
 }
 
@@ -785,10 +793,10 @@ TEST_F(ResultsWindowTest, FilterListsHoldEveryDistinctTextAndNameTheEmptyGroup)
               (QStringList{"Все подразделения/группы", "ПИ-21", "пи-21", "(без группы)"}));
 
     groups->setCurrentIndex(2);
-    m_window->N4Click();
+    triggerAsUser(action("N4"));
     EXPECT_EQ(listedFiles(), QStringList{"2.000"});
     groups->setCurrentIndex(3);
-    m_window->N4Click();
+    triggerAsUser(action("N4"));
     EXPECT_EQ(listedFiles(), QStringList{"3.000"});
     EXPECT_EQ(items(groups).size(), 4);
 }
@@ -806,10 +814,10 @@ TEST_F(ResultsWindowTest, ExportWritesTheFilteredRowsForSpreadsheets)
     find<QComboBox>("ComboBox1")->setCurrentText("Физика"); // applies without a refresh first
 
     fakePlatform().saveFiles.enqueue(std::nullopt); // cancelled: nothing written
-    m_window->ExportCsvClick();
+    triggerAsUser(action("ExportCsv"));
     const QString target = m_folder.file("Результаты.csv");
     fakePlatform().saveFiles.enqueue(target);
-    m_window->ExportCsvClick();
+    triggerAsUser(action("ExportCsv"));
     ASSERT_EQ(fakePlatform().fileRequests.size(), 2);
     EXPECT_EQ(fakePlatform().fileRequests[0].defaultSuffix, "csv");
     const QByteArray csv = m_folder.read("Результаты.csv");
@@ -822,7 +830,7 @@ TEST_F(ResultsWindowTest, ExportWritesTheFilteredRowsForSpreadsheets)
     EXPECT_TRUE(lines[1].contains(";7;10;12,5;20;")) << lines[1].toStdString();
 
     fakePlatform().saveFiles.enqueue(m_folder.file("RESULT")); // a folder: the write fails
-    m_window->ExportCsvClick();
+    triggerAsUser(action("ExportCsv"));
     ASSERT_EQ(fakePlatform().messages.size(), 1);
     EXPECT_EQ(fakePlatform().messages[0].icon, MessageIcon::Warning);
 }
@@ -839,7 +847,7 @@ TEST_F(ResultsWindowTest, ExportsNameTheFilesTheyCouldNotRead)
     QFile::remove(m_folder.file("RESULT/2.000")); // gone between the pass and the export
 
     fakePlatform().saveFiles.enqueue(m_folder.file("questions.csv"));
-    m_window->ExportQuestionRowsClick();
+    triggerAsUser(action("ExportQuestionRows"));
     EXPECT_TRUE(m_folder.read("questions.csv").contains("\r\n1.000;"));
     ASSERT_EQ(fakePlatform().messages.size(), 1);
     const RecordedMessage& said = fakePlatform().messages[0];
@@ -850,11 +858,19 @@ TEST_F(ResultsWindowTest, ExportsNameTheFilesTheyCouldNotRead)
     EXPECT_TRUE(said.text.contains("\n2.000: ")) << said.text.toStdString();
 
     fakePlatform().saveFiles.enqueue(m_folder.file("analysis.csv"));
-    m_window->ExportItemAnalysisClick();
+    triggerAsUser(action("ExportItemAnalysis"));
     ASSERT_EQ(fakePlatform().messages.size(), 2);
     EXPECT_EQ(fakePlatform().messages[1].title, "Анализ вопросов в CSV");
     EXPECT_TRUE(fakePlatform().messages[1].text.contains("\n2.000: "));
     EXPECT_TRUE(m_folder.read("analysis.csv").contains("\r\nПопыток;1\r\n"));
+
+    // The page "Анализ вопросов" names it as well.
+    find<QTabWidget>("TabbedNotebook2")->setCurrentIndex(1);
+    const QString figures = label("ItemAnalysisFigures");
+    EXPECT_TRUE(figures.startsWith("Попыток: 1\n")) << figures.toStdString();
+    EXPECT_TRUE(figures.contains("\nВ анализ не вошли результаты, которые не удалось прочитать:\n"
+                                 "2.000: "))
+        << figures.toStdString();
 }
 
 TEST_F(ResultsWindowTest, SaveDialogsStartInTheFolderLastUsed)
@@ -863,11 +879,11 @@ TEST_F(ResultsWindowTest, SaveDialogsStartInTheFolderLastUsed)
     logIn(kRoleTeacher);
     const QString chosen = m_folder.makeFolder("exports/");
     fakePlatform().saveFiles.enqueue(chosen + "one.csv");
-    m_window->ExportCsvClick();
+    triggerAsUser(action("ExportCsv"));
     fakePlatform().saveFiles.enqueue(std::nullopt);
-    m_window->ExportQuestionRowsClick();
+    triggerAsUser(action("ExportQuestionRows"));
     fakePlatform().saveFiles.enqueue(std::nullopt);
-    m_window->PrintReportClick();
+    triggerAsUser(action("PrintReport"));
     ASSERT_EQ(fakePlatform().fileRequests.size(), 3);
     EXPECT_EQ(fakePlatform().fileRequests[1].folder + "/", chosen);
     EXPECT_EQ(fakePlatform().fileRequests[1].fileName, "Ответы по вопросам.csv");
@@ -882,9 +898,9 @@ TEST_F(ResultsWindowTest, ADoubleClickOnARowShowsItsRecordEvenFromTheAnalysis)
     m_window->show();
     auto* book = find<QTabWidget>("TabbedNotebook2");
     book->setCurrentIndex(1);
-    list()->setCurrentCell(1, kColumnName); // a click keeps the analysis in sight
+    clickRow(1); // a click keeps the analysis in sight
     EXPECT_EQ(book->currentIndex(), 1);
-    const QRect cellRect = list()->visualItemRect(list()->item(0, kColumnName));
+    const QRect cellRect = list()->visualRect(list()->model()->index(0, kColumnName));
     doubleClick(list()->viewport(), cellRect.center());
     EXPECT_EQ(book->currentIndex(), 0);
     EXPECT_EQ(book->tabText(book->currentIndex()), "Запись");
@@ -904,25 +920,26 @@ TEST_F(ResultsWindowTest, InterruptedAttemptsHaveTheirOwnLampWordAndCount)
 
     auto lampColour = [this](int row) {
         const QImage image = list()->viewport()->grab().toImage();
-        return image.pixelColor(list()->visualItemRect(list()->item(row, kColumnState)).center());
+        return image.pixelColor(
+            list()->visualRect(list()->model()->index(row, kColumnState)).center());
     };
     EXPECT_EQ(lampColour(0), QColor(0, 255, 0));
     EXPECT_EQ(lampColour(1), QColor(255, 140, 0));
     EXPECT_NE(lampColour(2), QColor(0, 255, 0));
     EXPECT_NE(lampColour(2), QColor(255, 140, 0));
 
-    list()->setCurrentCell(1, kColumnName);
+    clickRow(1);
     EXPECT_EQ(label("LabelAttemptState"), "прервана");
-    list()->setCurrentCell(0, kColumnName);
+    clickRow(0);
     EXPECT_EQ(label("LabelAttemptState"), "идёт");
     EXPECT_TRUE(find<QLabel>("LabelAttemptState")->isVisibleTo(m_window.get()));
-    list()->setCurrentCell(2, kColumnName);
+    clickRow(2);
     EXPECT_FALSE(find<QLabel>("LabelAttemptState")->isVisibleTo(m_window.get()));
 
     // Nothing written for five minutes: the running one is interrupted too.
-    list()->setCurrentCell(0, kColumnName);
+    clickRow(0);
     m_now = m_now.addSecs(300);
-    m_window->Timer1Timer();
+    m_window->autoRefreshTick();
     EXPECT_EQ(label("Panel7"), "  Всего записей: 3, идут: 0, прерваны: 2");
     EXPECT_EQ(lampColour(0), QColor(255, 140, 0));
     EXPECT_EQ(label("LabelAttemptState"), "прервана");
@@ -975,7 +992,7 @@ TEST_F(ResultsWindowTest, AReportThatNoProgramOpensSaysWhereItWasWritten)
     fakePlatform().documentsOpen = false;
     const QString reportFile = m_folder.file("report.pdf");
     fakePlatform().saveFiles.enqueue(reportFile);
-    m_window->PrintReportClick();
+    triggerAsUser(action("PrintReport"));
     EXPECT_TRUE(m_folder.read("report.pdf").startsWith("%PDF"));
     ASSERT_EQ(fakePlatform().messages.size(), 1);
     EXPECT_TRUE(fakePlatform().messages[0].text.contains(reportFile));
@@ -1021,12 +1038,12 @@ TEST(StatsProgram, ShowsTheBrowserThatAsksForALoginFirst)
     EXPECT_TRUE(program.resultsWindow()->isVisible());
     program.resultsWindow()->FormActivate();
     EXPECT_TRUE(program.login()->isVisible());
-    program.resultsWindow()->N8Click(); // the About box and the settings wait for a login too
-    program.resultsWindow()->N9Click();
+    program.resultsWindow()->showAbout(); // the About box and the settings wait for a login too
+    program.resultsWindow()->showSettings();
     EXPECT_FALSE(program.aboutBox()->isVisible());
     EXPECT_FALSE(program.optionsDialog()->isVisible());
     fakePlatform().answers.enqueue(MessageAnswer::Yes);
-    program.resultsWindow()->N3Click(); // Yes: the program ends
+    program.resultsWindow()->exitProgram(); // Yes: the program ends
     EXPECT_EQ(endRequests, 1);
 }
 
@@ -1068,4 +1085,98 @@ TEST_F(ResultsWindowTest, TextFromAResultFileIsShownAsPlainText)
     EXPECT_FALSE(cell->toolTip().contains("<img")) << cell->toolTip().toStdString();
     EXPECT_TRUE(cell->toolTip().contains("&lt;img"));
     m_window->grab(); // drawn without loading anything
+}
+
+TEST_F(ResultsWindowTest, TheLampColumnSortsByTheAttemptsStateNotItsText)
+{
+    ResultFixture open;
+    open.state = "ОТКРЫТ";
+    writeResult("1.000", open, 10); // interrupted
+    writeResult("2.000", ResultFixture());
+    writeResult("3.000", open, 1); // running
+    logIn(kRoleTeacher);
+    list()->horizontalHeader()->sectionClicked(kColumnState);
+    EXPECT_EQ(listedFiles(), (QStringList{"2.000", "3.000", "1.000"}));
+    list()->horizontalHeader()->sectionClicked(kColumnState);
+    EXPECT_EQ(listedFiles(), (QStringList{"1.000", "3.000", "2.000"}));
+    EXPECT_EQ(list()->model()->index(0, kColumnState).data(kAttemptStateRole).toInt(),
+              static_cast<int>(AttemptState::Interrupted));
+}
+
+TEST_F(ResultsWindowTest, ARecordThatCannotBeReadSaysWhyInTheDetailInsteadOfTheOneBefore)
+{
+    writeResult("10000003.000", ResultFixture());
+    logIn(kRoleTeacher);
+    ASSERT_EQ(label("Label14"), "Сидоров Пётр (ИТ-11)");
+    EXPECT_TRUE(find<QLabel>("LabelRecordUnread")->isHidden());
+
+    // Rewritten by another program without its line 11: still listed, but the detail fails.
+    ResultFixture cut;
+    cut.name = "Кузнецова Мария";
+    cut.spent = "НЕТ";
+    cut.limit = "НЕТ";
+    cut.keepLines = 11;
+    m_folder.writeEncoded("RESULT/10000003.000", cut.lines());
+    m_window->autoRefreshTick();
+
+    EXPECT_TRUE(fakePlatform().messages.isEmpty()); // a pass says it in the pane, not in a box
+    QLabel* unread = find<QLabel>("LabelRecordUnread");
+    EXPECT_FALSE(unread->isHidden());
+    EXPECT_FALSE(unread->text().isEmpty());
+    EXPECT_EQ(unread->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(label("Label14").isEmpty()); // nothing of the record shown before
+    EXPECT_EQ(questions()->rowCount(), 0);
+    EXPECT_TRUE(action("N2")->isEnabled()); // the listed file can still be deleted
+
+    // Another record shows as ever; a click back on this one says why in a message too.
+    writeResult("10000005.000", ResultFixture());
+    triggerAsUser(action("N4"));
+    clickRow(1);
+    EXPECT_TRUE(unread->isHidden());
+    EXPECT_EQ(label("Label14"), "Сидоров Пётр (ИТ-11)");
+    clickRow(0);
+    ASSERT_EQ(fakePlatform().messages.size(), 1);
+    EXPECT_FALSE(unread->isHidden());
+    EXPECT_EQ(fakePlatform().messages[0].text, unread->text());
+    EXPECT_TRUE(label("Label14").isEmpty());
+}
+
+// The list model takes a pass as row ranges inserted, changed and removed: never a reset, which
+// would lose the view's selection and scroll position.
+TEST(ResultsTableModel, TakesAPassAsRowRangesNeverAsAReset)
+{
+    auto rows = [](const QStringList& names) {
+        QList<ResultRow> list;
+        for (const QString& name : names) {
+            ResultRow row;
+            row.fileName = name.toLower();
+            row.userName = name;
+            row.answeredRatio = QStringLiteral("0,5");
+            list.append(row);
+        }
+        return list;
+    };
+    ResultsTableModel model;
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+
+    model.showRows(rows({"a", "b", "c", "d"}));
+    ASSERT_EQ(inserted.size(), 1); // one range
+    EXPECT_EQ(inserted[0][1].toInt(), 0);
+    EXPECT_EQ(inserted[0][2].toInt(), 3);
+    const QPersistentModelIndex kept = model.index(3, kColumnName);
+
+    model.showRows(rows({"x", "a", "B", "d"})); // x new, b changed, c gone
+    EXPECT_EQ(removed.size(), 1);
+    EXPECT_EQ(inserted.size(), 2);
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed[0][0].value<QModelIndex>().row(), 2);
+    EXPECT_EQ(resets.size(), 0);
+    EXPECT_EQ(kept.row(), 3);
+    EXPECT_EQ(model.rows(), rows({"x", "a", "B", "d"}));
+    EXPECT_EQ(model.index(2, kColumnName).data().toString(), "B");
+    EXPECT_EQ(model.index(0, kColumnAnsweredRatio).data(kRatioRole).toDouble(), 0.5);
+    EXPECT_FALSE(model.index(0, kColumnName).data(kRatioRole).isValid());
 }

@@ -34,6 +34,23 @@ QStringList filesOf(const QList<ResultRow>& rows)
 
 } // namespace
 
+TEST(ResultSort, TheLampColumnSortsByTheAttemptsStateNotByItsCellText)
+{
+    auto attempt = [](const QString& file, bool open, bool interrupted) {
+        ResultRow r = row(file, "Сидоров", "1", "05.03.2024 11:00:00");
+        r.open = open;
+        r.interrupted = interrupted;
+        return r;
+    };
+    // Both open attempts have the cell text "Open": only their state tells them apart.
+    QList<ResultRow> rows = {attempt("interrupted", true, true), attempt("finished", false, false),
+                             attempt("running", true, false)};
+    sortResultRows(rows, {kColumnState, false});
+    EXPECT_EQ(filesOf(rows), (QStringList{"finished", "running", "interrupted"}));
+    sortResultRows(rows, {kColumnState, true});
+    EXPECT_EQ(filesOf(rows), (QStringList{"interrupted", "running", "finished"}));
+}
+
 TEST(ResultSort, NumbersAsNumbersDatesAsDatesAndEmptyCellsLast)
 {
     const QList<ResultRow> rows = {

@@ -1,6 +1,7 @@
 #include "window_input.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QTableWidget>
 #include <QTest>
@@ -21,6 +22,11 @@ QString cellText(const QTableWidget* grid, int row, int column)
 {
     const QTableWidgetItem* item = grid->item(row, column);
     return item ? item->text() : QString();
+}
+
+QString cellText(const QAbstractItemModel* model, int row, int column)
+{
+    return model->index(row, column).data().toString();
 }
 
 void triggerAsUser(QAction* action)

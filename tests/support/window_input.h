@@ -5,6 +5,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QAbstractItemModel;
 class QAction;
 class QTableWidget;
 class QWidget;
@@ -18,6 +19,8 @@ void doubleClick(QWidget* widget, const QPoint& pos);
 
 // The text of a grid cell, empty when the cell has no item.
 QString cellText(const QTableWidget* grid, int row, int column);
+// The text of a model's cell (its display role), empty past the model's ends.
+QString cellText(const QAbstractItemModel* model, int row, int column);
 
 // Triggers an action as a user does: it fails the test when the action is
 // disabled or hidden, since no user could reach it then.
