@@ -91,18 +91,7 @@ TEST_F(ProtectedLab, AStudentOutsideTheGroupTakesATestHeCannotReadAndLeavesAResu
     }
     EXPECT_EQ(files, 3);
 
-    // The result file: in RESULT, of the group, closed to others, right.
-    struct stat status;
-    ASSERT_EQ(::stat(QFile::encodeName(resultPath).constData(), &status), 0);
-    EXPECT_EQ(status.st_gid, m_gid);
-    EXPECT_EQ(status.st_mode & 07, 0u);
-    const std::optional<tester::StoredResult> stored = tester::readResultFile(resultPath);
-    ASSERT_TRUE(stored.has_value());
-    EXPECT_TRUE(stored->state.closed);
-    EXPECT_EQ(stored->state.userName, "Иванов");
-    EXPECT_EQ(stored->state.answered, 3);
-    EXPECT_DOUBLE_EQ(stored->state.score, 12.91);
-    EXPECT_EQ(stored->state.rows[0].points, "13,37");
+    expectLabResult(resultPath);
 
     // The trace: no answer's points or reaction before the reply to that answer.
     QFile traceFile(trace);

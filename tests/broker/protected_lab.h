@@ -8,6 +8,8 @@
 #include "tests/support/temp_folder.h"
 #include "tests/tester/test_texts.h"
 
+#include "tester/core/result_file.h"
+
 #include "common/core/accounts.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +140,23 @@ protected:
             ASSERT_EQ(::chown(name.constData(), m_studentUid, m_studentGid), 0);
             ASSERT_EQ(::chmod(name.constData(), 0700), 0);
         }
+    }
+
+    // The result of labTest() answered 2, 1, 1+2 by Иванов: in RESULT, of
+    // the lab's group, closed to others, closed and right.
+    void expectLabResult(const QString& resultPath)
+    {
+        struct stat status;
+        ASSERT_EQ(::stat(QFile::encodeName(resultPath).constData(), &status), 0);
+        EXPECT_EQ(status.st_gid, m_gid);
+        EXPECT_EQ(status.st_mode & 07, 0u);
+        const std::optional<tester::StoredResult> stored = tester::readResultFile(resultPath);
+        ASSERT_TRUE(stored.has_value());
+        EXPECT_TRUE(stored->state.closed);
+        EXPECT_EQ(stored->state.userName, "Иванов");
+        EXPECT_EQ(stored->state.answered, 3);
+        EXPECT_DOUBLE_EQ(stored->state.score, 12.91);
+        EXPECT_EQ(stored->state.rows[0].points, "13,37");
     }
 
     QString inst() const { return m_root.file("inst"); }

@@ -28,13 +28,6 @@ using namespace examora::tester;
 
 namespace {
 
-void print(const QString& name, const QString& value)
-{
-    QTextStream out(stdout);
-    out << name << '\t' << value << '\n';
-    out.flush();
-}
-
 // The keys that answer a question with `rows` ("2" or "1+3").
 void pressAnswer(QWidget* answers, const QString& rows, bool multipleChoice)
 {
@@ -60,8 +53,8 @@ int main(int argc, char* argv[])
     const QStringList answers = args.mid(2);
 
     TesterProgram program;
-    print(QStringLiteral("mode"),
-          program.protectedMode() ? QStringLiteral("protected") : QStringLiteral("direct"));
+    printField(QStringLiteral("mode"),
+               program.protectedMode() ? QStringLiteral("protected") : QStringLiteral("direct"));
     if (const int failed = logInAndStartFirstTest(program, args[1]))
         return failed;
     TestWindow* window = program.testWindow();
@@ -73,7 +66,7 @@ int main(int argc, char* argv[])
     QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             box && box->isVisible()) {
-            print(QStringLiteral("box"), box->text());
+            printField(QStringLiteral("box"), box->text());
             QTest::keyClick(box, Qt::Key_Return);
             return;
         }
@@ -85,11 +78,11 @@ int main(int argc, char* argv[])
             if (!program.resultsWindow()->isVisible() && ++waitedForResults < 40)
                 return;
             watch.stop();
-            print(QStringLiteral("result"), window->resultFilePath());
-            print(QStringLiteral("answered"), QString::number(attempt->answeredCount()));
+            printField(QStringLiteral("result"), window->resultFilePath());
+            printField(QStringLiteral("answered"), QString::number(attempt->answeredCount()));
             if (program.resultsWindow()->isVisible()) {
                 for (const QString& line : program.resultsWindow()->summaryLines())
-                    print(QStringLiteral("summary"), line);
+                    printField(QStringLiteral("summary"), line);
             }
             application.exit(0);
             return;

@@ -4,10 +4,6 @@
 
 #include "tests/broker/protected_lab.h"
 
-#include "tester/core/result_file.h"
-
-#include <sys/stat.h>
-
 namespace examora::testing {
 namespace {
 
@@ -27,19 +23,8 @@ TEST_F(ProtectedLab, AStudentTakesATestInTheTestersWindowsThroughTheBroker)
     EXPECT_TRUE(lines.contains("result\t" + resultPath)) << driver.out.toStdString();
     EXPECT_TRUE(lines.contains("answered\t3")) << driver.out.toStdString();
 
-    // The result: in RESULT, of the lab's group, closed to others and to him, right.
-    struct stat status;
-    ASSERT_EQ(::stat(QFile::encodeName(resultPath).constData(), &status), 0);
-    EXPECT_EQ(status.st_gid, m_gid);
-    EXPECT_EQ(status.st_mode & 07, 0u);
+    expectLabResult(resultPath);
     EXPECT_NE(asStudent({"/bin/cat", resultPath}).exitCode, 0);
-    const std::optional<tester::StoredResult> stored = tester::readResultFile(resultPath);
-    ASSERT_TRUE(stored.has_value());
-    EXPECT_TRUE(stored->state.closed);
-    EXPECT_EQ(stored->state.userName, "Иванов");
-    EXPECT_EQ(stored->state.answered, 3);
-    EXPECT_DOUBLE_EQ(stored->state.score, 12.91);
-    EXPECT_EQ(stored->state.rows[0].points, "13,37");
 }
 
 } // namespace

@@ -11,8 +11,18 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextStream>
 
 namespace examora::tester {
+
+// One line "name<TAB>value" on standard output, at once: the test reads the
+// driver's lines while it runs.
+inline void printField(const QString& name, const QString& value)
+{
+    QTextStream out(stdout);
+    out << name << '\t' << value << '\n';
+    out.flush();
+}
 
 // 0 when the attempt runs; 3 when the catalogue lists no test, 4 when no attempt started.
 inline int logInAndStartFirstTest(TesterProgram& program, const QString& password)

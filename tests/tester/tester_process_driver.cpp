@@ -38,13 +38,6 @@ using namespace examora::tester;
 
 namespace {
 
-void print(const QString& name, const QString& value)
-{
-    QTextStream out(stdout);
-    out << name << '\t' << value << '\n';
-    out.flush();
-}
-
 QString labelText(QWidget* window, const char* name)
 {
     const auto* label = window->findChild<QLabel*>(QString::fromLatin1(name));
@@ -79,18 +72,19 @@ int main(int argc, char* argv[])
             window->clockTick();
         }
         Q_EMIT window->screen()->answerActivated(0);
-        print(QStringLiteral("result"), window->resultFilePath());
+        printField(QStringLiteral("result"), window->resultFilePath());
         for (;;)
             pause(); // no event loop: nothing more happens until the kill
     }
 
     for (const RecordedMessage& message : platform.messages)
-        print(QStringLiteral("message"), message.text.section(u'\n', 0, 0)); // first lines only
-    print(QStringLiteral("result"), window->resultFilePath());
-    print(QStringLiteral("question"),
-          window->findChild<QTextEdit*>(QStringLiteral("Memo1"))->toPlainText());
-    print(QStringLiteral("score"), labelText(window, "Label4"));
-    print(QStringLiteral("time"), labelText(window, "Label3"));
+        printField(QStringLiteral("message"),
+                   message.text.section(u'\n', 0, 0)); // first lines only
+    printField(QStringLiteral("result"), window->resultFilePath());
+    printField(QStringLiteral("question"),
+               window->findChild<QTextEdit*>(QStringLiteral("Memo1"))->toPlainText());
+    printField(QStringLiteral("score"), labelText(window, "Label4"));
+    printField(QStringLiteral("time"), labelText(window, "Label3"));
     now = now.addSecs(1);
     window->clockTick();
     Q_EMIT window->screen()->answerActivated(0);

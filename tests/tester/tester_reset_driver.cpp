@@ -31,13 +31,6 @@ using namespace examora::tester;
 
 namespace {
 
-void print(const QString& name, const QString& value)
-{
-    QTextStream out(stdout);
-    out << name << '\t' << value << '\n';
-    out.flush();
-}
-
 // The message box on screen, if any: mapped and exposed by the X server.
 const QMessageBox* boxOnScreen()
 {
@@ -64,14 +57,14 @@ int main(int argc, char* argv[])
     if (const int failed = logInAndStartFirstTest(program, args[1]))
         return failed;
     TestWindow* window = program.testWindow();
-    print(QStringLiteral("result"), window->resultFilePath());
+    printField(QStringLiteral("result"), window->resultFilePath());
 
     QTimer watch;
     bool reported = false;
     QObject::connect(&watch, &QTimer::timeout, &watch, [&reported] {
         if (const QMessageBox* box = boxOnScreen(); box && !reported) {
             reported = true;
-            print(QStringLiteral("box"), box->text());
+            printField(QStringLiteral("box"), box->text());
         }
     });
     watch.start(20);
