@@ -404,12 +404,16 @@ void ResultsWindow::LoadResultList()
     m_listedFilter = currentFilter();
     const ResultListing listing =
         m_catalogue.refresh(installationFolders().resultsFolder, m_listedFilter, m_clock());
-    m_listedRows = listing.rows;
-    QList<ResultRow> sorted = listing.rows;
-    sortResultRows(sorted, m_sort);
-    // Rows shown before have grown the filter lists already.
-    if (showRows(sorted))
-        growFilterLists();
+    // The list shows m_listedRows in the order of m_sort: the same rows need
+    // neither sorting nor comparing with those on screen again.
+    if (listing.rows != m_listedRows) {
+        m_listedRows = listing.rows;
+        QList<ResultRow> sorted = listing.rows;
+        sortResultRows(sorted, m_sort);
+        // Rows shown before have grown the filter lists already.
+        if (showRows(sorted))
+            growFilterLists();
+    }
     m_countLabel->setText(recordCountText(listing));
     m_countLabel->setToolTip(plainToolTip(skippedFilesHint(listing)));
     m_listedSkipped = listing.skipped;
