@@ -63,7 +63,7 @@ void BM_WindowFirstPass(benchmark::State& state)
         const qint64 before = residentBytes();
         auto window = std::make_unique<stats::ResultsWindow>();
         window->setClock([] { return bench::kResultsNow; });
-        const qint64 passNs = elapsedNs([&] { window->FormActivate(); });
+        const qint64 passNs = elapsedNs([&] { window->admitUser(); });
         const qint64 after = residentBytes();
         // Refreshes and listings taken in turns, so that a busy machine slows both alike.
         qint64 refreshNs = 0;

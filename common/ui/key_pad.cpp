@@ -199,7 +199,7 @@ void KeyPad::buildPanel()
                                 QStringLiteral("Number%1").arg(digit), geometry);
         key->label()->setText(QString::number(digit));
         key->label()->setFont(arialPixels(21));
-        connect(key, &KeyPadKey::clicked, this, [this, digit] { NumberClick(digit); });
+        connect(key, &KeyPadKey::clicked, this, [this, digit] { typeDigit(digit); });
     }
 }
 
@@ -219,13 +219,13 @@ void KeyPad::buildFunctionKeys()
                                        QStringLiteral("LabelBackSpace"), kBackSpaceHint);
     backSpace->label()->setText(QStringLiteral("\u2190"));
     backSpace->label()->setFont(arialPixels(20, true));
-    connect(backSpace, &KeyPadKey::clicked, this, &KeyPad::LabelBackSpaceClick);
+    connect(backSpace, &KeyPadKey::clicked, this, &KeyPad::deleteLastCharacter);
 
     KeyPadKey* reset =
         functionKey(1, QStringLiteral("KeyReset"), QStringLiteral("LabelReset"), kResetHint);
     reset->label()->setText(QStringLiteral("C"));
     reset->label()->setFont(arialPixels(19, true));
-    connect(reset, &KeyPadKey::clicked, this, &KeyPad::LabelResetClick);
+    connect(reset, &KeyPadKey::clicked, this, &KeyPad::clearPassword);
 
     KeyPadKey* floppy =
         functionKey(2, QStringLiteral("KeyFloppy"), QStringLiteral("LabelFloppy"), kFloppyHint);
@@ -284,17 +284,17 @@ void KeyPad::clearHighlight()
     highlightKey(nullptr);
 }
 
-void KeyPad::NumberClick(int digit)
+void KeyPad::typeDigit(int digit)
 {
     setPassword(m_edit->text() + QString::number(digit));
 }
 
-void KeyPad::LabelBackSpaceClick()
+void KeyPad::deleteLastCharacter()
 {
     setPassword(m_edit->text().chopped(qMin(qsizetype(1), m_edit->text().size())));
 }
 
-void KeyPad::LabelResetClick()
+void KeyPad::clearPassword()
 {
     m_edit->clear();
 }

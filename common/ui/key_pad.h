@@ -61,9 +61,9 @@ public:
     void clearHighlight();
 
 public Q_SLOTS:
-    void NumberClick(int digit); // appends the digit
-    void LabelBackSpaceClick();  // deletes the last character, caret at the end
-    void LabelResetClick();      // empties the field
+    void typeDigit(int digit);  // appends the digit
+    void deleteLastCharacter(); // deletes the last character, caret at the end
+    void clearPassword();       // empties the field
 
 Q_SIGNALS:
     void okRequested();     // "Ok" clicked or Enter in the field

@@ -25,13 +25,13 @@ LoginDialog::LoginDialog(QWidget* parent, FolderSource folders)
     setWindowTitle(kLoginTitle);
     setFixedSize(KeyPad::kWidth, KeyPad::kHeight);
     m_keyPad->move(0, 0);
-    connect(m_keyPad, &KeyPad::okRequested, this, &LoginDialog::LabelOkClick);
-    connect(m_keyPad, &KeyPad::floppyRequested, this, &LoginDialog::LabelFloppyClick);
-    connect(m_keyPad, &KeyPad::cancelRequested, this, &LoginDialog::LabelCancelClick);
-    FormCreate(folders);
+    connect(m_keyPad, &KeyPad::okRequested, this, &LoginDialog::logIn);
+    connect(m_keyPad, &KeyPad::floppyRequested, this, &LoginDialog::logInFromKeyDisk);
+    connect(m_keyPad, &KeyPad::cancelRequested, this, &LoginDialog::endProgram);
+    resolveDataFolders(folders);
 }
 
-void LoginDialog::FormCreate(FolderSource folders)
+void LoginDialog::resolveDataFolders(FolderSource folders)
 {
     if (folders == FolderSource::Broker)
         return;
@@ -56,7 +56,7 @@ void LoginDialog::showForLogin()
 
 void LoginDialog::showForChangeOfUser()
 {
-    m_keyPad->LabelResetClick();
+    m_keyPad->clearPassword();
     showForLogin();
 }
 
@@ -65,7 +65,7 @@ void LoginDialog::setEndProgramHandler(std::function<void()> handler)
     m_end.setHandler(std::move(handler));
 }
 
-void LoginDialog::LabelOkClick()
+void LoginDialog::logIn()
 {
     const LoginOutcome outcome = m_logIn(m_keyPad->password());
     switch (outcome.result) {
@@ -86,7 +86,7 @@ void LoginDialog::LabelOkClick()
     Q_EMIT loginFinished();
 }
 
-void LoginDialog::LabelFloppyClick()
+void LoginDialog::logInFromKeyDisk()
 {
     // No floppy, no key file or an unreadable one: nothing happens. A broken
     // user key file met by the attempt is reported like any other attempt.
@@ -94,10 +94,10 @@ void LoginDialog::LabelFloppyClick()
     if (!password)
         return;
     m_keyPad->setPassword(*password);
-    LabelOkClick();
+    logIn();
 }
 
-void LoginDialog::LabelCancelClick()
+void LoginDialog::endProgram()
 {
     Q_EMIT programEndRequested();
     m_end.request();
@@ -105,7 +105,7 @@ void LoginDialog::LabelCancelClick()
 
 void LoginDialog::reject()
 {
-    LabelCancelClick();
+    endProgram();
 }
 
 void LoginDialog::showEvent(QShowEvent* event)
@@ -121,7 +121,7 @@ void LoginDialog::closeEvent(QCloseEvent* event)
     // dialog only hides it.
     if (event->spontaneous()) {
         event->ignore();
-        LabelCancelClick();
+        endProgram();
         return;
     }
     event->accept();

@@ -53,9 +53,9 @@ public:
     void setLoginMethod(LoginMethod method) { m_logIn = std::move(method); }
 
 public Q_SLOTS:
-    void LabelOkClick();     // one login attempt with the password field's text
-    void LabelFloppyClick(); // a login attempt with the password of the key floppy
-    void LabelCancelClick(); // ends the program
+    void logIn();            // one login attempt with the password field's text
+    void logInFromKeyDisk(); // a login attempt with the password of the key floppy
+    void endProgram();       // ends the program
 
 Q_SIGNALS:
     // An account was found and the dialog stepped aside; the main window
@@ -70,7 +70,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void FormCreate(FolderSource folders);
+    void resolveDataFolders(FolderSource folders);
 
     KeyPad* m_keyPad;
     ProgramEnd m_end;

@@ -66,12 +66,12 @@ OptionsDialog::OptionsDialog(QWidget* parent) : QDialog(parent)
     m_ok->setFont(okFont);
     m_ok->setGeometry(206, 226, 80, 27);
     m_ok->setDefault(true);
-    connect(m_ok, &QPushButton::clicked, this, &OptionsDialog::Button1Click);
+    connect(m_ok, &QPushButton::clicked, this, &OptionsDialog::savePathFiles);
 
     m_cancel = new QPushButton(kCancelCaption, this);
     m_cancel->setObjectName(QStringLiteral("Button2"));
     m_cancel->setGeometry(296, 226, 80, 27);
-    connect(m_cancel, &QPushButton::clicked, this, &OptionsDialog::Button2Click);
+    connect(m_cancel, &QPushButton::clicked, this, &OptionsDialog::closeWithoutSaving);
 }
 
 QLineEdit* OptionsDialog::addField(int row, const QString& name, const QString& caption)
@@ -100,7 +100,7 @@ void OptionsDialog::showSettings(const PathSettings& settings)
     m_results->setText(settings.resultsLine);
 }
 
-void OptionsDialog::FormActivate()
+void OptionsDialog::fillFromPathFiles()
 {
     QString runFolder = installationFolders().runFolder;
     if (runFolder.isEmpty())
@@ -108,7 +108,7 @@ void OptionsDialog::FormActivate()
     showSettings(readPathSettings(runFolder, shownSettings()));
 }
 
-void OptionsDialog::Button1Click()
+void OptionsDialog::savePathFiles()
 {
     const PathSettings settings = shownSettings();
     const QStringList problems = checkPathSettings(settings);
@@ -122,12 +122,12 @@ void OptionsDialog::Button1Click()
     accept();
 }
 
-void OptionsDialog::Button2Click()
+void OptionsDialog::closeWithoutSaving()
 {
     reject();
 }
 
-void OptionsDialog::Memo2Click()
+void OptionsDialog::focusCancel()
 {
     m_cancel->setFocus();
 }
@@ -137,7 +137,7 @@ void OptionsDialog::showEvent(QShowEvent* event)
     if (!event->spontaneous()) {
         if (const QScreen* display = screen())
             move(display->availableGeometry().center() - rect().center());
-        FormActivate();
+        fillFromPathFiles();
     }
     QDialog::showEvent(event);
 }
@@ -145,7 +145,7 @@ void OptionsDialog::showEvent(QShowEvent* event)
 bool OptionsDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_memo && event->type() == QEvent::MouseButtonRelease) {
-        Memo2Click();
+        focusCancel();
         return true;
     }
     return QDialog::eventFilter(watched, event);

@@ -24,10 +24,10 @@ public:
     PathSettings shownSettings() const;
 
 public Q_SLOTS:
-    void FormActivate(); // fills the fields from the path files (on every showing)
-    void Button1Click(); // "Ок": writes the path files, then closes
-    void Button2Click(); // "Отмена": closes without writing
-    void Memo2Click();   // the text block hands the focus to "Отмена"
+    void fillFromPathFiles();  // fills the fields from the path files (on every showing)
+    void savePathFiles();      // "Ок": writes the path files, then closes
+    void closeWithoutSaving(); // "Отмена": closes without writing
+    void focusCancel();        // the text block hands the focus to "Отмена"
 
 protected:
     void showEvent(QShowEvent* event) override;

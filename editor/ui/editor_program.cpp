@@ -18,8 +18,7 @@ EditorProgram::EditorProgram()
     m_main->setAboutBox(m_about.get());
     m_main->setPreviewWindow(m_preview.get());
     m_main->setAccessOverview(m_overview.get());
-    connect(m_login.get(), &LoginDialog::loginFinished, m_main.get(),
-            &EditorMainWindow::FormActivate);
+    connect(m_login.get(), &LoginDialog::loginFinished, m_main.get(), &EditorMainWindow::admitUser);
 }
 
 EditorProgram::~EditorProgram() = default;
@@ -32,7 +31,7 @@ void EditorProgram::setEndProgramHandler(const std::function<void()>& handler)
 
 void EditorProgram::start()
 {
-    m_main->FormActivate();
+    m_main->admitUser();
 }
 
 } // namespace examora::editor

@@ -356,10 +356,10 @@ void EditorMainWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_gate.commandsLive())
-        FormActivate();
+        admitUser();
 }
 
-void EditorMainWindow::FormActivate()
+void EditorMainWindow::admitUser()
 {
     if (m_activating)
         return;

@@ -78,7 +78,7 @@ public:
     QString rememberedFileName() const { return m_fileName; }
 
 public Q_SLOTS:
-    void FormActivate();
+    void admitUser();
     void newTest();    // "Новый"
     void openTest();   // "Открыть"
     void saveTest();   // "Сохранить" and the toolbar's save button

@@ -322,7 +322,7 @@ void ResultsWindow::setDialogs(LoginDialog* login, QWidget* aboutBox, OptionsDia
     if (m_login) {
         // Nothing of the window is usable while somebody has to log in.
         m_login->setWindowModality(Qt::ApplicationModal);
-        connect(m_login, &LoginDialog::loginFinished, this, &ResultsWindow::FormActivate);
+        connect(m_login, &LoginDialog::loginFinished, this, &ResultsWindow::admitUser);
     }
 }
 
@@ -336,7 +336,7 @@ void ResultsWindow::setEndProgramHandler(std::function<void()> handler)
     m_end.setHandler(std::move(handler));
 }
 
-void ResultsWindow::FormActivate()
+void ResultsWindow::admitUser()
 {
     fitFilterBoxes();
     const LoginSession& session = loginSession();
@@ -703,7 +703,7 @@ void ResultsWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FormActivate();
+        admitUser();
 }
 
 bool ResultsWindow::eventFilter(QObject* watched, QEvent* event)

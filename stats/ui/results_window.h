@@ -1,7 +1,7 @@
 #pragma once
 // The results browser `TForm1` of the statistics program.
 //
-// Data flow: each activation runs the gate (FormActivate): a new login of an
+// Data flow: each activation runs the gate (admitUser): a new login of an
 // Administrator or Teacher opens it with one loading pass; anybody else gets
 // the (modal) login dialog and a window that shows no record and ignores
 // every command but the exit. A pass (LoadResultList: the login,
@@ -75,7 +75,7 @@ public:
     QTimer* timer() const { return m_timer; }
 
 public Q_SLOTS:
-    void FormActivate();
+    void admitUser();
     void LoadResultList();
     void showSelectedRecord();
     void refreshNow();

@@ -452,7 +452,7 @@ protected:
         window.setClock([] { return QDateTime(kSchoolDay, QTime(12, 0, 0)); });
         window.setEndProgramHandler([] {});
         window.resize(1000, 700);
-        window.FormActivate();
+        window.admitUser();
         ASSERT_TRUE(login.isVisible());
         typeOnKeyPad(&login, kTeacherPassword);
         EXPECT_FALSE(login.isVisible());

@@ -142,7 +142,7 @@ bool tourTesterWindows(const QString& out, QString* resultFile)
     program.start();
     settle();
     program.login()->keyPad()->setPassword(QStringLiteral("3333"));
-    program.login()->LabelOkClick();
+    program.login()->logIn();
     settle();
     tester::CatalogueWindow* catalogue = program.catalogue();
     QTableWidget* grid = catalogue->grid();
@@ -240,10 +240,10 @@ bool tourStats(const QString& out)
     window.setEndProgramHandler([] {});
     fillScreen(&window);
     settle();
-    window.FormActivate();
+    window.admitUser();
     settle();
     login.keyPad()->setPassword(QStringLiteral("2222"));
-    login.LabelOkClick();
+    login.logIn();
     settle();
     QTableView* list = window.findChild<QTableView*>(QStringLiteral("StringGrid1"));
     if (!list || list->model()->rowCount() < 1)
@@ -278,7 +278,7 @@ bool tourEditor(const QString& out)
     program.start();
     settle();
     program.login()->keyPad()->setPassword(QStringLiteral("2222"));
-    program.login()->LabelOkClick();
+    program.login()->logIn();
     settle();
     editor::EditorMainWindow* window = program.mainWindow();
     g_services->nextOpenFile = QDir::current().absoluteFilePath(QStringLiteral("TESTS/DEMO.TST"));

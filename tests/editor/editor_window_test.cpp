@@ -63,13 +63,13 @@ TEST_F(EditorWindowTest, StudentLoginIsRefusedAndTeacherIsAdmitted)
     EXPECT_FALSE(main()->isVisible());
 
     login->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("3333"));
-    login->LabelOkClick();
+    login->logIn();
     EXPECT_EQ(loginSession().role, kRoleStudent);
     EXPECT_TRUE(login->isVisible()) << "the student is shown the login dialog again";
     EXPECT_FALSE(main()->isVisible());
 
     login->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("2222"));
-    login->LabelOkClick();
+    login->logIn();
     EXPECT_FALSE(login->isVisible());
     EXPECT_TRUE(main()->isVisible());
     EXPECT_EQ(find<QLabel>(QStringLiteral("Label_questions"))->toolTip(),

@@ -26,13 +26,13 @@ TEST_F(EditorWindowTest, TheMainWindowIsOnTheScreenOnlyOnceSomebodyIsAdmitted)
     EXPECT_FALSE(comesWithinReach(main())) << "at start";
 
     login->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("3333"));
-    login->LabelOkClick();
+    login->logIn();
     ASSERT_EQ(loginSession().role, kRoleStudent);
     EXPECT_TRUE(login->isVisible());
     EXPECT_FALSE(comesWithinReach(main())) << "after a refused login";
 
     login->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("2222"));
-    login->LabelOkClick();
+    login->logIn();
     EXPECT_FALSE(login->isVisible());
     EXPECT_TRUE(comesOnScreen(main())) << "once the teacher is admitted";
 }

@@ -116,7 +116,7 @@ protected:
     {
         enterAccount(loginSession(),
                      {QString(), QString(), role, QString(), QStringLiteral("Петрова Анна"), {}});
-        m_window->FormActivate();
+        m_window->admitUser();
     }
 
     // A result written `minutesAgo` before now.
@@ -173,16 +173,16 @@ TEST_F(ResultsWindowTest, LoginThroughTheDialogAdmitsATeacherButNotAStudent)
     for (const AccountRecord& account : {teacher, student})
         m_folder.writeEncoded("PASSWORD/" + account.keyFileName, accountLines(account));
     writeResult("10000003.000", ResultFixture());
-    m_window->FormActivate();
+    m_window->admitUser();
     ASSERT_TRUE(m_login->isVisible());
 
     m_login->keyPad()->setPassword("3333");
-    m_login->LabelOkClick();
+    m_login->logIn();
     EXPECT_TRUE(m_login->isVisible()); // shown again: a student sees no results
     EXPECT_EQ(listRowCount(), 0);
 
     m_login->keyPad()->setPassword("2222");
-    m_login->LabelOkClick();
+    m_login->logIn();
     EXPECT_FALSE(m_login->isVisible());
     EXPECT_EQ(listedFiles(), QStringList{"10000003.000"});
     EXPECT_EQ(find<QWidget>("Image1")->toolTip(), "Петрова Анна (Преподаватель)");
@@ -196,7 +196,7 @@ TEST_F(ResultsWindowTest, LoginPictureClearsTheRoleAndAsksForALoginAgain)
     EXPECT_TRUE(loginSession().role.isEmpty());
     EXPECT_TRUE(m_login->isVisible());
     EXPECT_TRUE(m_login->password().isEmpty());
-    m_window->FormActivate(); // the next activation finds nobody logged in
+    m_window->admitUser(); // the next activation finds nobody logged in
     EXPECT_FALSE(m_window->timer()->isActive());
 }
 
@@ -405,7 +405,7 @@ TEST_F(ResultsWindowTest, AutoRefreshChoicesSetTheTimer)
     }
     // "Нет" survives the next activation.
     triggerAsUser(action("N6"));
-    m_window->FormActivate();
+    m_window->admitUser();
     EXPECT_FALSE(m_window->timer()->isActive());
 }
 
@@ -754,8 +754,8 @@ TEST_F(ResultsWindowTest, OneLoginIsOnePass)
     writeResult("10000003.000", ResultFixture());
     logIn(kRoleTeacher); // the dialog's login brings the gate back
     writeResult("10000005.000", ResultFixture());
-    m_window->FormActivate(); // the window becomes active after it
-    m_window->FormActivate(); // and again after another window
+    m_window->admitUser(); // the window becomes active after it
+    m_window->admitUser(); // and again after another window
     EXPECT_EQ(listedFiles(), QStringList{"10000003.000"});
     triggerAsUser(action("N4"));
     EXPECT_EQ(listedFiles(), (QStringList{"10000003.000", "10000005.000"}));
@@ -1036,7 +1036,7 @@ TEST(StatsProgram, ShowsTheBrowserThatAsksForALoginFirst)
     EXPECT_EQ(program.login()->windowModality(), Qt::ApplicationModal);
     program.start();
     EXPECT_TRUE(program.resultsWindow()->isVisible());
-    program.resultsWindow()->FormActivate();
+    program.resultsWindow()->admitUser();
     EXPECT_TRUE(program.login()->isVisible());
     program.resultsWindow()->showAbout(); // the About box and the settings wait for a login too
     program.resultsWindow()->showSettings();
