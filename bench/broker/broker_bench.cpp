@@ -9,11 +9,13 @@
 
 #include "tester/core/attempt.h"
 #include "tester/core/broker_client.h"
+#include "tester/core/catalogue.h"
 #include "tester/core/result_file_keeper.h"
 #include "tester/core/test_run.h"
 
 #include "common/core/accounts.h"
 #include "common/core/installation_folders.h"
+#include "common/core/login.h"
 #include "common/core/number_list_file.h"
 
 #include <benchmark/benchmark.h>
@@ -95,10 +97,19 @@ LoginSession student()
     return session;
 }
 
-// The direct attempt: load, create the result file, answer every position
-// with its first row, writing after each answer.
+// The direct attempt as the tester takes it: the login, the catalogue's
+// check of the attempts left, then load, create the result file, answer every
+// position with its first row, writing after each answer, and the results.
 bool directAttempt(const ProtectedInstallation& inst)
 {
+    const DataFolders folders = inst.folders();
+    LoginSession session;
+    if (!attemptLogin(folders.personsFolder, kPassword, session).finished())
+        return false;
+    const CatalogueBuild catalogue =
+        RebuildCatalogue(folders.testsFolder, folders.resultsFolder, session);
+    if (catalogue.rows.isEmpty() || startRefusal(catalogue.rows.first()))
+        return false;
     LoadOutcome loaded = LoadTestRunFromFile(inst.test, *QRandomGenerator::global());
     if (!loaded.ok())
         return false;
@@ -113,7 +124,7 @@ bool directAttempt(const ProtectedInstallation& inst)
             outcome.resultFile, [&] { return attempt.resultFileState(); },
             QDateTime::currentDateTime());
     }
-    return attempt.answeredCount() == kPositions;
+    return !attempt.report().rows.isEmpty() && attempt.answeredCount() == kPositions;
 }
 
 bool brokerAttempt(const ProtectedInstallation& inst)
