@@ -214,3 +214,25 @@ TEST_F(ResultCatalogueTest, UnchangedPassOpensNoResultFile)
     catalogue.refresh(folder(), everything, kNow);
     EXPECT_EQ(catalogue.lastPass().filesRead, 3);
 }
+
+TEST_F(ResultCatalogueTest, AnUnchangedPassKeepsItsRowsUntilTheTimeWindowMovesPastOne)
+{
+    ResultFixture morning;
+    morning.writtenAt = QStringLiteral("05.03.2024 9:00:00");
+    ResultFixture noon;
+    noon.writtenAt = QStringLiteral("05.03.2024 11:30:00");
+    writeResult("10000001.000", morning);
+    writeResult("10000001.001", noon);
+    ResultFilter twoHours;
+    twoHours.window = TimeWindow{0, 0, 0, 2, 0};
+
+    ResultCatalogue catalogue;
+    for (const QDateTime& now : {kNow, kNow, kNow.addSecs(5), kNow.addSecs(100 * 60)}) {
+        SCOPED_TRACE(now.toString().toStdString());
+        const ResultListing listing = catalogue.refresh(folder(), twoHours, now);
+        EXPECT_EQ(listing, LoadResultList(folder(), twoHours, now));
+    }
+    EXPECT_EQ(catalogue.lastPass().filesRead, 0);
+    EXPECT_TRUE(catalogue.refresh(folder(), twoHours, kNow.addSecs(100 * 60)).rows.isEmpty());
+    EXPECT_EQ(catalogue.refresh(folder(), ResultFilter{std::nullopt}, kNow).rows.size(), 2);
+}
