@@ -109,7 +109,12 @@ BrokerAnswer BrokerClient::request(const char* name, const QJsonObject& fields)
         answer.reason = QStringLiteral("examora-broker не ответил.");
         return answer;
     }
-    const QByteArray reply = m_process->readLine(broker::kMaxReplyBytes);
+    // The reply is read whole (the pipe has buffered it already), then held to the bound.
+    const QByteArray reply = m_process->readLine();
+    if (reply.size() > broker::kMaxReplyBytes) {
+        answer.reason = QStringLiteral("examora-broker ответил слишком длинной строкой.");
+        return answer;
+    }
     if (m_trace)
         m_trace(line, reply);
     answer.object = QJsonDocument::fromJson(reply).object();
