@@ -245,19 +245,16 @@ QJsonObject BrokerSession::findOpen(const BrokerRequest& request)
     const std::optional<CatalogueRow> row = rowFor(request.test, &refused);
     if (!row)
         return refused;
-    const ResumeSearch search =
-        findResumableAttempt(m_folders.resultsFolder, m_session->keyFileName, *row, m_clock());
+    const std::optional<OpenAttempt> open = ownOpenAttempt(*row, &refused);
     QJsonObject object = ok();
-    const bool offer = search.offer &&
-                       isOwnAttempt(search.offer->resultFilePath, search.offer->stored, *m_session);
-    object.insert("offer", offer);
-    if (offer) {
-        const ResumeStakes stakes = resumeStakes(search.offer->stored, m_clock());
+    object.insert("offer", open.has_value());
+    if (open) {
+        const ResumeStakes stakes = resumeStakes(open->stored, m_clock());
         object.insert("question", protocol::toJson(resumeQuestion(stakes)));
         object.insert("timeRanOut", stakes.timeRanOut());
+    } else if (refused.contains("notice")) {
+        object.insert("busy", refused.value("notice")); // written too recently
     }
-    if (search.busy)
-        object.insert("busy", protocol::toJson(*search.busy));
     return object;
 }
 

@@ -72,7 +72,6 @@ LoginOutcome BrokerBackend::logIn(const QString& password)
     }
     m_loggedIn = true;
     m_password = password;
-    session.loginNumber = nextLoginNumber();
     loginSession() = session;
     outcome.result = LoginOutcome::Result::AccountFound;
     return outcome;

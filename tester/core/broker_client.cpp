@@ -167,10 +167,10 @@ BrokerAnswer BrokerClient::login(const QString& password, bool fromKeyDisk, Logi
     if (answer.ok && session) {
         const QJsonObject user = answer.object.value("user").toObject();
         session->enteredPassword = password;
-        session->keyFileName = user.value("keyFile").toString();
-        session->role = user.value("role").toString();
-        session->userName = user.value("name").toString();
-        session->group = user.value("group").toString();
+        enterAccount(*session,
+                     AccountRecord{user.value("keyFile").toString(), QString(),
+                                   user.value("role").toString(), QString(),
+                                   user.value("name").toString(), user.value("group").toString()});
     }
     return answer;
 }

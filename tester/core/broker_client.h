@@ -97,6 +97,7 @@ public:
         m_trace = std::move(trace);
     }
 
+    // The account found goes into `session` as a login of its own (enterAccount).
     BrokerAnswer login(const QString& password, bool fromKeyDisk, LoginSession* session);
     BrokerAnswer catalogue(QList<CatalogueRow>* rows, std::optional<Notice>* noTests);
     // Whether an interrupted attempt at the test may be resumed (`question` to

@@ -124,7 +124,9 @@ AttemptOutcome BrokeredAttempt::selectTab(int tabIndex)
 {
     if (!m_running || !m_questionShown || tabIndex < 0 || tabIndex >= m_tabs.size())
         return {};
-    const int position = m_tabs[tabIndex].trimmed().toInt() - 1;
+    const int position = TestRun::tabPosition(m_tabs[tabIndex]);
+    if (position < 0)
+        return {};
     AttemptOutcome outcome;
     const BrokerAnswer answer = m_client->show(position, &outcome);
     return received(answer, outcome);

@@ -160,6 +160,13 @@ QString TestRun::tabCaption(int positionIndex)
     return u' ' + QString::number(positionIndex + 1) + u' ';
 }
 
+int TestRun::tabPosition(const QString& caption)
+{
+    bool number = false;
+    const int shown = caption.trimmed().toInt(&number);
+    return number && shown > 0 && caption == tabCaption(shown - 1) ? shown - 1 : -1;
+}
+
 TestTextRead readTestText(const QString& testFilePath)
 {
     TestTextRead result;

@@ -59,6 +59,8 @@ struct TestRun
     QString maxScoreText() const;
     // The tab captions " 1 ", " 2 ", ...
     static QString tabCaption(int positionIndex);
+    // The position index a tab caption stands for; -1 for no caption of tabCaption().
+    static int tabPosition(const QString& caption);
 };
 
 struct LoadOutcome

@@ -327,3 +327,11 @@ TEST(LoadTestRunFromFile, ReadsTheFileOrRefusesToStart)
 }
 
 } // namespace
+
+TEST(TestRun, ATabCaptionGivesBackItsPositionAndNothingElseDoes)
+{
+    for (int position : {0, 8, 99})
+        EXPECT_EQ(TestRun::tabPosition(TestRun::tabCaption(position)), position);
+    for (const char* other : {"", " 0 ", "7", " x ", " -1 ", "  3 "})
+        EXPECT_EQ(TestRun::tabPosition(QString::fromUtf8(other)), -1) << other;
+}
