@@ -165,7 +165,7 @@ AttemptOutcome Attempt::confirm()
     }
     if (!anyNumber) {
         AttemptOutcome outcome = base();
-        outcome.warning = Notice{kNoAnswerMarkedText, kNoAnswerMarkedTitle, NoticeIcon::Warning};
+        outcome.warning = noAnswerMarkedWarning();
         return outcome;
     }
     return leavePosition(recordAnswer(formatGeneral(sum), sum));
@@ -223,6 +223,11 @@ AttemptOutcome Attempt::tick()
         outcome = withWrite(std::move(outcome));
     }
     return outcome;
+}
+
+Notice noAnswerMarkedWarning()
+{
+    return Notice{kNoAnswerMarkedText, kNoAnswerMarkedTitle, NoticeIcon::Warning};
 }
 
 Notice breakOffQuestion(const QString& title)

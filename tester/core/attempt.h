@@ -86,6 +86,8 @@ struct AttemptOutcome
 
 // The question of the exit button during an attempt at the test `title`.
 Notice breakOffQuestion(const QString& title);
+// The warning of a multiple choice question confirmed without a mark.
+Notice noAnswerMarkedWarning();
 
 class Attempt
 {

@@ -104,7 +104,7 @@ AttemptOutcome BrokeredAttempt::confirm()
     }
     if (rows.isEmpty()) {
         AttemptOutcome outcome = standing();
-        outcome.warning = Notice{kNoAnswerMarkedText, kNoAnswerMarkedTitle, NoticeIcon::Warning};
+        outcome.warning = noAnswerMarkedWarning();
         return outcome;
     }
     return answerWith(rows);
