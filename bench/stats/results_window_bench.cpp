@@ -3,7 +3,8 @@
 // holds after its first pass (rows, list model and kept catalogue), the time of
 // that pass against the floor of reading every byte once, and the time of a
 // refresh with nothing changed ("Обновить данные") against the floor of one
-// listing with sizes and times (the mean of five of each). Offscreen, one iteration.
+// listing with sizes and times (the mean of five of each, the first of each
+// and their medians). Offscreen, one iteration.
 
 #include "bench/ratio_to_floor.h"
 #include "bench/stats/result_folder.h"
@@ -20,7 +21,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <numeric>
 
 #include <unistd.h>
 
@@ -51,6 +54,12 @@ QApplication& application()
 
 constexpr int kRefreshRounds = 5;
 
+qint64 median(QList<qint64> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 void BM_WindowFirstPass(benchmark::State& state)
 {
     application();
@@ -66,12 +75,14 @@ void BM_WindowFirstPass(benchmark::State& state)
         const qint64 passNs = elapsedNs([&] { window->admitUser(); });
         const qint64 after = residentBytes();
         // Refreshes and listings taken in turns, so that a busy machine slows both alike.
-        qint64 refreshNs = 0;
-        qint64 listingNs = 0;
+        QList<qint64> refreshes;
+        QList<qint64> listings;
         for (int round = 0; round < kRefreshRounds; ++round) {
-            refreshNs += elapsedNs([&] { window->refreshNow(); });
-            listingNs += elapsedNs([&] { bench::listWithSizesAndTimes(folder); });
+            refreshes.append(elapsedNs([&] { window->refreshNow(); }));
+            listings.append(elapsedNs([&] { bench::listWithSizesAndTimes(folder); }));
         }
+        const qint64 refreshNs = std::accumulate(refreshes.cbegin(), refreshes.cend(), qint64(0));
+        const qint64 listingNs = std::accumulate(listings.cbegin(), listings.cend(), qint64(0));
         const int rows =
             window->findChild<QTableView*>(QStringLiteral("StringGrid1"))->model()->rowCount();
         state.PauseTiming();
@@ -87,6 +98,10 @@ void BM_WindowFirstPass(benchmark::State& state)
         state.counters["refresh_ms"] = double(refreshNs) / 1e6 / kRefreshRounds;
         state.counters["listing_floor_ms"] = double(listingNs) / 1e6 / kRefreshRounds;
         state.counters["refresh_ratio_to_floor"] = double(refreshNs) / double(listingNs);
+        // The first refresh meets caches the first pass has filled with other data.
+        state.counters["first_refresh_ratio"] = double(refreshes[0]) / double(listings[0]);
+        state.counters["median_refresh_ratio"] =
+            double(median(refreshes)) / double(median(listings));
     }
 }
 

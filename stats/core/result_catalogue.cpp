@@ -50,6 +50,7 @@ ResultListing ResultCatalogue::refresh(const QString& resultsFolder, const Resul
             entry.file = file;
             entry.result = readListedResult(folder, file);
             entry.settled = file.modifiedMs + kTimeResolutionMs < passStartMs;
+            entry.readPass = m_pass;
             ++m_lastPass.filesRead;
         }
     }
@@ -64,11 +65,40 @@ ResultListing ResultCatalogue::refresh(const QString& resultsFolder, const Resul
     }
     m_listingOrder = std::move(listingOrder);
 
+    // With the same files as the pass before, the rows are those listed then up to the
+    // first that differs: an unchanged folder gives back the very list it gave before.
+    const QList<ResultRow> lastRows = m_listing.rows;
+    bool sameRows = sameFiles;
+    QList<const Entry*> rowEntries;
+    rowEntries.reserve(m_order.size());
     ResultListing listing;
-    listing.rows.reserve(m_order.size());
     const PreparedFilter prepared(filter, now);
-    for (const Entry* entry : m_order)
-        appendListedResult(listing, entry->file, entry->result, prepared, now);
+    const PassClock clock(now);
+    for (const Entry* entry : m_order) {
+        const PassRow pass = passRowOf(entry->file, entry->result, prepared, clock);
+        if (pass.kind == PassRow::Kind::Skipped)
+            listing.skipped.append({entry->file.name, pass.skipReason});
+        if (pass.kind != PassRow::Kind::Row)
+            continue;
+        const qsizetype at = rowEntries.size();
+        rowEntries.append(entry);
+        if (sameRows && at < lastRows.size() && m_rowEntries[at] == entry &&
+            (entry->readPass != m_pass && !pass.liveRow
+                 ? lastRows[at].interrupted == pass.interrupted
+                 : lastRows[at] == pass.row()))
+            continue;
+        if (sameRows) {
+            sameRows = false;
+            listing.rows.reserve(m_order.size());
+            listing.rows.append(lastRows.first(at));
+        }
+        listing.rows.append(pass.row());
+    }
+    if (sameRows)
+        listing.rows =
+            rowEntries.size() == lastRows.size() ? lastRows : lastRows.first(rowEntries.size());
+    m_listing = listing;
+    m_rowEntries = std::move(rowEntries);
     return listing;
 }
 
@@ -77,6 +107,8 @@ void ResultCatalogue::clear()
     m_entries.clear();
     m_order.clear();
     m_listingOrder.clear();
+    m_listing = ResultListing();
+    m_rowEntries.clear();
     m_folder.clear();
 }
 

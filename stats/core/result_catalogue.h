@@ -42,6 +42,7 @@ private:
         ListedFile file;
         bool settled = false; // read well after its last change
         quint64 pass = 0;     // the last pass that listed the file
+        quint64 readPass = 0; // the last pass that read it
         ListedResult result;
     };
 
@@ -49,6 +50,8 @@ private:
     std::unordered_map<QString, Entry> m_entries; // by file name
     QList<const Entry*> m_order;                  // by name ignoring case
     QList<Entry*> m_listingOrder;                 // as the last listing gave them
+    ResultListing m_listing;                      // as the last pass gave it
+    QList<const Entry*> m_rowEntries;             // the entry of each of its rows
     quint64 m_pass = 0;
     PassCounts m_lastPass;
 };

@@ -130,15 +130,16 @@ QString ResultRow::stateText() const
     return QString();
 }
 
-bool quietAt(const ResultRow& row, const QDateTime& now)
+bool quietAt(const ResultRow& row, const PassClock& clock)
 {
     if (const auto written = parseWallMoment(row.writtenAt)) {
-        const WallMoment at = wallMomentOf(now);
+        const WallMoment& at = clock.wall;
         const qint64 seconds =
             (written->date.daysTo(at.date)) * 86400 + at.seconds - written->seconds;
         return seconds >= kResumeQuietSeconds;
     }
-    return now.toMSecsSinceEpoch() - row.stamp.modifiedMs >= kResumeQuietSeconds * qint64(1000);
+    return clock.now.toMSecsSinceEpoch() - row.stamp.modifiedMs >=
+           kResumeQuietSeconds * qint64(1000);
 }
 
 QString ResultRow::cell(int column) const
@@ -176,7 +177,7 @@ QStringList ResultRow::cells() const
 }
 
 std::optional<ResultRow> buildResultRow(const QString& fileName, const ResultRecord& record,
-                                        const QDateTime& now, QString* error)
+                                        const PassClock& clock, QString* error)
 {
     RowBuilder build(record, error);
     ResultRow row;
@@ -221,7 +222,7 @@ std::optional<ResultRow> buildResultRow(const QString& fileName, const ResultRec
     if (!limit)
         return std::nullopt;
     row.timeLimit = *limit;
-    row.timeSpent = row.open ? LiveTimeEstimate(*spent, *limit, row.writtenAt, now) : *spent;
+    row.timeSpent = row.open ? LiveTimeEstimate(*spent, *limit, row.writtenAt, clock) : *spent;
     const auto spentSeconds = build.seconds(kLineTimeSpent, row.timeSpent);
     if (!spentSeconds)
         return std::nullopt;
@@ -270,34 +271,56 @@ ListedResult readListedResult(const QString& folder, const ListedFile& file)
     return result;
 }
 
-void appendListedResult(ResultListing& listing, const ListedFile& file, const ListedResult& result,
-                        const PreparedFilter& filter, const QDateTime& now)
+ResultRow PassRow::row() const
 {
+    ResultRow listed = liveRow ? *liveRow : *keptRow;
+    listed.interrupted = interrupted;
+    return listed;
+}
+
+PassRow passRowOf(const ListedFile& file, const ListedResult& result, const PreparedFilter& filter,
+                  const PassClock& clock)
+{
+    PassRow pass;
     if (!result.read.ok) {
-        if (!result.read.beingCreated)
-            listing.skipped.append({file.name, result.read.error});
-        return;
+        if (!result.read.beingCreated) {
+            pass.kind = PassRow::Kind::Skipped;
+            pass.skipReason = result.read.error;
+        }
+        return pass;
     }
     if (!filter.passes(result.testTitle, result.group, result.writtenAt))
-        return;
+        return pass;
     if (!result.live) {
         if (!result.row) {
-            listing.skipped.append({file.name, result.rowError});
-            return;
+            pass.kind = PassRow::Kind::Skipped;
+            pass.skipReason = result.rowError;
+            return pass;
         }
-        listing.rows.append(*result.row);
-        listing.rows.back().interrupted = result.row->open && quietAt(*result.row, now);
-        return;
+        pass.kind = PassRow::Kind::Row;
+        pass.keptRow = &*result.row;
+        pass.interrupted = result.row->open && quietAt(*result.row, clock);
+        return pass;
     }
-    QString reason;
-    auto row = buildResultRow(file.name, result.read.record, now, &reason);
-    if (!row) {
-        listing.skipped.append({file.name, reason});
-        return;
+    pass.liveRow = buildResultRow(file.name, result.read.record, clock, &pass.skipReason);
+    if (!pass.liveRow) {
+        pass.kind = PassRow::Kind::Skipped;
+        return pass;
     }
-    row->stamp = stampOf(file);
-    row->interrupted = quietAt(*row, now);
-    listing.rows.append(std::move(*row));
+    pass.kind = PassRow::Kind::Row;
+    pass.liveRow->stamp = stampOf(file);
+    pass.interrupted = quietAt(*pass.liveRow, clock);
+    return pass;
+}
+
+void appendListedResult(ResultListing& listing, const ListedFile& file, const ListedResult& result,
+                        const PreparedFilter& filter, const PassClock& clock)
+{
+    const PassRow pass = passRowOf(file, result, filter, clock);
+    if (pass.kind == PassRow::Kind::Skipped)
+        listing.skipped.append({file.name, pass.skipReason});
+    else if (pass.kind == PassRow::Kind::Row)
+        listing.rows.append(pass.row());
 }
 
 ResultListing LoadResultList(const QString& resultsFolder, const ResultFilter& filter,
@@ -307,8 +330,9 @@ ResultListing LoadResultList(const QString& resultsFolder, const ResultFilter& f
     const QString pattern = resultFilesPattern(resultsFolder);
     const QString folder = folderOf(pattern);
     const PreparedFilter prepared(filter, now);
+    const PassClock clock(now);
     for (const ListedFile& file : listMatchingFilesWithTimes(pattern))
-        appendListedResult(listing, file, readListedResult(folder, file), prepared, now);
+        appendListedResult(listing, file, readListedResult(folder, file), prepared, clock);
     return listing;
 }
 

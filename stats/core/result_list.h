@@ -5,6 +5,7 @@
 // garbles a line that its row needs, is skipped and reported; it never hides
 // the other records.
 
+#include "stats/core/live_time.h"
 #include "stats/core/result_filter.h"
 #include "stats/core/result_record.h"
 
@@ -99,7 +100,7 @@ struct ResultRow
 
 // The row of one decoded record, or nothing with the reason in `error`.
 std::optional<ResultRow> buildResultRow(const QString& fileName, const ResultRecord& record,
-                                        const QDateTime& now, QString* error = nullptr);
+                                        const PassClock& clock, QString* error = nullptr);
 
 struct SkippedResultFile
 {
@@ -139,15 +140,37 @@ struct ListedResult
 // Whether an open attempt's file has been left unwritten for the quiet time at
 // `now`: by the moment of its last write (record line 11), or by the file's
 // modification time when that line does not read as a moment.
-bool quietAt(const ResultRow& row, const QDateTime& now);
+bool quietAt(const ResultRow& row, const PassClock& clock);
 
 // Reads and decodes one listed file of the folder (ending in "/").
 ListedResult readListedResult(const QString& folder, const ListedFile& file);
 
+// What one listed file gives a pass at `now`: nothing when the filter leaves it
+// out, a skipped file with its reason, or its row.
+struct PassRow
+{
+    enum class Kind
+    {
+        FilteredOut,
+        Skipped,
+        Row,
+    };
+    Kind kind = Kind::FilteredOut;
+    QString skipReason;
+    const ResultRow* keptRow = nullptr; // the row as read, when the clock plays no part in it
+    std::optional<ResultRow> liveRow;   // built at `now` for a running timed attempt
+    bool interrupted = false;
+
+    // The row to list, with its interrupted mark.
+    ResultRow row() const;
+};
+PassRow passRowOf(const ListedFile& file, const ListedResult& result, const PreparedFilter& filter,
+                  const PassClock& clock);
+
 // Adds the file's row to `listing` when it passes the filter, or the file to
 // the skipped ones when it cannot be listed.
 void appendListedResult(ResultListing& listing, const ListedFile& file, const ListedResult& result,
-                        const PreparedFilter& filter, const QDateTime& now);
+                        const PreparedFilter& filter, const PassClock& clock);
 
 // One full pass: every plain file of the folder, whatever its name, is read
 // as a result file; only record lines 0..11 are decoded.

@@ -96,7 +96,9 @@ TEST_F(ResultCatalogueTest, ListsExactlyWhatAFullPassListsAfterRandomChanges)
     for (int round = 0; round < 60; ++round) {
         SCOPED_TRACE(round);
         int changed = 0;
-        for (int change = random.bounded(1, 6); change > 0; --change) {
+        // Some rounds change nothing: the rows kept from the pass before must still
+        // follow the clock and the filter.
+        for (int change = random.bounded(-1, 6); change > 0; --change) {
             const int kind = names.isEmpty() ? 0 : random.bounded(8);
             QString name;
             if (kind == 0) {
@@ -227,12 +229,68 @@ TEST_F(ResultCatalogueTest, AnUnchangedPassKeepsItsRowsUntilTheTimeWindowMovesPa
     twoHours.window = TimeWindow{0, 0, 0, 2, 0};
 
     ResultCatalogue catalogue;
+    QList<ResultRow> before;
     for (const QDateTime& now : {kNow, kNow, kNow.addSecs(5), kNow.addSecs(100 * 60)}) {
         SCOPED_TRACE(now.toString().toStdString());
         const ResultListing listing = catalogue.refresh(folder(), twoHours, now);
         EXPECT_EQ(listing, LoadResultList(folder(), twoHours, now));
+        // The same rows are the very list given before: a window compares them at no cost.
+        if (listing.rows == before) {
+            EXPECT_EQ(listing.rows.constData(), before.constData());
+        }
+        before = listing.rows;
     }
     EXPECT_EQ(catalogue.lastPass().filesRead, 0);
     EXPECT_TRUE(catalogue.refresh(folder(), twoHours, kNow.addSecs(100 * 60)).rows.isEmpty());
     EXPECT_EQ(catalogue.refresh(folder(), ResultFilter{std::nullopt}, kNow).rows.size(), 2);
+}
+
+TEST_F(ResultCatalogueTest, RowsKeptFromThePassBeforeFollowTheFilterAndTheClock)
+{
+    ResultFixture physics;
+    physics.title = QStringLiteral("Физика");
+    ResultFixture chemistry;
+    chemistry.title = QStringLiteral("Химия");
+    ResultFixture untimed = physics; // open, its time not controlled: quiet after two minutes
+    untimed.state = QStringLiteral("ОТКРЫТ");
+    untimed.spent = QStringLiteral("НЕТ");
+    untimed.writtenAt = QStringLiteral("05.03.2024 11:59:00");
+    ResultFixture running = chemistry;
+    running.state = QStringLiteral("ОТКРЫТ");
+    running.writtenAt = QStringLiteral("05.03.2024 11:59:00");
+    writeResult("10000001.000", physics);
+    writeResult("10000001.001", chemistry);
+    writeResult("10000001.002", untimed);
+    writeResult("10000001.003", running);
+    writeResult("10000001.004", physics);
+
+    const ResultFilter everything{std::nullopt};
+    const ResultFilter onlyPhysics{std::nullopt, QStringLiteral("Физика")};
+    const ResultFilter onlyChemistry{std::nullopt, QStringLiteral("Химия")};
+    const struct
+    {
+        const char* pass;
+        ResultFilter filter;
+        QDateTime now;
+    } passes[] = {
+        {"all", everything, kNow},
+        {"a narrower filter drops rows in the middle", onlyPhysics, kNow},
+        {"another test's rows stand where those were", onlyChemistry, kNow},
+        {"all again", everything, kNow},
+        {"an open attempt falls quiet", everything, kNow.addSecs(300)},
+        {"a running attempt's time moves", everything, kNow.addSecs(360)},
+        {"the clock goes back", everything, kNow},
+    };
+    ResultCatalogue catalogue;
+    catalogue.refresh(folder(), everything, kNow); // reads them all
+    for (const auto& pass : passes) {
+        SCOPED_TRACE(pass.pass);
+        EXPECT_EQ(catalogue.refresh(folder(), pass.filter, pass.now),
+                  LoadResultList(folder(), pass.filter, pass.now));
+        EXPECT_EQ(catalogue.lastPass().filesRead, 0);
+    }
+    physics.points = QStringLiteral("3");
+    writeResult("10000001.004", physics, 60);
+    EXPECT_EQ(catalogue.refresh(folder(), everything, kNow),
+              LoadResultList(folder(), everything, kNow));
 }
