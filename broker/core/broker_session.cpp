@@ -458,7 +458,9 @@ QJsonObject BrokerSession::sent(AttemptOutcome outcome, const QString& points, b
         outcome.showResultsWindow = false;
         shownPoints.clear();
     }
-    QJsonObject object = protocol::outcomeToJson(outcome, pictureBytes, shownPoints, saved);
+    const bool withTabs = outcome.question && m_sentTabs.mustSend(*outcome.question);
+    QJsonObject object =
+        protocol::outcomeToJson(outcome, pictureBytes, shownPoints, saved, withTabs);
     if (!saved)
         object.insert("notice", protocol::toJson(m_keeper->lostNotice()));
     return object;
@@ -469,7 +471,7 @@ QJsonObject BrokerSession::show(const BrokerRequest& request)
     if (std::optional<QJsonObject> reply = replyUnlessRunning())
         return *reply;
     QJsonObject object = ok();
-    const int tab = int(m_attempt->tabCaptions().indexOf(TestRun::tabCaption(request.position)));
+    const int tab = m_attempt->tabOf(request.position);
     if (request.position >= m_attempt->run().positions.size())
         return refusal(protocol::error::kPosition, kReasonNoPosition.arg(request.position + 1));
     if (tab < 0)
@@ -503,7 +505,7 @@ QJsonObject BrokerSession::answer(const BrokerRequest& request)
     const int position = request.position;
     if (position >= m_attempt->run().positions.size())
         return refusal(protocol::error::kPosition, kReasonNoPosition.arg(position + 1));
-    if (!m_attempt->tabCaptions().contains(TestRun::tabCaption(position)))
+    if (m_attempt->tabOf(position) < 0)
         return refusal(protocol::error::kAnswered, kReasonAnswered.arg(position + 1));
     if (!m_attempt->questionShown() || m_attempt->currentPosition() != position)
         return refusal(protocol::error::kPosition, kReasonNotOnScreen.arg(position + 1));
@@ -526,7 +528,7 @@ QJsonObject BrokerSession::answer(const BrokerRequest& request)
         }
         outcome = m_attempt->confirm();
     }
-    const bool answered = !m_attempt->tabCaptions().contains(TestRun::tabCaption(position));
+    const bool answered = m_attempt->tabOf(position) < 0;
     const QString points =
         answered ? m_attempt->run().resultsTable.value(position).points : QString();
     // The answer is written before anything about it is sent.

@@ -17,6 +17,7 @@
 #include "broker/core/login_throttle.h"
 
 #include "tester/core/attempt.h"
+#include "tester/core/broker_protocol.h"
 #include "tester/core/catalogue.h"
 #include "tester/core/result_file_keeper.h"
 #include "tester/core/resumption.h"
@@ -109,6 +110,7 @@ private:
     std::optional<tester::ResultFileKeeper> m_keeper;
     QDateTime m_syncedAt;
     QString m_shownScore = QStringLiteral("0"); // the score indicator as last sent
+    tester::broker::SessionTabs m_sentTabs;
     std::optional<tester::Notice> m_finalMessage;
     bool m_showResultsWindow = false;
 };

@@ -132,6 +132,8 @@ public:
     int remainingSeconds() const { return m_remainingSeconds; }
     int answeredCount() const { return int(m_run.positions.size() - m_tabs.size()); }
     QStringList tabCaptions() const;
+    // The tab of an unanswered position, or -1 when it has none (answered, or no position).
+    int tabOf(int position) const { return int(m_tabs.indexOf(position)); }
     int currentPosition() const { return m_current; }
     const QuestionView& currentView() const { return m_view; }
     bool questionShown() const { return m_windowShown; }

@@ -56,6 +56,7 @@ bool BrokerClient::isOpen() const
 Result<void> BrokerClient::open()
 {
     close();
+    m_tabs = broker::SessionTabs();
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QStringList arguments;
@@ -148,6 +149,8 @@ AttemptOutcome BrokerClient::received(const QJsonObject& object)
 {
     broker::ReceivedOutcome got = broker::outcomeFromJson(object);
     AttemptOutcome& outcome = got.outcome;
+    if (outcome.question)
+        m_tabs.complete(*outcome.question, got.tabsSent);
     if (outcome.question && outcome.question->view.picture) {
         const QString path = keptFile(got.pictureBytes);
         if (path.isEmpty())

@@ -137,6 +137,7 @@ private:
     std::unique_ptr<QProcess> m_process;
     std::unique_ptr<QTemporaryDir> m_pictures;
     int m_pictureCount = 0;
+    broker::SessionTabs m_tabs;
     std::function<void(const QByteArray&, const QByteArray&)> m_trace;
 };
 

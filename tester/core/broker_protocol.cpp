@@ -99,14 +99,16 @@ ResultsRow rowFromJson(const QJsonObject& object)
             text(object, "maxPoints"), text(object, "timeTaken")};
 }
 
-QJsonObject displayToJson(const QuestionDisplay& display, const QByteArray& pictureBytes)
+QJsonObject displayToJson(const QuestionDisplay& display, const QByteArray& pictureBytes,
+                          bool withTabs)
 {
     QJsonObject object{{"position", display.position},
                        {"windowShown", display.windowShown},
                        {"view", questionViewToJson(display.view, pictureBytes)},
-                       {"tabs", linesToJson(display.tabs)},
                        {"selectedTab", display.selectedTab},
                        {"removedTab", display.removedTab}};
+    if (withTabs)
+        object.insert("tabs", linesToJson(display.tabs));
     if (display.error)
         object.insert("error", toJson(*display.error));
     return object;
@@ -354,7 +356,7 @@ AttemptHeader attemptHeaderFromJson(const QJsonObject& object)
 }
 
 QJsonObject outcomeToJson(const AttemptOutcome& outcome, const QByteArray& pictureBytes,
-                          const QString& points, bool saved)
+                          const QString& points, bool saved, bool withTabs)
 {
     QJsonObject object{{"changed", outcome.changed}, {"saved", saved}};
     if (!outcome.changed)
@@ -373,7 +375,7 @@ QJsonObject outcomeToJson(const AttemptOutcome& outcome, const QByteArray& pictu
     if (outcome.warning)
         object.insert("warning", toJson(*outcome.warning));
     if (outcome.question)
-        object.insert("question", displayToJson(*outcome.question, pictureBytes));
+        object.insert("question", displayToJson(*outcome.question, pictureBytes, withTabs));
     object.insert("finished", outcome.finished);
     if (outcome.finalMessage)
         object.insert("finalMessage", toJson(*outcome.finalMessage));
@@ -409,6 +411,7 @@ ReceivedOutcome outcomeFromJson(const QJsonObject& object)
         received.pictureBytes = view.pictureBytes;
         if (question.contains("error"))
             display.error = infoFromJson(question.value("error").toObject());
+        received.tabsSent = question.contains("tabs");
         display.tabs = linesFromJson(question.value("tabs"));
         display.selectedTab = number(question, "selectedTab");
         display.removedTab = number(question, "removedTab", -1);
@@ -427,6 +430,28 @@ QByteArray requestLine(const char* name, QJsonObject fields)
 {
     fields.insert("request", QLatin1String(name));
     return QJsonDocument(fields).toJson(QJsonDocument::Compact) + '\n';
+}
+
+bool SessionTabs::mustSend(const QuestionDisplay& question)
+{
+    const bool follows = m_tabs && following(question) == question.tabs;
+    m_tabs = question.tabs;
+    return !follows;
+}
+
+void SessionTabs::complete(QuestionDisplay& question, bool sent)
+{
+    if (!sent)
+        question.tabs = following(question);
+    m_tabs = question.tabs;
+}
+
+QStringList SessionTabs::following(const QuestionDisplay& question) const
+{
+    QStringList tabs = m_tabs.value_or(QStringList());
+    if (question.removedTab >= 0 && question.removedTab < tabs.size())
+        tabs.removeAt(question.removedTab);
+    return tabs;
 }
 
 } // namespace examora::tester::broker

@@ -28,7 +28,7 @@
 
 namespace examora::tester::broker {
 
-constexpr int kProtocolVersion = 1;
+constexpr int kProtocolVersion = 2;
 // The longest line either side accepts, line end included.
 constexpr qsizetype kMaxLineBytes = 64 * 1024;
 // The longest reply: an attempt's start with the test's texture and the first
@@ -133,12 +133,32 @@ struct ReceivedOutcome
     QByteArray pictureBytes;
     QString points; // the points of the answer just written; empty otherwise
     bool saved = true;
+    bool tabsSent = true; // false: the question's tabs follow from the outcome before
 };
 ReceivedOutcome outcomeFromJson(const QJsonObject& object);
 // The broker's side: `outcome` as it may be shown now (the broker strips what
-// must not leave it before it encodes).
+// must not leave it before it encodes), its question's tabs left out unless
+// `withTabs`.
 QJsonObject outcomeToJson(const AttemptOutcome& outcome, const QByteArray& pictureBytes,
-                          const QString& points, bool saved);
+                          const QString& points, bool saved, bool withTabs = true);
+
+// The question tabs of a session as its last outcome with a question left them.
+// An outcome carries its tabs only when they are not those with its removed tab
+// taken out: an answer's reply then spares a caption for every unanswered position.
+// Both ends keep one; every outcome with a question passes through it in order.
+class SessionTabs
+{
+public:
+    // The broker's side: whether the question's tabs must be sent.
+    bool mustSend(const QuestionDisplay& question);
+    // The client's side: fills the question's tabs when they were not sent.
+    void complete(QuestionDisplay& question, bool sent);
+
+private:
+    QStringList following(const QuestionDisplay& question) const;
+
+    std::optional<QStringList> m_tabs;
+};
 
 // A request line: the object and its line end.
 QByteArray requestLine(const char* name, QJsonObject fields = {});

@@ -83,7 +83,9 @@ public:
 
     void logIn(const QString& password = QStringLiteral("11"))
     {
-        ASSERT_TRUE(send(tester::broker::kHello, {{"version", 1}}).value("ok").toBool());
+        ASSERT_TRUE(send(tester::broker::kHello, {{"version", tester::broker::kProtocolVersion}})
+                        .value("ok")
+                        .toBool());
         ASSERT_TRUE(send(tester::broker::kLogin, {{"password", password}}).value("ok").toBool());
     }
 

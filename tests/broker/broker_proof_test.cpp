@@ -118,7 +118,8 @@ TEST_F(ProtectedLab, NoDebuggerOfTheStudentAttachesToTheBroker)
     int toBroker = -1, fromBroker = -1, errors = -1;
     const pid_t brokerPid = spawnBroker({"PATH=/usr/bin:/bin"}, &toBroker, &fromBroker, &errors);
     ASSERT_GT(brokerPid, 0);
-    const QByteArray hello = protocol::requestLine(protocol::kHello, {{"version", 1}});
+    const QByteArray hello =
+        protocol::requestLine(protocol::kHello, {{"version", protocol::kProtocolVersion}});
     ASSERT_EQ(::write(toBroker, hello.constData(), size_t(hello.size())), hello.size());
     ASSERT_TRUE(readReply(fromBroker).contains("\"ok\":true"));
 
@@ -206,7 +207,8 @@ TEST_F(ProtectedLab, TheStudentsEnvironmentChangesNothingTheBrokerDoes)
         EXPECT_EQ(::write(toBroker, line.constData(), size_t(line.size())), line.size());
         return QJsonDocument::fromJson(readReply(fromBroker)).object();
     };
-    EXPECT_TRUE(send(protocol::kHello, {{"version", 1}}).value("ok").toBool());
+    EXPECT_TRUE(
+        send(protocol::kHello, {{"version", protocol::kProtocolVersion}}).value("ok").toBool());
     EXPECT_TRUE(send(protocol::kLogin, {{"password", "11"}}).value("ok").toBool());
     const QJsonObject started = send(protocol::kStart, {{"test", testPath()}});
     ASSERT_TRUE(started.value("ok").toBool()) << started.value("reason").toString().toStdString();

@@ -88,6 +88,27 @@ TEST_F(BrokerFixture, AWholeAttemptSendsNoScoreBeforeItsAnswerIsWritten)
     }
 }
 
+TEST_F(BrokerFixture, RepliesLeaveOutTabsThatFollowFromTheReplyBefore)
+{
+    logIn();
+    protocol::SessionTabs client;
+    // The tabs the client holds after a reply, and whether the reply carried them.
+    const auto received = [&](const QJsonObject& reply) {
+        protocol::ReceivedOutcome got =
+            protocol::outcomeFromJson(reply.value("outcome").toObject());
+        EXPECT_TRUE(got.outcome.question.has_value());
+        if (!got.outcome.question)
+            return std::make_pair(QStringList(), got.tabsSent);
+        client.complete(*got.outcome.question, got.tabsSent);
+        return std::make_pair(got.outcome.question->tabs, got.tabsSent);
+    };
+    const QStringList all = {" 1 ", " 2 ", " 3 "};
+    EXPECT_EQ(received(startTest()), std::make_pair(all, true));
+    EXPECT_EQ(received(send(protocol::kShow, {{"position", 2}})), std::make_pair(all, false));
+    EXPECT_EQ(received(answer(2, {0, 1})), std::make_pair(QStringList{" 1 ", " 2 "}, false));
+    EXPECT_EQ(received(answer(0, {1})), std::make_pair(QStringList{" 2 "}, false));
+}
+
 // Every request that the session must refuse, each in a fresh session.
 TEST_F(BrokerFixture, RefusesWhatTheSessionDoesNotAllow)
 {
@@ -125,12 +146,12 @@ TEST_F(BrokerFixture, RefusesWhatTheSessionDoesNotAllow)
          protocol::error::kOrder},
         {"hello of another version",
          [](BrokerFixture& f) {
-             return f.send(protocol::kHello, {{"version", 2}});
+             return f.send(protocol::kHello, {{"version", protocol::kProtocolVersion + 1}});
          },
          protocol::error::kVersion},
         {"the catalogue before a login",
          [](BrokerFixture& f) {
-             f.send(protocol::kHello, {{"version", 1}});
+             f.send(protocol::kHello, {{"version", protocol::kProtocolVersion}});
              return f.send(protocol::kCatalogue);
          },
          protocol::error::kOrder},
@@ -211,7 +232,8 @@ TEST_F(BrokerFixture, AnAnswerAfterTheLimitIsRefusedAndTheAttemptClosedWithoutIt
 
 TEST_F(BrokerFixture, FailedLoginsWaitLongerEachTimeAndEndAfterTheCap)
 {
-    ASSERT_TRUE(send(protocol::kHello, {{"version", 1}}).value("ok").toBool());
+    ASSERT_TRUE(
+        send(protocol::kHello, {{"version", protocol::kProtocolVersion}}).value("ok").toBool());
     for (int delay : {500, 1000, 2000, 4000, 8000}) {
         const QJsonObject reply = send(protocol::kLogin, {{"password", "99"}});
         EXPECT_EQ(errorOf(reply), QLatin1String(protocol::error::kLoginFailed));
@@ -228,7 +250,8 @@ TEST_F(BrokerFixture, FailedLoginsCountAcrossTheStudentsSessionsUntilTheLockoutI
     const QString count = broker::loginCountFile(folder.file("SYSTEM"), 1000);
     const auto failInNewSession = [&](const QList<int>& delays) {
         session = newSession(count);
-        ASSERT_TRUE(send(protocol::kHello, {{"version", 1}}).value("ok").toBool());
+        ASSERT_TRUE(
+            send(protocol::kHello, {{"version", protocol::kProtocolVersion}}).value("ok").toBool());
         for (int delay : delays) {
             EXPECT_EQ(errorOf(send(protocol::kLogin, {{"password", "99"}})),
                       QLatin1String(protocol::error::kLoginFailed));
