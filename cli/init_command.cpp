@@ -11,6 +11,7 @@
 #include "commands.h"
 
 #include "admin/core/account_writer.h"
+#include "admin/core/admin_texts.h"
 #include "admin/core/new_account.h"
 #include "admin/core/record_rules.h"
 
@@ -338,10 +339,11 @@ int runInit(QStringList args)
         return kExitFailure;
     }
     const QString keyPath = admin::NewKeyFileName(personsFolder, *QRandomGenerator::system());
-    const admin::SaveResult saved = admin::SaveOnePassword(
+    const Result<admin::SaveOutcome> saved = admin::SaveOnePassword(
         personsFolder, keyPath, kRoleAdministrator, name, *password, QString(), keyPath);
-    if (saved.outcome != admin::SaveOutcome::Saved) {
-        writeErrLine(QStringLiteral("Учётная запись не записана: %1").arg(saved.error));
+    if (!saved || *saved != admin::SaveOutcome::Saved) {
+        writeErrLine(QStringLiteral("Учётная запись не записана: %1")
+                         .arg(saved ? admin::kPasswordInUseText : saved.reason()));
         return kExitFailure;
     }
     writeOutLine(QStringLiteral("Папка установки готова: %1").arg(runFolder));

@@ -140,13 +140,13 @@ ImportResult ImportAccounts(const QString& personsFolder, const QString& csvText
             problem = kImportPasswordInUse.arg(record.password);
         if (problem.isEmpty()) {
             record.path = NewKeyFileName(personsFolder, random);
-            const SaveResult saved =
+            const Result<SaveOutcome> saved =
                 SaveOnePassword(personsFolder, record.path, record.role, record.userName,
                                 record.password, record.group, options.ownerStamp);
-            if (saved.outcome == SaveOutcome::PasswordInUse)
+            if (!saved)
+                problem = saved.reason();
+            else if (*saved == SaveOutcome::PasswordInUse)
                 problem = kImportPasswordInUse.arg(record.password);
-            else if (saved.outcome == SaveOutcome::Failed)
-                problem = saved.error;
         }
         if (!problem.isEmpty()) {
             result.problems.append({row.line, problem});

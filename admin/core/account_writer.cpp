@@ -22,11 +22,6 @@ bool sameKeyFilePath(const QString& a, const QString& b)
 
 namespace {
 
-SaveResult failed(const QString& error)
-{
-    return {SaveOutcome::Failed, error};
-}
-
 // A field with a character that Windows-1251 lacks, named for the user.
 QString unencodableField(const QString& userName, const QString& password, const QString& group,
                          const QString& role, const QString& ownerStamp)
@@ -44,42 +39,43 @@ QString unencodableField(const QString& userName, const QString& password, const
 
 } // namespace
 
-SaveResult SaveOnePassword(const QString& personsFolder, const QString& path, const QString& role,
-                           const QString& userName, const QString& password, const QString& group,
-                           const QString& ownerStamp)
+Result<SaveOutcome> SaveOnePassword(const QString& personsFolder, const QString& path,
+                                    const QString& role, const QString& userName,
+                                    const QString& password, const QString& group,
+                                    const QString& ownerStamp)
 {
     // Refused before anything is read or written: a clear reason, no half-done save.
     if (!mayWriteFolder(QFileInfo(path).absolutePath()))
-        return failed(kPersonsFolderNotWritableText.arg(QFileInfo(path).absolutePath()));
+        return Failure{kPersonsFolderNotWritableText.arg(QFileInfo(path).absolutePath())};
     const QString fieldProblem = accountFieldsProblem(userName, password, group, role, ownerStamp);
     if (!fieldProblem.isEmpty())
-        return failed(fieldProblem);
+        return Failure{fieldProblem};
     for (const QString& other : enumerateAccountFiles(personsFolder)) {
         if (sameKeyFilePath(other, path))
             continue;
         const AccountRead account = readAccount(other);
         // Uniqueness cannot be vouched for past a key file that cannot be read.
         if (!account.ok)
-            return failed(account.error);
+            return Failure{account.error};
         if (account.record.password == password)
-            return {SaveOutcome::PasswordInUse, QString()};
+            return SaveOutcome::PasswordInUse;
     }
     const QString badField = unencodableField(userName, password, group, role, ownerStamp);
     if (!badField.isEmpty())
-        return failed(badField);
+        return Failure{badField};
     const NumberListEncoding encoding =
         encodeNumberListFile({password, role, ownerStamp, userName, group}, NewFileKey());
     // Whatever the readers would refuse is never written.
     if (encoding.bytes.size() > largestFileSize(FileKind::KeyFile))
-        return failed(kKeyFileTooLargeText.arg(largestFileSize(FileKind::KeyFile)));
+        return Failure{kKeyFileTooLargeText.arg(largestFileSize(FileKind::KeyFile))};
     QString error;
     if (!writeFileAtomically(path, encoding.bytes, &error))
-        return failed(error);
-    return {SaveOutcome::Saved, QString()};
+        return Failure{error};
+    return SaveOutcome::Saved;
 }
 
-SaveResult DenyAccount(const QString& personsFolder, const AccountRow& record,
-                       const QString& ownerStamp)
+Result<SaveOutcome> DenyAccount(const QString& personsFolder, const AccountRow& record,
+                                const QString& ownerStamp)
 {
     return SaveOnePassword(personsFolder, record.path, kStatusDenied, record.userName,
                            record.password, record.group, ownerStamp);

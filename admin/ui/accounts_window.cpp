@@ -355,14 +355,15 @@ void AccountsWindow::showExtraTime()
     m_extraTime->open();
 }
 
-bool AccountsWindow::reportSave(const SaveResult& result)
+bool AccountsWindow::reportSave(const Result<SaveOutcome>& result)
 {
-    switch (result.outcome) {
+    if (!result) {
+        platformServices().showMessage(result.reason(), kAdminTitle, MessageIcon::Error);
+        return false;
+    }
+    switch (*result) {
     case SaveOutcome::PasswordInUse:
         platformServices().showMessage(kPasswordInUseText, kAdminTitle, MessageIcon::Error);
-        return false;
-    case SaveOutcome::Failed:
-        platformServices().showMessage(result.error, kAdminTitle, MessageIcon::Error);
         return false;
     case SaveOutcome::Saved:
         setDenyEnabled(true);
