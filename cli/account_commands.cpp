@@ -46,16 +46,16 @@ int runImportAccounts(QStringList args)
             return kExitUsage;
         }
     }
-    const admin::ImportResult result =
+    const Result<admin::ImportReport> result =
         admin::importClassList(personsFolder, csvPath, options, *QRandomGenerator::system());
-    if (!result.error.isEmpty()) {
-        writeErrLine(result.error);
+    if (!result) {
+        writeErrLine(result.reason());
         return kExitFailure;
     }
-    writeOut(admin::importedAccountsCsv(result.created));
-    for (const QString& line : admin::importProblemLines(result.problems))
+    writeOut(admin::importedAccountsCsv(result->created));
+    for (const QString& line : admin::importProblemLines(result->problems))
         writeErrLine(QStringLiteral("не создана: ") + line);
-    return result.problems.isEmpty() ? kExitOk : kExitFailure;
+    return result->problems.isEmpty() ? kExitOk : kExitFailure;
 }
 
 } // namespace examora::cli

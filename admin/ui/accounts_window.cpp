@@ -460,14 +460,16 @@ void AccountsWindow::importAccounts()
     const std::optional<QString> path = platformServices().chooseOpenFile(request);
     if (!path)
         return;
-    const ImportResult result =
+    const Result<ImportReport> result =
         importClassList(m_session.personsFolder, *path,
                         windowImportOptions(m_session, groupFilter(), *digits), *m_random);
-    for (const ImportedAccount& account : result.created)
-        m_dialog->addGroup(account.record.group);
+    if (result) {
+        for (const ImportedAccount& account : result->created)
+            m_dialog->addGroup(account.record.group);
+    }
     m_groups = m_dialog->groupList();
     refillTabs(QString());
-    const bool complete = result.error.isEmpty() && result.problems.isEmpty();
+    const bool complete = result && result->problems.isEmpty();
     platformServices().showMessage(importSummary(result), kAdminTitle,
                                    complete ? MessageIcon::Information : MessageIcon::Warning);
 }
