@@ -339,10 +339,12 @@ void AccountsWindow::showExtraTime()
     // The empty last row stands for an account not written yet.
     if (!target || m_grid->isEmptyLastRow(m_grid->currentRow()))
         return;
-    const ExtraTimeForm form = extraTimeForm(m_session, *target);
-    if (!form.problem.isEmpty())
-        platformServices().showMessage(form.problem, kAdminTitle, MessageIcon::Warning);
-    m_extraTime->setForm(form);
+    const Result<ExtraTimeForm> form = extraTimeForm(m_session, *target);
+    if (!form) {
+        platformServices().showMessage(form.reason(), kAdminTitle, MessageIcon::Warning);
+        return;
+    }
+    m_extraTime->setForm(*form);
     m_extraTime->setSaver([this, account = *target](const ExtraTimeChoice& choice) {
         const Result<Accommodations> saved = saveExtraTime(m_session, account, choice);
         if (!saved) {
