@@ -547,11 +547,11 @@ void ResultsWindow::showDetail(bool fromClick)
     m_shownRow = *shown;
     m_shownPathLabel->setText(m_shownRecordPath);
     // The record, or why it cannot be shown; the listed file can be deleted either way.
-    const std::optional<QString> error = m_detailPane->showRecord(m_shownRecordPath, m_shownRow);
+    const Result<void> record = m_detailPane->showRecord(m_shownRecordPath, m_shownRow);
     m_deleteAction->setEnabled(true);
     // From a pass the pane says why; a message box on every tick would be too much.
-    if (error && fromClick)
-        whileModal([&] { platformServices().showError(*error); });
+    if (!record && fromClick)
+        whileModal([&] { platformServices().showError(record.reason()); });
 }
 
 void ResultsWindow::refreshNow()
