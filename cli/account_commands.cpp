@@ -32,10 +32,12 @@ int runImportAccounts(QStringList args)
     }
     // Named before the installation folder becomes the current directory.
     const QString csvPath = QFileInfo(args.first()).absoluteFilePath();
-    const std::optional<DataFolders> folders =
+    const Result<DataFolders> folders =
         openInstallation(Installation::Required, PathFileErrors::Fail);
-    if (!folders)
+    if (!folders) {
+        writeErrLine(folders.reason());
         return kExitFailure;
+    }
     const QString& personsFolder = folders->personsFolder;
     if (!owner.isNull()) {
         // The teacher who is to see the accounts: his key file's path is their owner path.
