@@ -58,12 +58,12 @@ TEST(TesterResultFiles, AreListedAndShownAsWritten)
     EXPECT_EQ(detail->questions[1].maxPoints, "2");
 
     // The item analysis reads the same blocks, the unanswered position with empty cells.
-    const stats::QuestionBlocksRead blocks = stats::readQuestionBlocks(finished);
-    ASSERT_TRUE(blocks.ok) << blocks.error.toStdString();
-    ASSERT_EQ(blocks.blocks.size(), 2);
-    EXPECT_EQ(blocks.blocks[0].variantId, "В1");
-    EXPECT_EQ(blocks.blocks[0].points, "2,5");
-    EXPECT_EQ(blocks.blocks[1].variantId, "В2");
-    EXPECT_EQ(blocks.blocks[1].points, "");
-    EXPECT_EQ(blocks.blocks[1].time, "");
+    const Result<QList<stats::QuestionBlock>> blocks = stats::readQuestionBlocks(finished);
+    ASSERT_TRUE(blocks) << blocks.reason().toStdString();
+    ASSERT_EQ(blocks->size(), 2);
+    EXPECT_EQ((*blocks)[0].variantId, "В1");
+    EXPECT_EQ((*blocks)[0].points, "2,5");
+    EXPECT_EQ((*blocks)[1].variantId, "В2");
+    EXPECT_EQ((*blocks)[1].points, "");
+    EXPECT_EQ((*blocks)[1].time, "");
 }
