@@ -327,10 +327,10 @@ int runInit(QStringList args)
                                     "входа."));
     }
     // What the key file could not hold is refused before anything is laid out.
-    const QString fieldProblem =
-        admin::accountFieldsProblem(name, *password, QString(), kRoleAdministrator, QString());
-    if (!fieldProblem.isEmpty()) {
-        writeErrLine(fieldProblem);
+    const Result<void> fields =
+        admin::checkAccountFields(name, *password, QString(), kRoleAdministrator, QString());
+    if (!fields) {
+        writeErrLine(fields.reason());
         return kExitFailure;
     }
 

@@ -22,9 +22,9 @@ bool sameKeyFilePath(const QString& a, const QString& b)
 
 namespace {
 
-// A field with a character that Windows-1251 lacks, named for the user.
-QString unencodableField(const QString& userName, const QString& password, const QString& group,
-                         const QString& role, const QString& ownerStamp)
+// Every field fits Windows-1251; a character it lacks is named for the user.
+Result<void> checkEncodable(const QString& userName, const QString& password, const QString& group,
+                            const QString& role, const QString& ownerStamp)
 {
     const std::pair<const QString*, const QString*> fields[] = {
         {&kNameField, &userName}, {&kPasswordField, &password}, {&kGroupField, &group},
@@ -32,9 +32,9 @@ QString unencodableField(const QString& userName, const QString& password, const
     };
     for (const auto& [caption, text] : fields) {
         if (!isCp1251Encodable(*text))
-            return kUnencodableFieldText.arg(*caption, *text);
+            return Failure{kUnencodableFieldText.arg(*caption, *text)};
     }
-    return QString();
+    return {};
 }
 
 } // namespace
@@ -47,9 +47,9 @@ Result<SaveOutcome> SaveOnePassword(const QString& personsFolder, const QString&
     // Refused before anything is read or written: a clear reason, no half-done save.
     if (!mayWriteFolder(QFileInfo(path).absolutePath()))
         return Failure{kPersonsFolderNotWritableText.arg(QFileInfo(path).absolutePath())};
-    const QString fieldProblem = accountFieldsProblem(userName, password, group, role, ownerStamp);
-    if (!fieldProblem.isEmpty())
-        return Failure{fieldProblem};
+    if (const Result<void> fields = checkAccountFields(userName, password, group, role, ownerStamp);
+        !fields)
+        return Failure{fields.reason()};
     for (const QString& other : enumerateAccountFiles(personsFolder)) {
         if (sameKeyFilePath(other, path))
             continue;
@@ -60,9 +60,9 @@ Result<SaveOutcome> SaveOnePassword(const QString& personsFolder, const QString&
         if (account.record.password == password)
             return SaveOutcome::PasswordInUse;
     }
-    const QString badField = unencodableField(userName, password, group, role, ownerStamp);
-    if (!badField.isEmpty())
-        return Failure{badField};
+    if (const Result<void> encodable = checkEncodable(userName, password, group, role, ownerStamp);
+        !encodable)
+        return Failure{encodable.reason()};
     const NumberListEncoding encoding =
         encodeNumberListFile({password, role, ownerStamp, userName, group}, NewFileKey());
     // Whatever the readers would refuse is never written.
