@@ -622,9 +622,10 @@ void ResultsWindow::deleteShownRecord()
             return platformServices().askYesNo(target.question.text, target.question.title);
         }))
         return;
-    if (const auto message = DeleteResultFile(target)) {
+    if (const Result<void> deleted = DeleteResultFile(target); !deleted) {
         whileModal([&] {
-            platformServices().showMessage(*message, target.question.title, MessageIcon::Warning);
+            platformServices().showMessage(deleted.reason(), target.question.title,
+                                           MessageIcon::Warning);
         });
         LoadResultList();
         return;
