@@ -102,10 +102,12 @@ int runAccommodate(QStringList args)
         change.name = args.first();
     }
 
-    const std::optional<DataFolders> folders =
+    const Result<DataFolders> folders =
         openInstallation(Installation::Required, PathFileErrors::Fail);
-    if (!folders)
+    if (!folders) {
+        writeErrLine(folders.reason());
         return kExitFailure;
+    }
     const Result<Accommodations> result =
         changeAccommodations(folders->personsFolder, folders->testsFolder, change);
     if (!result) {

@@ -32,10 +32,12 @@ int runImportAccounts(QStringList args)
     }
     // Named before the installation folder becomes the current directory.
     const QString csvPath = QFileInfo(args.first()).absoluteFilePath();
-    const std::optional<DataFolders> folders =
+    const Result<DataFolders> folders =
         openInstallation(Installation::Required, PathFileErrors::Fail);
-    if (!folders)
+    if (!folders) {
+        writeErrLine(folders.reason());
         return kExitFailure;
+    }
     const QString& personsFolder = folders->personsFolder;
     if (!owner.isNull()) {
         // The teacher who is to see the accounts: his key file's path is their owner path.
@@ -46,16 +48,16 @@ int runImportAccounts(QStringList args)
             return kExitUsage;
         }
     }
-    const admin::ImportResult result =
+    const Result<admin::ImportReport> result =
         admin::importClassList(personsFolder, csvPath, options, *QRandomGenerator::system());
-    if (!result.error.isEmpty()) {
-        writeErrLine(result.error);
+    if (!result) {
+        writeErrLine(result.reason());
         return kExitFailure;
     }
-    writeOut(admin::importedAccountsCsv(result.created));
-    for (const QString& line : admin::importProblemLines(result.problems))
+    writeOut(admin::importedAccountsCsv(result->created));
+    for (const QString& line : admin::importProblemLines(result->problems))
         writeErrLine(QStringLiteral("не создана: ") + line);
-    return result.problems.isEmpty() ? kExitOk : kExitFailure;
+    return result->problems.isEmpty() ? kExitOk : kExitFailure;
 }
 
 } // namespace examora::cli

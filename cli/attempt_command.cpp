@@ -118,9 +118,11 @@ int runAttempt(QStringList args)
     // A protected installation: the folders are closed to this user, the broker takes the attempt.
     if (const std::optional<QString> installation = protectedInstallation())
         return runAttemptThroughBroker(*installation, password, testPath, *answers, answersText);
-    const std::optional<TesterLogin> login = loginInInstallation(password);
-    if (!login)
+    const Result<TesterLogin> login = loginInInstallation(password);
+    if (!login) {
+        writeErrLine(login.reason());
         return kExitFailure;
+    }
     const DataFolders& folders = login->folders;
     const LoginSession& session = login->session;
 

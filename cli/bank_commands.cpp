@@ -127,13 +127,13 @@ int runImport(QStringList args)
         writeErrLine(unencodableWarningText(editor.lastGeneration().unencodable));
         return kExitFailure;
     }
-    const SaveOutcome saved = editor.saveTestFile(testPath);
-    if (!saved.ok) {
-        writeErrLine(saved.path + QStringLiteral(": ") + saved.error);
+    const Result<SavedTest> saved = editor.saveTestFile(testPath);
+    if (!saved) {
+        writeErrLine(testPath + QStringLiteral(": ") + saved.reason());
         return kExitFailure;
     }
-    if (!saved.warning.isEmpty())
-        writeErrLine(saved.warning);
+    if (!saved->warning.isEmpty())
+        writeErrLine(saved->warning);
     writeOutLine(kImportDone.arg(outcome.ids.size()));
     return plan.skipped == 0 ? kExitOk : kExitFailure;
 }

@@ -22,8 +22,13 @@ namespace {
 // The editor's start in the current installation folder, logged in as an administrator.
 EditorEnvironment installationEnvironment()
 {
-    const DataFolders folders =
-        openInstallation(Installation::Optional, PathFileErrors::Warn).value_or(DataFolders());
+    const Result<DataFolders> installation =
+        openInstallation(Installation::Optional, PathFileErrors::Warn);
+    // An installation folder that cannot be entered is named; the command
+    // goes on without its folders.
+    if (!installation)
+        writeErrLine(installation.reason());
+    const DataFolders folders = installation ? *installation : DataFolders();
     EditorEnvironment environment;
     environment.user.role = kRoleAdministrator;
     environment.personsFolder = folders.personsFolder;

@@ -11,6 +11,7 @@
 #include "commands.h"
 
 #include "admin/core/account_writer.h"
+#include "admin/core/admin_texts.h"
 #include "admin/core/new_account.h"
 #include "admin/core/record_rules.h"
 
@@ -28,7 +29,6 @@
 #include <QRandomGenerator>
 
 #include <cstdio>
-#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <termios.h>
@@ -61,16 +61,15 @@ QString defaultTemplatesFolder()
 
 // The folder a path file names once the installation is laid out: the
 // installation's own path file when it has one, else the template's.
-QString folderAfterLayout(const QString& runFolder, const QString& templates,
-                          const QString& pathFile, QString* error)
+Result<QString> folderAfterLayout(const QString& runFolder, const QString& templates,
+                                  const QString& pathFile)
 {
     const QString own = runFolder + pathFile;
     const PathFileLine line = readPathFileLine(QFileInfo::exists(own) ? own : templates + pathFile);
-    if (line.status != PathFileLine::Status::Ok) {
-        *error = line.error.isEmpty() ? QStringLiteral("нет файла %1").arg(templates + pathFile)
-                                      : line.error;
-        return QString();
-    }
+    if (line.status != PathFileLine::Status::Ok)
+        return Failure{line.error.isEmpty()
+                           ? QStringLiteral("нет файла %1").arg(templates + pathFile)
+                           : line.error};
     return normalizeFolderLine(ExpandRunPlaceholder(line.line, runFolder));
 }
 
@@ -127,24 +126,20 @@ QString ask(const QString& prompt, bool hidden)
 }
 
 // The password from the first line of `file`, or asked twice on a terminal.
-std::optional<QString> administratorPassword(const QString& file)
+Result<QString> administratorPassword(const QString& file)
 {
     if (!file.isNull()) {
         QFile input(file);
-        if (!input.open(QIODevice::ReadOnly)) {
-            writeErrLine(QStringLiteral("%1: %2").arg(file, input.errorString()));
-            return std::nullopt;
-        }
+        if (!input.open(QIODevice::ReadOnly))
+            return Failure{QStringLiteral("%1: %2").arg(file, input.errorString())};
         QByteArray line = input.readLine(4096);
         while (line.endsWith('\n') || line.endsWith('\r'))
             line.chop(1);
         return QString::fromUtf8(line);
     }
     const QString password = ask(QStringLiteral("Пароль администратора: "), true);
-    if (stdinIsTerminal() && ask(QStringLiteral("Ещё раз: "), true) != password) {
-        writeErrLine(QStringLiteral("Пароли не совпали."));
-        return std::nullopt;
-    }
+    if (stdinIsTerminal() && ask(QStringLiteral("Ещё раз: "), true) != password)
+        return Failure{QStringLiteral("Пароли не совпали.")};
     return password;
 }
 
@@ -157,20 +152,18 @@ struct NamedFolder
 
 // Copies the templates the installation lacks; each file gets the mode its
 // folder gives.
-bool copyMissingTemplates(const QString& runFolder, const QString& templates, QString* error)
+Result<void> copyMissingTemplates(const QString& runFolder, const QString& templates)
 {
     for (const QString& file : kPathFiles + kTemplateFiles) {
         if (QFileInfo::exists(runFolder + file))
             continue;
         const FileContent content = readWholeFile(templates + file, FileKind::DocumentTemplate);
-        if (!content.ok) {
-            *error = content.error;
-            return false;
-        }
-        if (!writeFileAtomically(runFolder + file, content.bytes, error))
-            return false;
+        if (!content.ok)
+            return Failure{content.error};
+        if (QString error; !writeFileAtomically(runFolder + file, content.bytes, &error))
+            return Failure{error};
     }
-    return true;
+    return {};
 }
 
 void reportWarnings(const QStringList& warnings)
@@ -181,32 +174,28 @@ void reportWarnings(const QStringList& warnings)
 
 // As root: the four folders of the installation folder, whatever the path
 // files name, with the owners and modes of the layout.
-bool layOutAsRoot(const QString& runFolder, const QString& templates, LabLayout layout,
-                  const QString& group, QString* error)
+Result<void> layOutAsRoot(const QString& runFolder, const QString& templates, LabLayout layout,
+                          const QString& group)
 {
     const LayoutOutcome outcome = applyLabLayout(runFolder, layout, group);
     reportWarnings(outcome.warnings);
-    if (!outcome.ok) {
-        *error = outcome.error;
-        return false;
-    }
-    return copyMissingTemplates(runFolder, templates, error);
+    if (!outcome.ok)
+        return Failure{outcome.error};
+    return copyMissingTemplates(runFolder, templates);
 }
 
 // As a user: the folders he lacks, created with the modes of the direct
 // layout (his own group keeps them), then the folders the path files name.
-bool layOutAsUser(const QString& runFolder, const QString& templates, QString* error)
+Result<void> layOutAsUser(const QString& runFolder, const QString& templates)
 {
     for (const QString& name : kLayoutFolders) {
         const QString folder = runFolder + name;
         if (!QFileInfo(folder).isDir() &&
-            !makeFolderWithMode(folder, layoutFolderMode(LabLayout::Direct, name))) {
-            *error = QStringLiteral("не удаётся создать папку %1").arg(folder);
-            return false;
-        }
+            !makeFolderWithMode(folder, layoutFolderMode(LabLayout::Direct, name)))
+            return Failure{QStringLiteral("не удаётся создать папку %1").arg(folder)};
     }
-    if (!copyMissingTemplates(runFolder, templates, error))
-        return false;
+    if (const Result<void> copied = copyMissingTemplates(runFolder, templates); !copied)
+        return copied;
     const DataFolders named = ResolveDataFolders(runFolder).folders;
     const NamedFolder folders[] = {
         {named.personsFolder, kPersonsLayoutFolder},
@@ -217,12 +206,10 @@ bool layOutAsUser(const QString& runFolder, const QString& templates, QString* e
         if (folder.folder.isEmpty() || QFileInfo(folder.folder).isDir())
             continue;
         if (!makeFolderWithMode(folder.folder,
-                                layoutFolderMode(LabLayout::Direct, folder.layoutFolder))) {
-            *error = QStringLiteral("не удаётся создать папку %1").arg(folder.folder);
-            return false;
-        }
+                                layoutFolderMode(LabLayout::Direct, folder.layoutFolder)))
+            return Failure{QStringLiteral("не удаётся создать папку %1").arg(folder.folder)};
     }
-    return true;
+    return {};
 }
 
 } // namespace
@@ -268,25 +255,26 @@ int runInit(QStringList args)
         group = QStringLiteral("root");
     }
     const LabLayout layout = protectedLayout ? LabLayout::Protected : LabLayout::Direct;
-    const auto layOut = [&](QString* error) {
-        return asRoot ? layOutAsRoot(runFolder, templates, layout, group, error)
-                      : layOutAsUser(runFolder, templates, error);
+    const auto layOut = [&] {
+        return asRoot ? layOutAsRoot(runFolder, templates, layout, group)
+                      : layOutAsUser(runFolder, templates);
     };
 
-    QString error;
     if (layoutOnly) {
-        if (!layOut(&error)) {
-            writeErrLine(error);
+        if (const Result<void> laidOut = layOut(); !laidOut) {
+            writeErrLine(laidOut.reason());
             return kExitFailure;
         }
         writeOutLine(QStringLiteral("Папка установки готова: %1").arg(runFolder));
         return kExitOk;
     }
-    const QString personsFolder = folderAfterLayout(runFolder, templates, kPersonsPathFile, &error);
-    if (!error.isEmpty()) {
-        writeErrLine(error);
+    const Result<QString> namedPersonsFolder =
+        folderAfterLayout(runFolder, templates, kPersonsPathFile);
+    if (!namedPersonsFolder) {
+        writeErrLine(namedPersonsFolder.reason());
         return kExitFailure;
     }
+    const QString& personsFolder = *namedPersonsFolder;
     // Root writes only into the folder it lays out: a path file that a group
     // member changed must not lead its key file elsewhere.
     const QString ownPersonsFolder = runFolder + kPersonsLayoutFolder + u'/';
@@ -312,9 +300,11 @@ int runInit(QStringList args)
         writeErrLine(QStringLiteral("Имя администратора не может быть пустым."));
         return kExitFailure;
     }
-    std::optional<QString> password = administratorPassword(passwordFile);
-    if (!password)
+    Result<QString> password = administratorPassword(passwordFile);
+    if (!password) {
+        writeErrLine(password.reason());
         return kExitFailure;
+    }
     if (password->isEmpty()) {
         writeErrLine(QStringLiteral("Пароль не может быть пустым."));
         return kExitFailure;
@@ -326,22 +316,23 @@ int runInit(QStringList args)
                                     "входа."));
     }
     // What the key file could not hold is refused before anything is laid out.
-    const QString fieldProblem =
-        admin::accountFieldsProblem(name, *password, QString(), kRoleAdministrator, QString());
-    if (!fieldProblem.isEmpty()) {
-        writeErrLine(fieldProblem);
+    const Result<void> fields =
+        admin::checkAccountFields(name, *password, QString(), kRoleAdministrator, QString());
+    if (!fields) {
+        writeErrLine(fields.reason());
         return kExitFailure;
     }
 
-    if (!layOut(&error)) {
-        writeErrLine(error);
+    if (const Result<void> laidOut = layOut(); !laidOut) {
+        writeErrLine(laidOut.reason());
         return kExitFailure;
     }
     const QString keyPath = admin::NewKeyFileName(personsFolder, *QRandomGenerator::system());
-    const admin::SaveResult saved = admin::SaveOnePassword(
+    const Result<admin::SaveOutcome> saved = admin::SaveOnePassword(
         personsFolder, keyPath, kRoleAdministrator, name, *password, QString(), keyPath);
-    if (saved.outcome != admin::SaveOutcome::Saved) {
-        writeErrLine(QStringLiteral("Учётная запись не записана: %1").arg(saved.error));
+    if (!saved || *saved != admin::SaveOutcome::Saved) {
+        writeErrLine(QStringLiteral("Учётная запись не записана: %1")
+                         .arg(saved ? admin::kPasswordInUseText : saved.reason()));
         return kExitFailure;
     }
     writeOutLine(QStringLiteral("Папка установки готова: %1").arg(runFolder));

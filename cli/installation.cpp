@@ -6,26 +6,24 @@
 
 namespace examora::cli {
 
-std::optional<DataFolders> openInstallation(Installation need, PathFileErrors errors)
+Result<DataFolders> openInstallation(Installation need, PathFileErrors errors)
 {
     const InstallationLocation location = locateInstallationFolder();
     if (!location.holdsSystem && need == Installation::Optional) {
         // Nothing to enter: the current folder with the defaults.
     } else if (!location.holdsSystem) {
-        writeErrLine(QStringLiteral("Папка установки не найдена: в %1 нет папки SYSTEM. Запустите "
-                                    "команду в папке установки, назовите её в EXAMORA_HOME или "
-                                    "создайте командой examora-cli init.")
-                         .arg(location.folder));
-        return std::nullopt;
+        return Failure{QStringLiteral("Папка установки не найдена: в %1 нет папки SYSTEM. "
+                                      "Запустите команду в папке установки, назовите её в "
+                                      "EXAMORA_HOME или создайте командой examora-cli init.")
+                           .arg(location.folder)};
     } else if (const Result<void> entered = enterInstallationFolder(location); !entered) {
-        writeErrLine(entered.reason());
-        return std::nullopt;
+        return Failure{entered.reason()};
     }
     const FolderResolution resolution = ResolveDataFolders(currentRunFolder());
     if (!resolution.error.isEmpty()) {
-        writeErrLine(resolution.error);
         if (errors == PathFileErrors::Fail)
-            return std::nullopt;
+            return Failure{resolution.error};
+        writeErrLine(resolution.error);
     }
     return resolution.folders;
 }

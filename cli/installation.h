@@ -4,8 +4,7 @@
 // /var/lib/examora) and made the current directory, with its folders resolved.
 
 #include "common/core/installation_folders.h"
-
-#include <optional>
+#include "common/core/result.h"
 
 namespace examora::cli {
 
@@ -21,9 +20,10 @@ enum class PathFileErrors
     Warn, // it is reported and the defaults are used
 };
 
-// Nothing when a required installation folder is not found or cannot be entered, or a
-// path file cannot be read under PathFileErrors::Fail; the reason is then on
-// standard error. Relative file arguments must be made absolute before.
-std::optional<DataFolders> openInstallation(Installation need, PathFileErrors errors);
+// The folders, or why not: a required installation folder not found or not
+// entered, a path file that cannot be read under PathFileErrors::Fail. Under
+// PathFileErrors::Warn that path file is named on standard error and the
+// defaults are used. Relative file arguments must be made absolute before.
+Result<DataFolders> openInstallation(Installation need, PathFileErrors errors);
 
 } // namespace examora::cli

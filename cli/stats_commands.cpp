@@ -72,10 +72,12 @@ int listFiltered(QStringList args, const QString& command, bool testRequired, Fi
     if (!group.isNull())
         filter.groupChoice = group;
 
-    const std::optional<DataFolders> folders =
+    const Result<DataFolders> folders =
         openInstallation(Installation::Required, PathFileErrors::Fail);
-    if (!folders)
+    if (!folders) {
+        writeErrLine(folders.reason());
         return kExitFailure;
+    }
     out.resultsFolder = folders->resultsFolder;
     // A folder that is not there lists nothing, which is not an empty folder.
     const QString folder = folderOf(out.resultsFolder);

@@ -17,9 +17,11 @@ int runCatalogue(QStringList args)
     if (!takeOption(args, QStringLiteral("--password"), &password) || password.isNull() ||
         !args.isEmpty())
         return usageError(QStringLiteral("catalogue"));
-    const std::optional<TesterLogin> login = loginInInstallation(password);
-    if (!login)
+    const Result<TesterLogin> login = loginInInstallation(password);
+    if (!login) {
+        writeErrLine(login.reason());
         return kExitFailure;
+    }
 
     const tester::CatalogueBuild build = tester::RebuildCatalogue(
         login->folders.testsFolder, login->folders.resultsFolder, login->session);

@@ -1,29 +1,24 @@
 #include "tester_login.h"
 
-#include "cli_io.h"
 #include "installation.h"
 
 #include "common/core/login.h"
 
 namespace examora::cli {
 
-std::optional<TesterLogin> loginInInstallation(const QString& password)
+Result<TesterLogin> loginInInstallation(const QString& password)
 {
-    const std::optional<DataFolders> folders =
+    const Result<DataFolders> folders =
         openInstallation(Installation::Required, PathFileErrors::Fail);
     if (!folders)
-        return std::nullopt;
+        return Failure{folders.reason()};
     LoginSession session;
     const LoginOutcome login = attemptLogin(folders->personsFolder, password, session);
-    if (!login.finished() || login.message) {
-        writeErrLine(login.message ? login.message->text : QString());
-        return std::nullopt;
-    }
-    if (!isRoleAdmitted(LoginProgram::Tester, session.role)) {
-        writeErrLine(
-            QStringLiteral("Роль \"%1\" не допускается к тестированию.").arg(session.role));
-        return std::nullopt;
-    }
+    if (!login.finished() || login.message)
+        return Failure{login.message ? login.message->text : QString()};
+    if (!isRoleAdmitted(LoginProgram::Tester, session.role))
+        return Failure{
+            QStringLiteral("Роль \"%1\" не допускается к тестированию.").arg(session.role)};
     return TesterLogin{*folders, session};
 }
 

@@ -4,8 +4,7 @@
 
 #include "common/core/installation_folders.h"
 #include "common/core/login_session.h"
-
-#include <optional>
+#include "common/core/result.h"
 
 namespace examora::cli {
 
@@ -15,9 +14,9 @@ struct TesterLogin
     LoginSession session;
 };
 
-// The installation folder entered and the user logged in; nothing (and the
-// reason on standard error) without an installation folder or when the
-// password finds no admitted account.
-std::optional<TesterLogin> loginInInstallation(const QString& password);
+// The installation folder entered and the user logged in; the reason
+// instead without an installation folder or when the password finds no
+// admitted account.
+Result<TesterLogin> loginInInstallation(const QString& password);
 
 } // namespace examora::cli

@@ -21,9 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     examora::stats::ResultRecord record;
     record.lines = file.lines;
     const QDateTime now(QDate(2026, 9, 1), QTime(12, 0));
-    QString reason;
-    const auto row = examora::stats::buildResultRow("fuzz.000", record, now, &reason);
-    examora::stats::buildResultDetail(record, &reason);
+    const auto row = examora::stats::buildResultRow("fuzz.000", record, now);
+    static_cast<void>(examora::stats::buildResultDetail(record));
     if (row) {
         const examora::stats::AttemptItems attempt =
             examora::stats::attemptItemsOf(*row, examora::stats::questionBlocks(record));

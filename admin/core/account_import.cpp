@@ -20,23 +20,15 @@ constexpr int kMaxFields = 3;
 // Draws of a fresh automatic password before giving up on a crowded folder.
 constexpr int kMaxPasswordDraws = 1000;
 
-struct UsedPasswords
+Result<QSet<QString>> readUsedPasswords(const QString& personsFolder)
 {
-    QSet<QString> passwords;
-    QString error;
-};
-
-UsedPasswords readUsedPasswords(const QString& personsFolder)
-{
-    UsedPasswords used;
+    QSet<QString> used;
     for (const QString& path : enumerateAccountFiles(personsFolder)) {
         const AccountRead account = readAccount(path);
         // Uniqueness cannot be vouched for past a key file that cannot be read.
-        if (!account.ok) {
-            used.error = kImportUnreadableKeyFile.arg(fileNameOf(path), account.error);
-            return used;
-        }
-        used.passwords.insert(account.record.password);
+        if (!account.ok)
+            return Failure{kImportUnreadableKeyFile.arg(fileNameOf(path), account.error)};
+        used.insert(account.record.password);
     }
     return used;
 }
@@ -52,25 +44,53 @@ std::optional<QString> freePassword(int digits, const QSet<QString>& used, QRand
 }
 
 // The row's account, or the reason it cannot be made.
-QString recordFromFields(const QStringList& fields, const ImportOptions& options,
-                         AccountRow& record)
+Result<AccountRow> recordFromFields(const QStringList& fields, const ImportOptions& options)
 {
     if (fields.size() > kMaxFields)
-        return kImportTooManyFields;
+        return Failure{kImportTooManyFields};
     for (const QString& field : fields) {
         if (field.contains(u'\n'))
-            return kImportMultilineField;
+            return Failure{kImportMultilineField};
     }
+    AccountRow record;
     record.userName = fields.value(0).trimmed();
+    if (record.userName.isEmpty())
+        return Failure{kImportNoName};
     record.group = fields.value(1).trimmed();
     if (record.group.isEmpty())
         record.group = options.group;
     // The password fields of the programs turn letters into capitals.
     record.password = fields.value(2).trimmed().toUpper();
     record.role = options.role;
-    if (record.userName.isEmpty())
-        return kImportNoName;
-    return QString();
+    return record;
+}
+
+// The row's account written with a password nobody else holds, or why the
+// row was not created.
+Result<AccountRow> createAccount(const QStringList& fields, const QString& personsFolder,
+                                 const ImportOptions& options, const QSet<QString>& used,
+                                 QRandomGenerator& random)
+{
+    Result<AccountRow> record = recordFromFields(fields, options);
+    if (!record)
+        return record;
+    if (record->password.isEmpty()) {
+        const std::optional<QString> drawn = freePassword(options.passwordDigits, used, random);
+        if (!drawn)
+            return Failure{kImportNoFreePassword};
+        record->password = *drawn;
+    }
+    if (used.contains(record->password))
+        return Failure{kImportPasswordInUse.arg(record->password)};
+    record->path = NewKeyFileName(personsFolder, random);
+    const Result<SaveOutcome> saved =
+        SaveOnePassword(personsFolder, record->path, record->role, record->userName,
+                        record->password, record->group, options.ownerStamp);
+    if (!saved)
+        return Failure{saved.reason()};
+    if (*saved == SaveOutcome::PasswordInUse)
+        return Failure{kImportPasswordInUse.arg(record->password)};
+    return record;
 }
 
 // A first row whose every field is its column's heading (an empty one
@@ -105,57 +125,31 @@ QString decodeCsvText(const QByteArray& bytes)
     return decodeCp1251(bytes);
 }
 
-ImportResult ImportAccounts(const QString& personsFolder, const QString& csvText,
-                            const ImportOptions& options, QRandomGenerator& random)
+Result<ImportReport> ImportAccounts(const QString& personsFolder, const QString& csvText,
+                                    const ImportOptions& options, QRandomGenerator& random)
 {
-    ImportResult result;
-    if (!isImportRole(options.role)) {
-        result.error = kImportWrongRole.arg(options.role, kRoleStudent, kRoleTeacher);
-        return result;
-    }
-    if (!mayWriteFolder(personsFolder)) {
-        result.error = kPersonsFolderNotWritableText.arg(personsFolder);
-        return result;
-    }
-    UsedPasswords used = readUsedPasswords(personsFolder);
-    if (!used.error.isEmpty()) {
-        result.error = used.error;
-        return result;
-    }
+    if (!isImportRole(options.role))
+        return Failure{kImportWrongRole.arg(options.role, kRoleStudent, kRoleTeacher)};
+    if (!mayWriteFolder(personsFolder))
+        return Failure{kPersonsFolderNotWritableText.arg(personsFolder)};
+    Result<QSet<QString>> used = readUsedPasswords(personsFolder);
+    if (!used)
+        return Failure{used.reason()};
+    ImportReport report;
     const QList<CsvRecord> rows = parseCsv(csvText);
     for (const CsvRecord& row : rows) {
         if (&row == &rows.first() && isHeaderRow(row.fields))
             continue;
-        AccountRow record;
-        QString problem = recordFromFields(row.fields, options, record);
-        if (problem.isEmpty() && record.password.isEmpty()) {
-            const std::optional<QString> drawn =
-                freePassword(options.passwordDigits, used.passwords, random);
-            if (drawn)
-                record.password = *drawn;
-            else
-                problem = kImportNoFreePassword;
-        }
-        if (problem.isEmpty() && used.passwords.contains(record.password))
-            problem = kImportPasswordInUse.arg(record.password);
-        if (problem.isEmpty()) {
-            record.path = NewKeyFileName(personsFolder, random);
-            const SaveResult saved =
-                SaveOnePassword(personsFolder, record.path, record.role, record.userName,
-                                record.password, record.group, options.ownerStamp);
-            if (saved.outcome == SaveOutcome::PasswordInUse)
-                problem = kImportPasswordInUse.arg(record.password);
-            else if (saved.outcome == SaveOutcome::Failed)
-                problem = saved.error;
-        }
-        if (!problem.isEmpty()) {
-            result.problems.append({row.line, problem});
+        const Result<AccountRow> record =
+            createAccount(row.fields, personsFolder, options, *used, random);
+        if (!record) {
+            report.problems.append({row.line, record.reason()});
             continue;
         }
-        used.passwords.insert(record.password);
-        result.created.append({row.line, record});
+        used->insert(record->password);
+        report.created.append({row.line, *record});
     }
-    return result;
+    return report;
 }
 
 QByteArray importedAccountsCsv(const QList<ImportedAccount>& created)
@@ -180,15 +174,12 @@ QStringList importProblemLines(const QList<ImportProblem>& problems)
     return lines;
 }
 
-ImportResult importClassList(const QString& personsFolder, const QString& csvPath,
-                             const ImportOptions& options, QRandomGenerator& random)
+Result<ImportReport> importClassList(const QString& personsFolder, const QString& csvPath,
+                                     const ImportOptions& options, QRandomGenerator& random)
 {
     const FileContent csv = readWholeFile(csvPath, FileKind::ClassList);
-    if (!csv.ok) {
-        ImportResult refused;
-        refused.error = csv.error;
-        return refused;
-    }
+    if (!csv.ok)
+        return Failure{csv.error};
     return ImportAccounts(personsFolder, decodeCsvText(csv.bytes), options, random);
 }
 
@@ -198,13 +189,13 @@ ImportOptions windowImportOptions(const AdminSession& session,
     return {groupFilter.value_or(QString()), kRoleStudent, session.currentKeyPath, passwordDigits};
 }
 
-QString importSummary(const ImportResult& result)
+QString importSummary(const Result<ImportReport>& result)
 {
-    if (!result.error.isEmpty())
-        return kImportFailed.arg(result.error);
-    QString text = kImportCreated.arg(result.created.size());
-    if (!result.problems.isEmpty())
-        text += kImportSkippedHeading + importProblemLines(result.problems).join(u'\n');
+    if (!result)
+        return kImportFailed.arg(result.reason());
+    QString text = kImportCreated.arg(result->created.size());
+    if (!result->problems.isEmpty())
+        text += kImportSkippedHeading + importProblemLines(result->problems).join(u'\n');
     return text;
 }
 

@@ -9,6 +9,7 @@
 
 #include "admin/core/account_row.h"
 #include "admin/core/admin_session.h"
+#include "common/core/result.h"
 
 #include <QByteArray>
 #include <QList>
@@ -43,24 +44,25 @@ struct ImportProblem
     QString reason;
 };
 
-struct ImportResult
+// What an import made of the list's rows. A refused import (nothing
+// written) is a failed Result<ImportReport> with its reason.
+struct ImportReport
 {
     QList<ImportedAccount> created;
     QList<ImportProblem> problems; // rows not created
-    QString error;                 // the whole import was refused: nothing written
 };
 
 // The CSV text: UTF-8 (a byte order mark is skipped), else Windows-1251.
 QString decodeCsvText(const QByteArray& bytes);
 
-ImportResult ImportAccounts(const QString& personsFolder, const QString& csvText,
-                            const ImportOptions& options, QRandomGenerator& random);
+Result<ImportReport> ImportAccounts(const QString& personsFolder, const QString& csvText,
+                                    const ImportOptions& options, QRandomGenerator& random);
 
 // The whole import of the class list at `csvPath` (read bounded, then
 // decoded): a list that cannot be read refuses the import with its reason.
 // The accounts window and examora-cli import-accounts both go this way.
-ImportResult importClassList(const QString& personsFolder, const QString& csvPath,
-                             const ImportOptions& options, QRandomGenerator& random);
+Result<ImportReport> importClassList(const QString& personsFolder, const QString& csvPath,
+                                     const ImportOptions& options, QRandomGenerator& random);
 
 // What the accounts window imports: only students (a teacher may give no
 // other role, an administrator changes roles one by one afterwards), owned
@@ -74,7 +76,7 @@ QByteArray importedAccountsCsv(const QList<ImportedAccount>& created);
 // One line per row that was not created: "строка N: reason".
 QStringList importProblemLines(const QList<ImportProblem>& problems);
 
-// What the administrator program tells after an import.
-QString importSummary(const ImportResult& result);
+// What the administrator program tells after an import, refused or done.
+QString importSummary(const Result<ImportReport>& result);
 
 } // namespace examora::admin

@@ -22,14 +22,9 @@ bool sameKeyFilePath(const QString& a, const QString& b)
 
 namespace {
 
-SaveResult failed(const QString& error)
-{
-    return {SaveOutcome::Failed, error};
-}
-
-// A field with a character that Windows-1251 lacks, named for the user.
-QString unencodableField(const QString& userName, const QString& password, const QString& group,
-                         const QString& role, const QString& ownerStamp)
+// Every field fits Windows-1251; a character it lacks is named for the user.
+Result<void> checkEncodable(const QString& userName, const QString& password, const QString& group,
+                            const QString& role, const QString& ownerStamp)
 {
     const std::pair<const QString*, const QString*> fields[] = {
         {&kNameField, &userName}, {&kPasswordField, &password}, {&kGroupField, &group},
@@ -37,49 +32,50 @@ QString unencodableField(const QString& userName, const QString& password, const
     };
     for (const auto& [caption, text] : fields) {
         if (!isCp1251Encodable(*text))
-            return kUnencodableFieldText.arg(*caption, *text);
+            return Failure{kUnencodableFieldText.arg(*caption, *text)};
     }
-    return QString();
+    return {};
 }
 
 } // namespace
 
-SaveResult SaveOnePassword(const QString& personsFolder, const QString& path, const QString& role,
-                           const QString& userName, const QString& password, const QString& group,
-                           const QString& ownerStamp)
+Result<SaveOutcome> SaveOnePassword(const QString& personsFolder, const QString& path,
+                                    const QString& role, const QString& userName,
+                                    const QString& password, const QString& group,
+                                    const QString& ownerStamp)
 {
     // Refused before anything is read or written: a clear reason, no half-done save.
     if (!mayWriteFolder(QFileInfo(path).absolutePath()))
-        return failed(kPersonsFolderNotWritableText.arg(QFileInfo(path).absolutePath()));
-    const QString fieldProblem = accountFieldsProblem(userName, password, group, role, ownerStamp);
-    if (!fieldProblem.isEmpty())
-        return failed(fieldProblem);
+        return Failure{kPersonsFolderNotWritableText.arg(QFileInfo(path).absolutePath())};
+    if (const Result<void> fields = checkAccountFields(userName, password, group, role, ownerStamp);
+        !fields)
+        return Failure{fields.reason()};
     for (const QString& other : enumerateAccountFiles(personsFolder)) {
         if (sameKeyFilePath(other, path))
             continue;
         const AccountRead account = readAccount(other);
         // Uniqueness cannot be vouched for past a key file that cannot be read.
         if (!account.ok)
-            return failed(account.error);
+            return Failure{account.error};
         if (account.record.password == password)
-            return {SaveOutcome::PasswordInUse, QString()};
+            return SaveOutcome::PasswordInUse;
     }
-    const QString badField = unencodableField(userName, password, group, role, ownerStamp);
-    if (!badField.isEmpty())
-        return failed(badField);
+    if (const Result<void> encodable = checkEncodable(userName, password, group, role, ownerStamp);
+        !encodable)
+        return Failure{encodable.reason()};
     const NumberListEncoding encoding =
         encodeNumberListFile({password, role, ownerStamp, userName, group}, NewFileKey());
     // Whatever the readers would refuse is never written.
     if (encoding.bytes.size() > largestFileSize(FileKind::KeyFile))
-        return failed(kKeyFileTooLargeText.arg(largestFileSize(FileKind::KeyFile)));
+        return Failure{kKeyFileTooLargeText.arg(largestFileSize(FileKind::KeyFile))};
     QString error;
     if (!writeFileAtomically(path, encoding.bytes, &error))
-        return failed(error);
-    return {SaveOutcome::Saved, QString()};
+        return Failure{error};
+    return SaveOutcome::Saved;
 }
 
-SaveResult DenyAccount(const QString& personsFolder, const AccountRow& record,
-                       const QString& ownerStamp)
+Result<SaveOutcome> DenyAccount(const QString& personsFolder, const AccountRow& record,
+                                const QString& ownerStamp)
 {
     return SaveOnePassword(personsFolder, record.path, kStatusDenied, record.userName,
                            record.password, record.group, ownerStamp);

@@ -13,28 +13,23 @@ enum class SaveOutcome
 {
     Saved,
     PasswordInUse, // another key file holds this password; nothing written
-    Failed,        // nothing written (or the old file kept); `error` says why
-};
-
-struct SaveResult
-{
-    SaveOutcome outcome = SaveOutcome::Failed;
-    QString error;
 };
 
 // Two paths of one key file (letter case ignored, as on a Windows disk).
 bool sameKeyFilePath(const QString& a, const QString& b);
 
 // Writes the key file at `path` with a fresh key: password, role, owner
-// stamp, user name and group. The file is replaced atomically.
-SaveResult SaveOnePassword(const QString& personsFolder, const QString& path, const QString& role,
-                           const QString& userName, const QString& password, const QString& group,
-                           const QString& ownerStamp);
+// stamp, user name and group. The file is replaced atomically. A failure
+// writes nothing (or keeps the old file) and gives the reason.
+Result<SaveOutcome> SaveOnePassword(const QString& personsFolder, const QString& path,
+                                    const QString& role, const QString& userName,
+                                    const QString& password, const QString& group,
+                                    const QString& ownerStamp);
 
 // Saves the record with the status "Нет доступа", keeping its name,
 // password and group.
-SaveResult DenyAccount(const QString& personsFolder, const AccountRow& record,
-                       const QString& ownerStamp);
+Result<SaveOutcome> DenyAccount(const QString& personsFolder, const AccountRow& record,
+                                const QString& ownerStamp);
 
 enum class Deletion
 {

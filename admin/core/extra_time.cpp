@@ -27,14 +27,15 @@ bool seesWholeGroup(const AdminSession& viewer, const QString& group)
 
 } // namespace
 
-ExtraTimeForm extraTimeForm(const AdminSession& viewer, const AccountRow& account)
+Result<ExtraTimeForm> extraTimeForm(const AdminSession& viewer, const AccountRow& account)
 {
+    const AccommodationsRead read = readAccommodations(viewer.personsFolder);
+    if (!read.problem.isEmpty())
+        return Failure{read.problem};
     ExtraTimeForm form;
     form.accountLabel = accountLabel(account);
     form.keyFileName = fileNameOf(account.path);
     form.group = account.group;
-    const AccommodationsRead read = readAccommodations(viewer.personsFolder);
-    form.problem = read.problem;
     form.accountTime = read.accommodations.accountTime(form.keyFileName);
     form.groupTime = read.accommodations.groupTime(form.group);
     form.scalePercent = read.accommodations.scaleFor(form.keyFileName);

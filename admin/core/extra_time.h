@@ -9,6 +9,7 @@
 #include "admin/core/admin_session.h"
 
 #include "common/core/accommodations.h"
+#include "common/core/result.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,9 +26,10 @@ struct ExtraTimeForm
     ExtraTime groupTime;
     int scalePercent = kMinScalePercent;
     bool groupAllowed = false; // the viewer may set the group's time
-    QString problem;           // a damaged file: shown, and changes are refused
 };
-ExtraTimeForm extraTimeForm(const AdminSession& viewer, const AccountRow& account);
+// A damaged accommodations file gives its reason instead: nothing can be
+// changed until it is mended.
+Result<ExtraTimeForm> extraTimeForm(const AdminSession& viewer, const AccountRow& account);
 
 // The dialog's choice.
 struct ExtraTimeChoice

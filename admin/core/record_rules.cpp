@@ -6,8 +6,9 @@
 
 namespace examora::admin {
 
-QString accountFieldsProblem(const QString& userName, const QString& password, const QString& group,
-                             const QString& role, const QString& ownerStamp)
+Result<void> checkAccountFields(const QString& userName, const QString& password,
+                                const QString& group, const QString& role,
+                                const QString& ownerStamp)
 {
     struct Field
     {
@@ -22,12 +23,13 @@ QString accountFieldsProblem(const QString& userName, const QString& password, c
     };
     for (const Field& field : fields) {
         if (field.text.size() > field.longest)
-            return kFieldTooLongText.arg(field.caption).arg(field.longest).arg(field.text.size());
+            return Failure{
+                kFieldTooLongText.arg(field.caption).arg(field.longest).arg(field.text.size())};
         const QString control = firstControlCharacter(field.text);
         if (!control.isEmpty())
-            return kFieldControlText.arg(field.caption, control);
+            return Failure{kFieldControlText.arg(field.caption, control)};
     }
-    return QString();
+    return {};
 }
 
 QStringList dialogRoleItems(const QString& recordRole)

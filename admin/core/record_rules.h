@@ -2,6 +2,8 @@
 // Rules of the record dialog and of the accounts grid that do not depend
 // on the widgets.
 
+#include "common/core/result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,11 +20,12 @@ constexpr int kMaxGroupLength = 255;
 constexpr int kMaxRoleLength = 255;
 constexpr int kMaxOwnerLength = 4096; // a key file's path
 
-// Why a key file with these fields must not be written (a field too long, or
-// holding a control character: NUL, TAB, ESC, a line break, ...), named for
-// the user; empty when it may be.
-QString accountFieldsProblem(const QString& userName, const QString& password, const QString& group,
-                             const QString& role, const QString& ownerStamp);
+// Whether a key file with these fields may be written; when not (a field
+// too long, or holding a control character: NUL, TAB, ESC, a line break,
+// ...), the reason names the field for the user.
+Result<void> checkAccountFields(const QString& userName, const QString& password,
+                                const QString& group, const QString& role,
+                                const QString& ownerStamp);
 
 // The roles the dialog's role list offers for a record: the three roles,
 // and the record's own text too when it is none of them ("Нет доступа", or

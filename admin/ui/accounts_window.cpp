@@ -339,10 +339,12 @@ void AccountsWindow::showExtraTime()
     // The empty last row stands for an account not written yet.
     if (!target || m_grid->isEmptyLastRow(m_grid->currentRow()))
         return;
-    const ExtraTimeForm form = extraTimeForm(m_session, *target);
-    if (!form.problem.isEmpty())
-        platformServices().showMessage(form.problem, kAdminTitle, MessageIcon::Warning);
-    m_extraTime->setForm(form);
+    const Result<ExtraTimeForm> form = extraTimeForm(m_session, *target);
+    if (!form) {
+        platformServices().showMessage(form.reason(), kAdminTitle, MessageIcon::Warning);
+        return;
+    }
+    m_extraTime->setForm(*form);
     m_extraTime->setSaver([this, account = *target](const ExtraTimeChoice& choice) {
         const Result<Accommodations> saved = saveExtraTime(m_session, account, choice);
         if (!saved) {
@@ -355,14 +357,15 @@ void AccountsWindow::showExtraTime()
     m_extraTime->open();
 }
 
-bool AccountsWindow::reportSave(const SaveResult& result)
+bool AccountsWindow::reportSave(const Result<SaveOutcome>& result)
 {
-    switch (result.outcome) {
+    if (!result) {
+        platformServices().showMessage(result.reason(), kAdminTitle, MessageIcon::Error);
+        return false;
+    }
+    switch (*result) {
     case SaveOutcome::PasswordInUse:
         platformServices().showMessage(kPasswordInUseText, kAdminTitle, MessageIcon::Error);
-        return false;
-    case SaveOutcome::Failed:
-        platformServices().showMessage(result.error, kAdminTitle, MessageIcon::Error);
         return false;
     case SaveOutcome::Saved:
         setDenyEnabled(true);
@@ -459,14 +462,16 @@ void AccountsWindow::importAccounts()
     const std::optional<QString> path = platformServices().chooseOpenFile(request);
     if (!path)
         return;
-    const ImportResult result =
+    const Result<ImportReport> result =
         importClassList(m_session.personsFolder, *path,
                         windowImportOptions(m_session, groupFilter(), *digits), *m_random);
-    for (const ImportedAccount& account : result.created)
-        m_dialog->addGroup(account.record.group);
+    if (result) {
+        for (const ImportedAccount& account : result->created)
+            m_dialog->addGroup(account.record.group);
+    }
     m_groups = m_dialog->groupList();
     refillTabs(QString());
-    const bool complete = result.error.isEmpty() && result.problems.isEmpty();
+    const bool complete = result && result->problems.isEmpty();
     platformServices().showMessage(importSummary(result), kAdminTitle,
                                    complete ? MessageIcon::Information : MessageIcon::Warning);
 }

@@ -95,7 +95,7 @@ private:
     void refillTabs(const QString& highlightPath);
     std::optional<QString> groupFilter() const;
     // Tells the user why a save was refused; true when it was written.
-    bool reportSave(const SaveResult& result);
+    bool reportSave(const Result<SaveOutcome>& result);
     void setDenyEnabled(bool enabled);
     void setDeleteEnabled(bool enabled);
 

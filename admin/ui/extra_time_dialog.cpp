@@ -132,7 +132,7 @@ void ExtraTimeDialog::targetChanged()
     m_scale->setEnabled(!group);
 }
 
-std::optional<ExtraTimeChoice> ExtraTimeDialog::choice(QString* error) const
+Result<ExtraTimeChoice> ExtraTimeDialog::choice() const
 {
     ExtraTimeChoice choice;
     choice.forGroup = m_forGroup->isChecked();
@@ -151,20 +151,17 @@ std::optional<ExtraTimeChoice> ExtraTimeDialog::choice(QString* error) const
     case ExtraTime::Kind::None:
         break;
     }
-    if (!input) {
-        *error = input.reason();
-        return std::nullopt;
-    }
+    if (!input)
+        return Failure{input.reason()};
     choice.time = *input;
     return choice;
 }
 
 void ExtraTimeDialog::saveChoice()
 {
-    QString error;
-    const std::optional<ExtraTimeChoice> chosen = choice(&error);
+    const Result<ExtraTimeChoice> chosen = choice();
     if (!chosen) {
-        platformServices().showMessage(error, kAdminTitle, MessageIcon::Warning);
+        platformServices().showMessage(chosen.reason(), kAdminTitle, MessageIcon::Warning);
         return;
     }
     if (m_saver && !m_saver(*chosen))

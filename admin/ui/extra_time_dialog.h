@@ -29,8 +29,8 @@ public:
     // Saves a choice; false when it was refused (the dialog then stays open).
     void setSaver(std::function<bool(const ExtraTimeChoice&)> saver) { m_saver = std::move(saver); }
     void setForm(const ExtraTimeForm& form);
-    // The choice as the fields hold it, or nothing (and the reason) when a number is refused.
-    std::optional<ExtraTimeChoice> choice(QString* error) const;
+    // The choice as the fields hold it, or the reason a number is refused.
+    Result<ExtraTimeChoice> choice() const;
 
 public Q_SLOTS:
     void saveChoice();

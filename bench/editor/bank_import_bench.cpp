@@ -56,6 +56,7 @@ void BM_GiftImport10000(benchmark::State& state)
     qint64 importNs = 0;
     qint64 floorNs = 0;
     int variants = 0;
+    bool saved = false;
     for (auto _ : state) {
         floorNs += bench::elapsedNs([&] {
             const FileContent content = readWholeFile(path, kBankFileKind);
@@ -68,11 +69,13 @@ void BM_GiftImport10000(benchmark::State& state)
             TestEditor editor(environment);
             const ImportPlan plan = planImport(bank, {}, editor.document().variant);
             variants = int(applyImport(editor, plan, true).ids.size());
-            editor.saveTestFile(tests + QStringLiteral("bank.tst"));
+            saved = editor.saveTestFile(tests + QStringLiteral("bank.tst")).ok();
         });
     }
     if (variants != 10000)
         state.SkipWithError("not every question was imported");
+    if (!saved)
+        state.SkipWithError("the imported test was not saved");
     state.counters["import_ms"] = double(importNs) / 1e6 / double(state.iterations());
     bench::reportRatioToFloor(state, importNs, floorNs, "ms");
 }

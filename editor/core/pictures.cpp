@@ -93,18 +93,15 @@ QString freePictureName(const QString& folder, const QString& name)
 namespace {
 
 // A whole-file copy that replaces the target atomically.
-PictureStore copyFile(const QString& sourcePath, const QString& target)
+Result<void> copyFile(const QString& sourcePath, const QString& target)
 {
-    PictureStore result;
     const FileContent source = readWholeFile(sourcePath, FileKind::Picture);
-    QString error = source.error;
-    if (!source.ok || !writeFileAtomically(target, source.bytes, &error)) {
-        result.status = PictureStore::Status::Failed;
-        result.error = error;
-        return result;
-    }
-    result.status = PictureStore::Status::Stored;
-    return result;
+    if (!source.ok)
+        return Failure{source.error};
+    QString error;
+    if (!writeFileAtomically(target, source.bytes, &error))
+        return Failure{error};
+    return {};
 }
 
 bool sameFile(const QString& a, const QString& b)
@@ -140,41 +137,40 @@ struct Brought
 {
     bool cancelled = false;
     QString path;
-    QString error;
 };
 
-Brought bringInto(const QString& source, const QString& folder, const QString& name,
-                  const ClashQuestion& ask)
+Result<Brought> bringInto(const QString& source, const QString& folder, const QString& name,
+                          const ClashQuestion& ask)
 {
     Brought brought;
     const QString existing = findFileIgnoringCase(folder, name);
     if (existing.isEmpty()) {
         brought.path = folder + name;
-        brought.error = copyFile(source, brought.path).error;
-        return brought;
+    } else {
+        brought.path = existing;
+        if (sameContent(source, existing))
+            return brought;
+        const ClashAnswer answer = ask ? ask(name, folder) : ClashAnswer::KeepBoth;
+        switch (answer) {
+        case ClashAnswer::Cancel:
+            brought.cancelled = true;
+            return brought;
+        case ClashAnswer::Replace:
+            break;
+        case ClashAnswer::KeepBoth:
+            brought.path = folder + freePictureName(folder, name);
+            break;
+        }
     }
-    brought.path = existing;
-    if (sameContent(source, existing))
-        return brought;
-    const ClashAnswer answer = ask ? ask(name, folder) : ClashAnswer::KeepBoth;
-    switch (answer) {
-    case ClashAnswer::Cancel:
-        brought.cancelled = true;
-        return brought;
-    case ClashAnswer::Replace:
-        break;
-    case ClashAnswer::KeepBoth:
-        brought.path = folder + freePictureName(folder, name);
-        break;
-    }
-    brought.error = copyFile(source, brought.path).error;
+    if (const Result<void> copied = copyFile(source, brought.path); !copied)
+        return Failure{copied.reason()};
     return brought;
 }
 
 } // namespace
 
-PicturePlacement placeChosenPicture(const QString& sourcePath, const QString& folder,
-                                    const ClashQuestion& ask)
+Result<PicturePlacement> placeChosenPicture(const QString& sourcePath, const QString& folder,
+                                            const ClashQuestion& ask)
 {
     PicturePlacement placement;
     placement.path = sourcePath;
@@ -191,30 +187,33 @@ PicturePlacement placeChosenPicture(const QString& sourcePath, const QString& fo
             existing.isEmpty()
                 ? shortened
                 : freePictureName(folder, shortenedName(name, FieldLimits::kWholeLine - 4));
-        placement.error = copyFile(sourcePath, folder + free).error;
-        if (placement.error.isEmpty())
-            placement.path = folder + free;
+        if (const Result<void> copied = copyFile(sourcePath, folder + free); !copied)
+            return Failure{copied.reason()};
+        placement.path = folder + free;
         return placement;
     }
     const QString existing = findFileIgnoringCase(folder, name);
     if (sourcePath.isEmpty() || existing.isEmpty())
         return placement;
-    const Brought brought = bringInto(sourcePath, folder, name, ask);
-    placement.cancelled = brought.cancelled;
-    placement.error = brought.error;
-    if (!brought.cancelled && brought.error.isEmpty())
-        placement.path = brought.path;
+    const Result<Brought> brought = bringInto(sourcePath, folder, name, ask);
+    if (!brought)
+        return Failure{brought.reason()};
+    placement.cancelled = brought->cancelled;
+    if (!brought->cancelled)
+        placement.path = brought->path;
     return placement;
 }
 
-PictureStore storePictureInFolder(const QString& sourcePath, const QString& folder)
+Result<PictureStore> storePictureInFolder(const QString& sourcePath, const QString& folder)
 {
     if (sourcePath.isEmpty())
-        return PictureStore();
+        return PictureStore::NotNeeded;
     const QString name = fileNameOf(sourcePath);
     if (!findFileIgnoringCase(folder, name).isEmpty())
-        return PictureStore();
-    return copyFile(sourcePath, folder + name);
+        return PictureStore::NotNeeded;
+    if (const Result<void> copied = copyFile(sourcePath, folder + name); !copied)
+        return Failure{copied.reason()};
+    return PictureStore::Stored;
 }
 
 QStringList pictureNamesOf(const QStringList& text)
@@ -248,9 +247,9 @@ QStringList renamePicture(const QStringList& text, const QString& from, const QS
     return result;
 }
 
-PictureCopy copyPicturesInto(const QStringList& names, const QStringList& extraSources,
-                             const QString& fromFolder, const QString& toFolder,
-                             const ClashQuestion& ask)
+Result<PictureCopy> copyPicturesInto(const QStringList& names, const QStringList& extraSources,
+                                     const QString& fromFolder, const QString& toFolder,
+                                     const ClashQuestion& ask)
 {
     PictureCopy copy;
     for (const QString& name : names) {
@@ -265,16 +264,14 @@ PictureCopy copyPicturesInto(const QStringList& names, const QStringList& extraS
                 copy.missing.append(name);
             continue;
         }
-        const Brought brought = bringInto(source, toFolder, name, ask);
-        if (brought.cancelled) {
+        const Result<Brought> brought = bringInto(source, toFolder, name, ask);
+        if (!brought)
+            return Failure{kPictureNotCopied.arg(name, toFolder, brought.reason())};
+        if (brought->cancelled) {
             copy.cancelled = true;
             return copy;
         }
-        if (!brought.error.isEmpty()) {
-            copy.error = kPictureNotCopied.arg(name, toFolder, brought.error);
-            return copy;
-        }
-        const QString used = fileNameOf(brought.path);
+        const QString used = fileNameOf(brought->path);
         if (used.compare(name, Qt::CaseInsensitive) != 0)
             copy.renamed.append({name, used});
     }

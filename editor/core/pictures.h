@@ -5,6 +5,8 @@
 // A chosen file whose name is taken in the folder by another content is never
 // silently replaced or ignored: the author is asked (ClashQuestion).
 
+#include "common/core/result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -54,35 +56,31 @@ QString clashQuestionText(const QString& name, const QString& folder, const QStr
 // (letter case ignored).
 QString freePictureName(const QString& folder, const QString& name);
 
-// The outcome of bringing a chosen picture or texture into the tests folder.
+// A chosen picture or texture brought into the tests folder; a failed copy
+// gives its reason instead, and nothing changed.
 struct PicturePlacement
 {
     bool cancelled = false;
-    QString path;  // the file the test uses from now on
-    QString error; // a copy failed: nothing changed
+    QString path; // the file the test uses from now on
 };
 // A file outside `folder` whose name no file there has stays where it is (the
 // generator or the save stores it). When the name is taken by the same
 // content, the folder's file is used; by another content, the author is asked.
 // A name longer than a line of the test is copied into the folder under a
 // shortened free name, so the test never names a cut one.
-PicturePlacement placeChosenPicture(const QString& sourcePath, const QString& folder,
-                                    const ClashQuestion& ask);
+Result<PicturePlacement> placeChosenPicture(const QString& sourcePath, const QString& folder,
+                                            const ClashQuestion& ask);
 
-struct PictureStore
+enum class PictureStore
 {
-    enum class Status
-    {
-        NotNeeded, // no picture, or a file of its name is already in the folder
-        Stored,    // copied into the folder
-        Failed,    // the source is gone or the copy failed; see error
-    } status = Status::NotNeeded;
-    QString error;
+    NotNeeded, // no picture, or a file of its name is already in the folder
+    Stored,    // copied into the folder
 };
 
 // Stores the picture at `sourcePath` into `folder` under its own name unless
 // a file of that name is there already (an existing file is left untouched).
-PictureStore storePictureInFolder(const QString& sourcePath, const QString& folder);
+// A source that is gone or a failed copy gives the reason.
+Result<PictureStore> storePictureInFolder(const QString& sourcePath, const QString& folder);
 
 // Every picture file that a TestText names, in text order, each name once
 // (letter case ignored).
@@ -92,19 +90,19 @@ QStringList pictureNamesOf(const QStringList& text);
 QStringList renamePicture(const QStringList& text, const QString& from, const QString& to);
 
 // Copying the pictures and the texture of a test into the folder it is saved
-// in, before the test file is written.
+// in, before the test file is written. A failed copy gives its reason
+// instead: the test is not to be written.
 struct PictureCopy
 {
     QStringList missing;                    // named by the test, found nowhere
     QList<QPair<QString, QString>> renamed; // kept both: old name, new name
-    QString error;                          // a copy failed: do not write the test
     bool cancelled = false;                 // the author cancelled at a clash
 };
 // `names` are looked up in `fromFolder`; `extraSources` are full paths used
 // for names missing there (the picture on screen, the texture chosen from
 // elsewhere). A file of the same name and content in `toFolder` is kept.
-PictureCopy copyPicturesInto(const QStringList& names, const QStringList& extraSources,
-                             const QString& fromFolder, const QString& toFolder,
-                             const ClashQuestion& ask);
+Result<PictureCopy> copyPicturesInto(const QStringList& names, const QStringList& extraSources,
+                                     const QString& fromFolder, const QString& toFolder,
+                                     const ClashQuestion& ask);
 
 } // namespace examora::editor

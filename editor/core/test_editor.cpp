@@ -121,15 +121,18 @@ bool TestEditor::generate()
     variant.questionText = wrapLongLines(question, FieldLimits::kPrefixedLine);
     variant.helpText = wrapLongLines(help, FieldLimits::kPrefixedLine);
     indicators.introduction = wrapLongLines(introduction, FieldLimits::kPrefixedLine);
-    PictureStore store;
+    QString pictureError;
     const QString& picture = m_document.variant.picturePath;
     if (!picture.isEmpty()) {
-        store = storePictureInFolder(picture, m_document.currentTestsFolder);
-        if (store.status == PictureStore::Status::Stored && m_newTest)
+        const Result<PictureStore> store =
+            storePictureInFolder(picture, m_document.currentTestsFolder);
+        if (!store)
+            pictureError = store.reason();
+        else if (*store == PictureStore::Stored && m_newTest)
             m_unsavedCopies.append(m_document.currentTestsFolder + fileNameOf(picture));
     }
     m_lastGeneration = generateTestText(m_document, m_text);
-    m_lastGeneration.pictureError = store.error;
+    m_lastGeneration.pictureError = pictureError;
     m_lastGeneration.wrappedTexts = variant.questionText != question || variant.helpText != help ||
                                     indicators.introduction != introduction;
     m_text = m_lastGeneration.text;
@@ -180,33 +183,30 @@ OpenOutcome TestEditor::openTestText(const QStringList& lines, const QString& fo
     return outcome;
 }
 
-SaveOutcome TestEditor::saveTestFile(const QString& fileName, const ClashQuestion& ask)
+Result<SavedTest> TestEditor::saveTestFile(const QString& fileName, const ClashQuestion& ask)
 {
-    SaveOutcome outcome;
+    SavedTest saved;
     generate();
-    if (!m_lastGeneration.unencodable.isEmpty()) {
-        outcome.error = unencodableWarningText(m_lastGeneration.unencodable);
-        return outcome;
-    }
-    outcome.path = testFileNameForSaving(fileName);
-    const QString folder = folderOf(outcome.path);
+    if (!m_lastGeneration.unencodable.isEmpty())
+        return Failure{unencodableWarningText(m_lastGeneration.unencodable)};
+    saved.path = testFileNameForSaving(fileName);
+    const QString folder = folderOf(saved.path);
     const QString oldFolder = m_document.currentTestsFolder;
-    const PictureCopy copy = copyPicturesInto(
+    const Result<PictureCopy> copied = copyPicturesInto(
         pictureNamesOf(m_text), {m_document.variant.picturePath, m_document.design.texturePath},
         oldFolder, folder, ask);
+    if (!copied)
+        return Failure{copied.reason()};
+    const PictureCopy& copy = *copied;
     if (copy.cancelled) {
-        outcome.cancelled = true;
-        return outcome;
-    }
-    if (!copy.error.isEmpty()) {
-        outcome.error = copy.error;
-        return outcome;
+        saved.cancelled = true;
+        return saved;
     }
     QStringList text = m_text;
     for (const auto& [from, to] : copy.renamed)
         text = renamePicture(text, from, to);
-    if (!writeNumberListFile(outcome.path, text, &outcome.error))
-        return outcome;
+    if (QString error; !writeNumberListFile(saved.path, text, &error))
+        return Failure{error};
 
     // From now on the pictures are those beside the saved file.
     m_text = text;
@@ -233,9 +233,8 @@ SaveOutcome TestEditor::saveTestFile(const QString& fileName, const ClashQuestio
         notes.append(kPicturesMissingNote.arg(oldFolder, folder) + copy.missing.join(u'\n'));
     for (const auto& [from, to] : copy.renamed)
         notes.append(kPictureRenamedNote.arg(from, to));
-    outcome.warning = notes.join(u'\n');
-    outcome.ok = true;
-    return outcome;
+    saved.warning = notes.join(u'\n');
+    return saved;
 }
 
 bool TestEditor::savingLocksAuthorOut()

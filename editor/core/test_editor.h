@@ -44,13 +44,12 @@ struct OpenOutcome
     QString fullMessage() const { return reason.isEmpty() ? message : message + u'\n' + reason; }
 };
 
-// The outcome of saving (SaveTestFile).
-struct SaveOutcome
+// A save (SaveTestFile) that was not refused; a refused one gives why
+// nothing was written.
+struct SavedTest
 {
-    bool ok = false;
     bool cancelled = false; // the author cancelled at a picture name clash: nothing written
     QString path;           // the file written (".tst" appended to a name without any ".")
-    QString error;          // why nothing was written
     QString warning;        // written, but pictures were missing or stored under new names
 };
 
@@ -109,7 +108,7 @@ public:
     // SaveTestFile under the dialog's file name. Every picture and the texture
     // the test names are copied into the file's folder first; `ask` decides
     // when a name there is taken by another content (without it both are kept).
-    SaveOutcome saveTestFile(const QString& fileName, const ClashQuestion& ask = {});
+    Result<SavedTest> saveTestFile(const QString& fileName, const ClashQuestion& ask = {});
     // "Новый": the test of a fresh start, in the TestsFolder.
     void newTest();
     // The text differs from the one last opened, saved or started.

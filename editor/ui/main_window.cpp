@@ -479,28 +479,29 @@ bool EditorMainWindow::SaveTestFile(const QString& fileName)
         platformServices().showMessage(kLockOutQuestion, kLockOutTitle, MessageIcon::Question,
                                        MessageButtons::YesNoDefaultNo) != MessageAnswer::Yes)
         return false;
-    const SaveOutcome outcome = m_editor->saveTestFile(fileName, askAboutClash);
-    if (outcome.ok)
+    const Result<SavedTest> saved = m_editor->saveTestFile(fileName, askAboutClash);
+    const bool written = saved && !saved->cancelled;
+    if (written)
         loadControls(); // the pictures now lie beside the saved file
     const GenerationResult& generation = m_editor->lastGeneration();
     showMemoText(m_editor->text());
     m_questionsPage->showVariantList(generation.variantIds, generation.currentVariantIndex);
     m_status->showCounts(generation.counts);
-    if (outcome.cancelled)
-        return false;
-    if (!outcome.ok) {
-        platformServices().showError(kNotSavedText + outcome.error);
+    if (!saved) {
+        platformServices().showError(kNotSavedText + saved.reason());
         return false;
     }
+    if (saved->cancelled)
+        return false;
     GenerationResult warnings;
     warnings.cutLines = generation.cutLines;
     warnings.pictureError = generation.pictureError;
     showWarnings(warnings);
-    if (!outcome.warning.isEmpty()) {
-        platformServices().showMessage(outcome.warning, kPicturesTitle, MessageIcon::Warning);
+    if (!saved->warning.isEmpty()) {
+        platformServices().showMessage(saved->warning, kPicturesTitle, MessageIcon::Warning);
     }
     setWindowTitle(windowCaptionFor(fileName));
-    m_fileName = outcome.path;
+    m_fileName = saved->path;
     m_marks->setUnsaved(Mark::Off);
     return true;
 }

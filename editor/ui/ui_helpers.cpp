@@ -174,14 +174,15 @@ std::optional<QString> chooseTestPicture(const QString& folder, QString& lastNam
         return std::nullopt;
     if (!pictureFileExists(*path))
         return path; // shown as no picture
-    const PicturePlacement placement = placeChosenPicture(*path, folder, askAboutClash);
-    if (placement.cancelled)
-        return std::nullopt;
-    if (!placement.error.isEmpty()) {
-        platformServices().showMessage(placement.error, clashQuestionTitle(), MessageIcon::Error);
+    const Result<PicturePlacement> placement = placeChosenPicture(*path, folder, askAboutClash);
+    if (!placement) {
+        platformServices().showMessage(placement.reason(), clashQuestionTitle(),
+                                       MessageIcon::Error);
         return std::nullopt;
     }
-    return placement.path;
+    if (placement->cancelled)
+        return std::nullopt;
+    return placement->path;
 }
 
 } // namespace examora::editor

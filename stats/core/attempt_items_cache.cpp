@@ -31,14 +31,13 @@ AttemptItemsLoad AttemptItemsCache::attemptsOf(const QString& resultsFolder,
         auto held = m_held.find(row.fileName);
         if (held == m_held.end() || held->version != version) {
             ++m_filesRead;
-            const QuestionBlocksRead read =
+            const Result<QList<QuestionBlock>> blocks =
                 readQuestionBlocks(resultFilePath(resultsFolder, row.fileName));
-            if (!read.ok) {
-                load.skipped.append({row.fileName, read.error});
+            if (!blocks) {
+                load.skipped.append({row.fileName, blocks.reason()});
                 continue;
             }
-            held =
-                m_held.insert(row.fileName, {version, attemptItemsOf(row, read.blocks, &m_pool)});
+            held = m_held.insert(row.fileName, {version, attemptItemsOf(row, *blocks, &m_pool)});
         }
         load.attempts.append(held->attempt);
         kept.insert(row.fileName, *held);

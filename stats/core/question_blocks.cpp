@@ -33,17 +33,12 @@ QList<QuestionBlock> questionBlocks(const ResultRecord& record)
     return blocks;
 }
 
-QuestionBlocksRead readQuestionBlocks(const QString& path)
+Result<QList<QuestionBlock>> readQuestionBlocks(const QString& path)
 {
-    QuestionBlocksRead result;
     const ResultFileRead read = decodeResultFile(path);
-    if (!read.ok) {
-        result.error = read.beingCreated ? kEmptyFileReason : read.error;
-        return result;
-    }
-    result.ok = true;
-    result.blocks = questionBlocks(read.record);
-    return result;
+    if (!read.ok)
+        return Failure{read.beingCreated ? kEmptyFileReason : read.error};
+    return questionBlocks(read.record);
 }
 
 RowBlocksLoad readRowBlocks(const QString& resultsFolder, const QList<ResultRow>& rows)
@@ -51,11 +46,12 @@ RowBlocksLoad readRowBlocks(const QString& resultsFolder, const QList<ResultRow>
     RowBlocksLoad load;
     load.rows.reserve(rows.size());
     for (const ResultRow& row : rows) {
-        QuestionBlocksRead read = readQuestionBlocks(resultFilePath(resultsFolder, row.fileName));
-        if (read.ok)
-            load.rows.append({row, std::move(read.blocks)});
+        Result<QList<QuestionBlock>> blocks =
+            readQuestionBlocks(resultFilePath(resultsFolder, row.fileName));
+        if (blocks)
+            load.rows.append({row, std::move(*blocks)});
         else
-            load.skipped.append({row.fileName, read.error});
+            load.skipped.append({row.fileName, blocks.reason()});
     }
     return load;
 }

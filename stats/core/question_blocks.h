@@ -5,6 +5,8 @@
 #include "stats/core/result_list.h"
 #include "stats/core/result_record.h"
 
+#include "common/core/result.h"
+
 #include <QList>
 #include <QString>
 
@@ -25,15 +27,9 @@ struct QuestionBlock
 // line is left out.
 QList<QuestionBlock> questionBlocks(const ResultRecord& record);
 
-struct QuestionBlocksRead
-{
-    bool ok = false;
-    QList<QuestionBlock> blocks;
-    QString error; // why the file could not be read
-};
-
-// Reads the whole result file at `path` and takes its question blocks.
-QuestionBlocksRead readQuestionBlocks(const QString& path);
+// Reads the whole result file at `path` and takes its question blocks, or
+// gives why the file could not be read.
+Result<QList<QuestionBlock>> readQuestionBlocks(const QString& path);
 
 struct RowBlocks
 {

@@ -18,18 +18,18 @@ DeletionTarget deletionTarget(const QString& resultsFolder, const ResultRow& row
     return {path, row.stamp, deletionQuestion(row.nameCell(), row.testTitle, path)};
 }
 
-std::optional<QString> DeleteResultFile(const DeletionTarget& target)
+Result<void> DeleteResultFile(const DeletionTarget& target)
 {
     const QFileInfo info(target.path);
     if (!info.exists())
-        return kAlreadyDeleted.arg(target.path);
+        return Failure{kAlreadyDeleted.arg(target.path)};
     if (info.size() != target.listed.size ||
         info.lastModified().toMSecsSinceEpoch() != target.listed.modifiedMs)
-        return kChangedSinceShown.arg(target.path);
+        return Failure{kChangedSinceShown.arg(target.path)};
     QFile file(target.path);
-    if (file.remove())
-        return std::nullopt;
-    return kCannotDelete.arg(target.path, file.errorString());
+    if (!file.remove())
+        return Failure{kCannotDelete.arg(target.path, file.errorString())};
+    return {};
 }
 
 } // namespace examora::stats

@@ -5,9 +5,9 @@
 
 #include "stats/core/result_list.h"
 
-#include <QString>
+#include "common/core/result.h"
 
-#include <optional>
+#include <QString>
 
 namespace examora::stats {
 
@@ -30,8 +30,8 @@ struct DeletionTarget
 };
 DeletionTarget deletionTarget(const QString& resultsFolder, const ResultRow& row);
 
-// Deletes the file when it is still the one the list showed: the message to
-// show when it is gone, has changed since, or could not be deleted.
-std::optional<QString> DeleteResultFile(const DeletionTarget& target);
+// Deletes the file when it is still the one the list showed; the reason,
+// for the user, when it is gone, has changed since, or could not be deleted.
+Result<void> DeleteResultFile(const DeletionTarget& target);
 
 } // namespace examora::stats

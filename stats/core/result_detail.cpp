@@ -44,13 +44,10 @@ QString percentSuffix(double numerator, double denominator)
     return QStringLiteral(" (%1%)").arg(roundHalfEven(percent));
 }
 
-std::optional<ResultDetail> buildResultDetail(const ResultRecord& record, QString* error)
+Result<ResultDetail> buildResultDetail(const ResultRecord& record)
 {
-    if (!record.has(kLineWrittenAt)) {
-        if (error)
-            *error = kRecordIncomplete.arg(record.lines.size()).arg(kLinesOfListRow);
-        return std::nullopt;
-    }
+    if (!record.has(kLineWrittenAt))
+        return Failure{kRecordIncomplete.arg(record.lines.size()).arg(kLinesOfListRow)};
     const QStringList& line = record.lines;
     ResultDetail detail;
     detail.hint = kRecordWrittenAt + line[kLineWrittenAt];
@@ -78,23 +75,15 @@ std::optional<ResultDetail> buildResultDetail(const ResultRecord& record, QStrin
     return detail;
 }
 
-ResultDetailRead readResultDetail(const QString& path)
+Result<ResultDetail> readResultDetail(const QString& path)
 {
-    ResultDetailRead result;
     const ResultFileRead read = decodeResultFile(path);
-    if (!read.ok) {
-        result.error = read.unreadable ? read.error : kResultFileSentence.arg(path, read.error);
-        return result;
-    }
-    QString reason;
-    auto detail = buildResultDetail(read.record, &reason);
-    if (!detail) {
-        result.error = kResultFileReason.arg(path, reason);
-        return result;
-    }
-    result.ok = true;
-    result.detail = std::move(*detail);
-    return result;
+    if (!read.ok)
+        return Failure{read.unreadable ? read.error : kResultFileSentence.arg(path, read.error)};
+    Result<ResultDetail> detail = buildResultDetail(read.record);
+    if (!detail)
+        return Failure{kResultFileReason.arg(path, detail.reason())};
+    return detail;
 }
 
 } // namespace examora::stats

@@ -6,10 +6,10 @@
 #include "stats/core/result_record.h"
 #include "stats/core/stats_texts.h"
 
+#include "common/core/result.h"
+
 #include <QList>
 #include <QString>
-
-#include <optional>
 
 namespace examora::stats {
 
@@ -33,19 +33,13 @@ struct ResultDetail
     QList<DetailQuestionRow> questions;
 };
 
-// The detail of a decoded record, or nothing when it lacks one of its lines
-// 0..11 (the reason in `error`). Percentages and question rows that do not
-// convert are left out without failing.
-std::optional<ResultDetail> buildResultDetail(const ResultRecord& record, QString* error = nullptr);
+// The detail of a decoded record, or the reason when it lacks one of its
+// lines 0..11. Percentages and question rows that do not convert are left
+// out without failing.
+Result<ResultDetail> buildResultDetail(const ResultRecord& record);
 
-struct ResultDetailRead
-{
-    bool ok = false;
-    ResultDetail detail;
-    QString error; // for the user
-};
-
-ResultDetailRead readResultDetail(const QString& path);
+// The detail of the file at `path`, or why it cannot be shown (for the user).
+Result<ResultDetail> readResultDetail(const QString& path);
 
 // " (p%)" with p = numerator × 100 ÷ denominator to the nearest integer, halves
 // to even; empty when the denominator is zero.

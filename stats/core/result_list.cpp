@@ -39,7 +39,7 @@ QString fieldName(int line)
 class RowBuilder
 {
 public:
-    RowBuilder(const ResultRecord& record, QString* error) : m_record(record), m_error(error) {}
+    explicit RowBuilder(const ResultRecord& record) : m_record(record) {}
 
     std::optional<QString> line(int line)
     {
@@ -77,16 +77,18 @@ public:
         return formatGeneral(quotient);
     }
 
+    // Why the last step failed.
+    Failure failure() const { return Failure{m_reason}; }
+
 private:
     std::nullopt_t fail(const QString& reason)
     {
-        if (m_error)
-            *m_error = reason;
+        m_reason = reason;
         return std::nullopt;
     }
 
     const ResultRecord& m_record;
-    QString* m_error;
+    QString m_reason;
 };
 
 } // namespace
@@ -176,10 +178,10 @@ QStringList ResultRow::cells() const
     return texts;
 }
 
-std::optional<ResultRow> buildResultRow(const QString& fileName, const ResultRecord& record,
-                                        const PassClock& clock, QString* error)
+Result<ResultRow> buildResultRow(const QString& fileName, const ResultRecord& record,
+                                 const PassClock& clock)
 {
-    RowBuilder build(record, error);
+    RowBuilder build(record);
     ResultRow row;
     row.fileName = fileName;
     const auto title = build.line(kLineTestTitle);
@@ -187,7 +189,7 @@ std::optional<ResultRow> buildResultRow(const QString& fileName, const ResultRec
     const auto userName = build.line(kLineUserName);
     const auto group = build.line(kLineGroup);
     if (!title || !state || !userName || !group)
-        return std::nullopt;
+        return build.failure();
     row.testTitle = *title;
     row.open = *state == kStateOpen;
     row.userName = *userName;
@@ -195,13 +197,13 @@ std::optional<ResultRow> buildResultRow(const QString& fileName, const ResultRec
 
     const auto answered = build.number(kLineAnswered);
     if (!answered)
-        return std::nullopt;
+        return build.failure();
     const auto questions = build.number(kLineQuestions);
     if (!questions)
-        return std::nullopt;
+        return build.failure();
     const auto answeredRatio = build.ratio(*answered, *questions, kLineQuestions);
     if (!answeredRatio)
-        return std::nullopt;
+        return build.failure();
     row.answered = record.lines[kLineAnswered];
     row.questions = record.lines[kLineQuestions];
     row.answeredRatio = *answeredRatio;
@@ -211,7 +213,7 @@ std::optional<ResultRow> buildResultRow(const QString& fileName, const ResultRec
 
     const auto spent = build.line(kLineTimeSpent);
     if (!spent)
-        return std::nullopt;
+        return build.failure();
     if (*spent == kTimeNotControlled) {
         row.timeSpent = kTimeNotControlledCell;
         row.timeLimit = record.line(kLineTimeLimit);
@@ -220,18 +222,18 @@ std::optional<ResultRow> buildResultRow(const QString& fileName, const ResultRec
     }
     const auto limit = build.line(kLineTimeLimit);
     if (!limit)
-        return std::nullopt;
+        return build.failure();
     row.timeLimit = *limit;
     row.timeSpent = row.open ? LiveTimeEstimate(*spent, *limit, row.writtenAt, clock) : *spent;
     const auto spentSeconds = build.seconds(kLineTimeSpent, row.timeSpent);
     if (!spentSeconds)
-        return std::nullopt;
+        return build.failure();
     const auto limitSeconds = build.seconds(kLineTimeLimit, *limit);
     if (!limitSeconds)
-        return std::nullopt;
+        return build.failure();
     const auto timeRatio = build.ratio(*spentSeconds, *limitSeconds, kLineTimeLimit);
     if (!timeRatio)
-        return std::nullopt;
+        return build.failure();
     row.timeRatio = *timeRatio;
     return row;
 }
@@ -262,9 +264,13 @@ ListedResult readListedResult(const QString& folder, const ListedFile& file)
                   record.lines[kLineTimeSpent] != kTimeNotControlled;
     if (!result.live) {
         // The clock plays no part in this row.
-        result.row = buildResultRow(file.name, record, QDateTime(), &result.rowError);
-        if (result.row)
+        Result<ResultRow> row = buildResultRow(file.name, record, QDateTime());
+        if (row) {
+            result.row = std::move(*row);
             result.row->stamp = stampOf(file);
+        } else {
+            result.rowError = row.reason();
+        }
         // A catalogue keeps this for every file of the folder: the lines are not needed again.
         record = ResultRecord();
     }
@@ -302,12 +308,14 @@ PassRow passRowOf(const ListedFile& file, const ListedResult& result, const Prep
         pass.interrupted = result.row->open && quietAt(*result.row, clock);
         return pass;
     }
-    pass.liveRow = buildResultRow(file.name, result.read.record, clock, &pass.skipReason);
-    if (!pass.liveRow) {
+    Result<ResultRow> live = buildResultRow(file.name, result.read.record, clock);
+    if (!live) {
         pass.kind = PassRow::Kind::Skipped;
+        pass.skipReason = live.reason();
         return pass;
     }
     pass.kind = PassRow::Kind::Row;
+    pass.liveRow = std::move(*live);
     pass.liveRow->stamp = stampOf(file);
     pass.interrupted = quietAt(*pass.liveRow, clock);
     return pass;

@@ -10,6 +10,7 @@
 #include "stats/core/result_record.h"
 
 #include "common/core/folder_listing.h"
+#include "common/core/result.h"
 
 #include <QDateTime>
 #include <QList>
@@ -98,9 +99,9 @@ struct ResultRow
     QStringList cells() const;
 };
 
-// The row of one decoded record, or nothing with the reason in `error`.
-std::optional<ResultRow> buildResultRow(const QString& fileName, const ResultRecord& record,
-                                        const PassClock& clock, QString* error = nullptr);
+// The row of one decoded record, or why the record makes none.
+Result<ResultRow> buildResultRow(const QString& fileName, const ResultRecord& record,
+                                 const PassClock& clock);
 
 struct SkippedResultFile
 {

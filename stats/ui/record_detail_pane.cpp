@@ -130,15 +130,15 @@ RecordDetailPane::RecordDetailPane(QWidget* parent) : QWidget(parent)
     outer->addWidget(m_book);
 }
 
-std::optional<QString> RecordDetailPane::showRecord(const QString& path, const ResultRow& row)
+Result<void> RecordDetailPane::showRecord(const QString& path, const ResultRow& row)
 {
-    const ResultDetailRead read = readResultDetail(path);
+    const Result<ResultDetail> read = readResultDetail(path);
     show();
-    if (!read.ok) {
-        showUnreadable(read.error);
-        return read.error;
+    if (!read) {
+        showUnreadable(read.reason());
+        return Failure{read.reason()};
     }
-    const ResultDetail& detail = read.detail;
+    const ResultDetail& detail = *read;
     m_unreadLabel->hide();
     m_book->setToolTip(plainToolTip(detail.hint));
     for (QLabel* label : m_testLabels)
@@ -157,7 +157,7 @@ std::optional<QString> RecordDetailPane::showRecord(const QString& path, const R
         for (int column = 0; column < 5; ++column)
             m_questions->setItem(q, column, new QTableWidgetItem(cells[column]));
     }
-    return std::nullopt;
+    return {};
 }
 
 void RecordDetailPane::showUnreadable(const QString& reason)

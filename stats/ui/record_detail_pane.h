@@ -7,9 +7,9 @@
 
 #include "stats/core/result_list.h"
 
-#include <QWidget>
+#include "common/core/result.h"
 
-#include <optional>
+#include <QWidget>
 
 class QLabel;
 class QTabWidget;
@@ -26,7 +26,7 @@ public:
     explicit RecordDetailPane(QWidget* parent = nullptr);
 
     // Reads and shows the file at `path`, listed as `row`; the reason when it cannot be read.
-    std::optional<QString> showRecord(const QString& path, const ResultRow& row);
+    Result<void> showRecord(const QString& path, const ResultRow& row);
     // The state word of an open attempt ("идёт", "прервана"), hidden for an ended one.
     void showAttemptState(const ResultRow& row);
     void showRecordPage();

@@ -41,12 +41,11 @@ QByteArray reportPdf(const ResultsReport& report)
     return buffer.data();
 }
 
-std::optional<QString> writeReportPdf(const ResultsReport& report, const QString& path)
+Result<void> writeReportPdf(const ResultsReport& report, const QString& path)
 {
-    QString error;
-    if (!writeFileAtomically(path, reportPdf(report), &error))
-        return error;
-    return std::nullopt;
+    if (QString error; !writeFileAtomically(path, reportPdf(report), &error))
+        return Failure{error};
+    return {};
 }
 
 } // namespace examora::stats

@@ -3,11 +3,12 @@
 
 #include "stats/core/results_report.h"
 
+#include "common/core/result.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <memory>
-#include <optional>
 
 class QTextDocument;
 
@@ -21,6 +22,6 @@ QByteArray reportPdf(const ResultsReport& report);
 
 // Writes the report to `path` (the old file stays when that fails); the
 // reason when it could not be written.
-std::optional<QString> writeReportPdf(const ResultsReport& report, const QString& path);
+Result<void> writeReportPdf(const ResultsReport& report, const QString& path);
 
 } // namespace examora::stats

@@ -90,8 +90,8 @@ void ResultsExports::printReport(const ResultsReport& report)
     if (!path)
         return;
     m_modal.run([&] {
-        if (const auto error = writeReportPdf(report, *path)) {
-            platformServices().showMessage(*error, kReportCaption, MessageIcon::Warning);
+        if (const Result<void> written = writeReportPdf(report, *path); !written) {
+            platformServices().showMessage(written.reason(), kReportCaption, MessageIcon::Warning);
             return;
         }
         if (!platformServices().openDocument(*path))

@@ -547,11 +547,11 @@ void ResultsWindow::showDetail(bool fromClick)
     m_shownRow = *shown;
     m_shownPathLabel->setText(m_shownRecordPath);
     // The record, or why it cannot be shown; the listed file can be deleted either way.
-    const std::optional<QString> error = m_detailPane->showRecord(m_shownRecordPath, m_shownRow);
+    const Result<void> record = m_detailPane->showRecord(m_shownRecordPath, m_shownRow);
     m_deleteAction->setEnabled(true);
     // From a pass the pane says why; a message box on every tick would be too much.
-    if (error && fromClick)
-        whileModal([&] { platformServices().showError(*error); });
+    if (!record && fromClick)
+        whileModal([&] { platformServices().showError(record.reason()); });
 }
 
 void ResultsWindow::refreshNow()
@@ -622,9 +622,10 @@ void ResultsWindow::deleteShownRecord()
             return platformServices().askYesNo(target.question.text, target.question.title);
         }))
         return;
-    if (const auto message = DeleteResultFile(target)) {
+    if (const Result<void> deleted = DeleteResultFile(target); !deleted) {
         whileModal([&] {
-            platformServices().showMessage(*message, target.question.title, MessageIcon::Warning);
+            platformServices().showMessage(deleted.reason(), target.question.title,
+                                           MessageIcon::Warning);
         });
         LoadResultList();
         return;

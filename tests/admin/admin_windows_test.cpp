@@ -900,4 +900,17 @@ TEST_F(AdminWindowsTest, ExtraTimeDialogSetsTheHighlightedAccountOrItsGroup)
     EXPECT_FALSE(dialog->isVisible());
 }
 
+TEST_F(AdminWindowsTest, ADamagedExtraTimeFileIsNamedAndTheDialogStaysClosed)
+{
+    m_persons.folder().write("PASSWORD/" + kAccommodationsFileName, "not the settings\r\n");
+    logIn("1111");
+    clickRow("Иванов Иван");
+    accounts()->findChild<QAction*>("ExtraTime")->trigger();
+    ASSERT_NE(lastMessage(), nullptr);
+    EXPECT_EQ(lastMessage()->icon, MessageIcon::Warning);
+    EXPECT_TRUE(lastMessage()->text.contains(kAccommodationsFileName))
+        << lastMessage()->text.toStdString();
+    EXPECT_FALSE(accounts()->extraTimeDialog()->isVisible());
+}
+
 } // namespace examora::admin

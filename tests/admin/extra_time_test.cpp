@@ -62,12 +62,29 @@ TEST(ExtraTime, ATeacherSetsItOnlyForHisStudentsAndWholeGroupsOfThem)
     EXPECT_EQ(extraTimeMark(settings, rowOf(persons, "10000006.KEY", "ЭК-21")), "+10 мин (группа)");
     EXPECT_EQ(extraTimeMark(settings, rowOf(persons, "10000001.KEY", "")), "");
 
-    const ExtraTimeForm form = extraTimeForm(teacher, rowOf(persons, "10000003.KEY", "ИТ-11"));
-    EXPECT_EQ(form.accountTime, ExtraTime::factor(150));
-    EXPECT_EQ(form.groupTime, ExtraTime::extraMinutes(10));
-    EXPECT_EQ(form.scalePercent, 200);
-    EXPECT_TRUE(form.groupAllowed);
-    EXPECT_FALSE(extraTimeForm(teacher, rowOf(persons, "10000005.KEY", "ЭК-21")).groupAllowed);
+    const Result<ExtraTimeForm> form =
+        extraTimeForm(teacher, rowOf(persons, "10000003.KEY", "ИТ-11"));
+    ASSERT_TRUE(form) << form.reason().toStdString();
+    EXPECT_EQ(form->accountTime, ExtraTime::factor(150));
+    EXPECT_EQ(form->groupTime, ExtraTime::extraMinutes(10));
+    EXPECT_EQ(form->scalePercent, 200);
+    EXPECT_TRUE(form->groupAllowed);
+    const Result<ExtraTimeForm> otherGroup =
+        extraTimeForm(teacher, rowOf(persons, "10000005.KEY", "ЭК-21"));
+    ASSERT_TRUE(otherGroup) << otherGroup.reason().toStdString();
+    EXPECT_FALSE(otherGroup->groupAllowed);
+}
+
+TEST(ExtraTime, ADamagedFileGivesNoFormButItsReason)
+{
+    PersonsFixture persons(demoKeyFiles());
+    persons.folder().write("PASSWORD/" + kAccommodationsFileName, "not the settings\r\n");
+    const AdminSession administrator =
+        persons.sessionOf("10000001.KEY", kRoleAdministrator, "1111");
+    const Result<ExtraTimeForm> form =
+        extraTimeForm(administrator, rowOf(persons, "10000003.KEY", "ИТ-11"));
+    ASSERT_FALSE(form.ok());
+    EXPECT_TRUE(form.reason().contains(kAccommodationsFileName)) << form.reason().toStdString();
 }
 
 } // namespace examora::admin

@@ -44,10 +44,10 @@ TEST_F(ImportTest, OneAccountPerRowAndEveryRowThatCannotBeMadeIsNamed)
                                        "Дубль,,3333\r\n"
                                        "Лишний,ИТ-12,1,2\r\n"
                                        "Знак \u4e2d,ИТ-12\r\n");
-    const ImportResult result =
+    const Result<ImportReport> result =
         ImportAccounts(m_persons.personsFolder(), csv, options("ИТ-99"), m_random);
-    ASSERT_TRUE(result.error.isEmpty());
-    ASSERT_EQ(result.created.size(), 3);
+    ASSERT_TRUE(result) << result.reason().toStdString();
+    ASSERT_EQ(result->created.size(), 3);
 
     const struct
     {
@@ -62,7 +62,7 @@ TEST_F(ImportTest, OneAccountPerRowAndEveryRowThatCannotBeMadeIsNamed)
     QSet<QString> passwords = {"1111", "2222", "3333", "4444", "5555", "6666"};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        const ImportedAccount& made = result.created[i];
+        const ImportedAccount& made = result->created[i];
         EXPECT_EQ(made.line, expected[i].line);
         const AccountRead stored = readAccount(made.record.path);
         ASSERT_TRUE(stored.ok);
@@ -74,12 +74,12 @@ TEST_F(ImportTest, OneAccountPerRowAndEveryRowThatCannotBeMadeIsNamed)
         EXPECT_FALSE(passwords.contains(made.record.password));
         passwords.insert(made.record.password);
     }
-    EXPECT_EQ(result.created[0].record.password.size(), 10);
-    EXPECT_TRUE(result.created[0].record.password.contains(QRegularExpression("^\\d{10}$")));
-    EXPECT_EQ(result.created[2].record.password, "AB12"); // capitals, as typed in the programs
+    EXPECT_EQ(result->created[0].record.password.size(), 10);
+    EXPECT_TRUE(result->created[0].record.password.contains(QRegularExpression("^\\d{10}$")));
+    EXPECT_EQ(result->created[2].record.password, "AB12"); // capitals, as typed in the programs
 
     // Rows 5 to 8 are named and left no file behind.
-    const QStringList problems = importProblemLines(result.problems);
+    const QStringList problems = importProblemLines(result->problems);
     ASSERT_EQ(problems.size(), 4);
     EXPECT_TRUE(problems[0].startsWith("строка 5: нет имени"));
     EXPECT_TRUE(problems[1].startsWith("строка 6: пароль 3333"));
@@ -89,12 +89,12 @@ TEST_F(ImportTest, OneAccountPerRowAndEveryRowThatCannotBeMadeIsNamed)
 
     // The printed list reads back with the same accounts and passwords.
     const QList<CsvRecord> printed =
-        parseCsv(QString::fromUtf8(importedAccountsCsv(result.created)));
+        parseCsv(QString::fromUtf8(importedAccountsCsv(result->created)));
     ASSERT_EQ(printed.size(), 4);
     EXPECT_EQ(printed[0].fields, QStringList({"name", "group", "password", "role", "key_file"}));
     EXPECT_EQ(printed[3].fields[0], "Сидоров, Семён");
     EXPECT_EQ(printed[3].fields[2], "AB12");
-    EXPECT_EQ(printed[3].fields[4], QDir(result.created[2].record.path).dirName());
+    EXPECT_EQ(printed[3].fields[4], QDir(result->created[2].record.path).dirName());
 }
 
 TEST_F(ImportTest, DrawnPasswordsAvoidEveryPasswordInUse)
@@ -105,26 +105,30 @@ TEST_F(ImportTest, DrawnPasswordsAvoidEveryPasswordInUse)
                      kRoleStudent, "", "N", ""});
     ImportOptions oneDigit = options();
     oneDigit.passwordDigits = 1;
-    const ImportResult result =
+    const Result<ImportReport> result =
         ImportAccounts(persons.personsFolder(), "Первый\nВторой\n", oneDigit, m_random);
-    ASSERT_EQ(result.created.size(), 1);
-    EXPECT_EQ(result.created[0].record.password, "9"); // the one digit left
-    ASSERT_EQ(result.problems.size(), 1);
-    EXPECT_EQ(result.problems[0].line, 2);
+    ASSERT_TRUE(result) << result.reason().toStdString();
+    ASSERT_EQ(result->created.size(), 1);
+    EXPECT_EQ(result->created[0].record.password, "9"); // the one digit left
+    ASSERT_EQ(result->problems.size(), 1);
+    EXPECT_EQ(result->problems[0].line, 2);
 }
 
 TEST_F(ImportTest, RefusedWholeWhenUniquenessCannotBeCheckedOrTheRoleIsNotAllowed)
 {
     ImportOptions administrator = options();
     administrator.role = kRoleAdministrator;
-    EXPECT_FALSE(
-        ImportAccounts(m_persons.personsFolder(), "A\n", administrator, m_random).error.isEmpty());
+    const Result<ImportReport> wrongRole =
+        ImportAccounts(m_persons.personsFolder(), "A\n", administrator, m_random);
+    EXPECT_FALSE(wrongRole.ok());
+    EXPECT_TRUE(wrongRole.reason().contains(kRoleAdministrator))
+        << wrongRole.reason().toStdString();
 
     m_persons.folder().write("PASSWORD/00000000.KEY", "x\r\n");
-    const ImportResult result =
+    const Result<ImportReport> result =
         ImportAccounts(m_persons.personsFolder(), "A\n", options(), m_random);
-    EXPECT_TRUE(result.error.contains("00000000.KEY"));
-    EXPECT_TRUE(result.created.isEmpty());
+    ASSERT_FALSE(result.ok());
+    EXPECT_TRUE(result.reason().contains("00000000.KEY"));
     EXPECT_EQ(keyFileCount(), 7);
 }
 
@@ -136,10 +140,11 @@ TEST_F(ImportTest, RowsTheReadersWouldRefuseAreNamedAndLaterImportsStillWork)
                                        "Таб\tуляция,ИТ-12\r\n"
                                        "Группа,ИТ\x7f\r\n"
                                        "Последний,ИТ-12\r\n");
-    const ImportResult result = ImportAccounts(m_persons.personsFolder(), csv, options(), m_random);
-    ASSERT_TRUE(result.error.isEmpty()) << result.error.toStdString();
-    ASSERT_EQ(result.created.size(), 2);
-    const QStringList problems = importProblemLines(result.problems);
+    const Result<ImportReport> result =
+        ImportAccounts(m_persons.personsFolder(), csv, options(), m_random);
+    ASSERT_TRUE(result) << result.reason().toStdString();
+    ASSERT_EQ(result->created.size(), 2);
+    const QStringList problems = importProblemLines(result->problems);
     ASSERT_EQ(problems.size(), 4);
     EXPECT_TRUE(problems[0].startsWith("строка 2: ")) << problems[0].left(200).toStdString();
     EXPECT_TRUE(problems[0].contains("длиннее 255"));
@@ -149,10 +154,10 @@ TEST_F(ImportTest, RowsTheReadersWouldRefuseAreNamedAndLaterImportsStillWork)
     EXPECT_EQ(keyFileCount(), 6 + 2);
 
     // Nothing over-long was written: the next import and a plain save still work.
-    const ImportResult later =
+    const Result<ImportReport> later =
         ImportAccounts(m_persons.personsFolder(), "Следующий\n", options(), m_random);
-    EXPECT_TRUE(later.error.isEmpty()) << later.error.toStdString();
-    EXPECT_EQ(later.created.size(), 1);
+    ASSERT_TRUE(later) << later.reason().toStdString();
+    EXPECT_EQ(later->created.size(), 1);
 }
 
 TEST(ImportCsvTest, TextIsUtf8OrWindows1251)
@@ -197,22 +202,23 @@ TEST_F(ImportTest, AFirstRowOfHeadingsIsTheHeaderNotAStudent)
         PersonsFixture persons{demoKeyFiles()};
         const QString csv =
             QString::fromUtf8(c.firstRow) + QStringLiteral("\r\nНовиков Никита,ИТ-12\r\n");
-        const ImportResult result =
+        const Result<ImportReport> result =
             ImportAccounts(persons.personsFolder(), csv, options(), m_random);
-        ASSERT_TRUE(result.error.isEmpty());
-        EXPECT_TRUE(result.problems.isEmpty());
-        ASSERT_EQ(result.created.size(), c.header ? 1 : 2);
-        EXPECT_EQ(result.created.last().record.userName, "Новиков Никита");
-        EXPECT_EQ(result.created.last().line, 2);
+        ASSERT_TRUE(result) << result.reason().toStdString();
+        EXPECT_TRUE(result->problems.isEmpty());
+        ASSERT_EQ(result->created.size(), c.header ? 1 : 2);
+        EXPECT_EQ(result->created.last().record.userName, "Новиков Никита");
+        EXPECT_EQ(result->created.last().line, 2);
         EXPECT_EQ(int(enumerateAccountFiles(persons.personsFolder()).size()),
-                  6 + int(result.created.size()));
+                  6 + int(result->created.size()));
     }
 
     // Only the first row can be the header.
-    const ImportResult later =
+    const Result<ImportReport> later =
         ImportAccounts(m_persons.personsFolder(),
                        QStringLiteral("Новиков Никита\r\nФИО,Группа\r\n"), options(), m_random);
-    EXPECT_EQ(later.created.size(), 2);
+    ASSERT_TRUE(later) << later.reason().toStdString();
+    EXPECT_EQ(later->created.size(), 2);
 }
 
 TEST_F(ImportTest, TheWindowImportsStudentsOwnedByTheUserInTheGroupOfItsTab)
@@ -225,12 +231,12 @@ TEST_F(ImportTest, TheWindowImportsStudentsOwnedByTheUserInTheGroupOfItsTab)
         const ImportOptions chosen = windowImportOptions(teacher, groupOfTab(groups, tab), 4);
         EXPECT_EQ(chosen.role, kRoleStudent);
         EXPECT_EQ(chosen.ownerStamp, teacher.currentKeyPath);
-        const ImportResult result =
+        const Result<ImportReport> result =
             importClassList(m_persons.personsFolder(), csv, chosen, m_random);
-        ASSERT_TRUE(result.error.isEmpty());
-        ASSERT_EQ(result.created.size(), 1);
-        EXPECT_EQ(result.created[0].record.group, group);
-        EXPECT_EQ(result.created[0].record.password.size(), 4);
+        ASSERT_TRUE(result) << result.reason().toStdString();
+        ASSERT_EQ(result->created.size(), 1);
+        EXPECT_EQ(result->created[0].record.group, group);
+        EXPECT_EQ(result->created[0].record.password.size(), 4);
     }
 }
 
@@ -238,10 +244,12 @@ TEST_F(ImportTest, AClassListThatCannotBeReadRefusesTheImportWithItsReason)
 {
     const QString missing = m_persons.folder().file("missing.csv");
     const int before = keyFileCount();
-    const ImportResult result =
+    const Result<ImportReport> result =
         importClassList(m_persons.personsFolder(), missing, options(), m_random);
-    EXPECT_TRUE(result.created.isEmpty());
-    EXPECT_TRUE(result.error.contains("missing.csv")) << result.error.toStdString();
+    ASSERT_FALSE(result.ok());
+    EXPECT_TRUE(result.reason().contains("missing.csv")) << result.reason().toStdString();
+    // The window's summary names the reason.
+    EXPECT_TRUE(importSummary(result).contains(result.reason()));
     EXPECT_EQ(keyFileCount(), before);
 }
 

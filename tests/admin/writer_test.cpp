@@ -12,11 +12,20 @@ namespace {
 using testing::demoKeyFiles;
 using testing::PersonsFixture;
 
+// What a save gave, as a test compares it: the outcome, or the reason it failed.
+std::string outcomeOf(const Result<SaveOutcome>& result)
+{
+    if (!result)
+        return "failed: " + result.reason().toStdString();
+    return *result == SaveOutcome::Saved ? "saved" : "password in use";
+}
+
 class WriterTest : public ::testing::Test
 {
 protected:
     WriterTest() : m_persons(demoKeyFiles()) {}
-    SaveResult save(const QString& name, const QString& password, const QString& userName = "Новый")
+    Result<SaveOutcome> save(const QString& name, const QString& password,
+                             const QString& userName = "Новый")
     {
         return SaveOnePassword(m_persons.personsFolder(), m_persons.keyPath(name), kRoleStudent,
                                userName, password, "ИТ-12", m_owner);
@@ -29,7 +38,7 @@ protected:
 
 TEST_F(WriterTest, NewRecordIsWrittenWithOwnerStamp)
 {
-    ASSERT_EQ(save("12345678.KEY", "4711").outcome, SaveOutcome::Saved);
+    ASSERT_EQ(outcomeOf(save("12345678.KEY", "4711")), "saved");
     const AccountRecord record = read("12345678.KEY");
     EXPECT_EQ(record.password, "4711");
     EXPECT_EQ(record.role, "Студент");
@@ -45,26 +54,26 @@ TEST_F(WriterTest, NewRecordIsWrittenWithOwnerStamp)
 TEST_F(WriterTest, PasswordOfAnotherAccountIsRefused)
 {
     const QByteArray before = m_persons.folder().read("PASSWORD/10000003.KEY");
-    EXPECT_EQ(save("12345678.KEY", "4444").outcome, SaveOutcome::PasswordInUse);
+    EXPECT_EQ(outcomeOf(save("12345678.KEY", "4444")), "password in use");
     EXPECT_FALSE(QFile::exists(m_persons.keyPath("12345678.KEY")));
-    EXPECT_EQ(save("10000003.KEY", "4444").outcome, SaveOutcome::PasswordInUse);
+    EXPECT_EQ(outcomeOf(save("10000003.KEY", "4444")), "password in use");
     EXPECT_EQ(m_persons.folder().read("PASSWORD/10000003.KEY"), before);
 }
 
 TEST_F(WriterTest, OwnUnchangedPasswordIsAccepted)
 {
-    EXPECT_EQ(save("10000003.KEY", "3333", "Иванов Иван Петрович").outcome, SaveOutcome::Saved);
+    EXPECT_EQ(outcomeOf(save("10000003.KEY", "3333", "Иванов Иван Петрович")), "saved");
     EXPECT_EQ(read("10000003.KEY").userName, "Иванов Иван Петрович");
     // The path of the record itself is compared without regard to letter case.
-    EXPECT_EQ(save("10000003.key", "3333").outcome, SaveOutcome::Saved);
+    EXPECT_EQ(outcomeOf(save("10000003.key", "3333")), "saved");
 }
 
 TEST_F(WriterTest, TextOutsideWindows1251IsRefusedAndOldFileKept)
 {
     const QByteArray before = m_persons.folder().read("PASSWORD/10000003.KEY");
-    const SaveResult result = save("10000003.KEY", "3333", QStringLiteral("Имя \u4e2d"));
-    EXPECT_EQ(result.outcome, SaveOutcome::Failed);
-    EXPECT_TRUE(result.error.contains("Имя"));
+    const Result<SaveOutcome> result = save("10000003.KEY", "3333", QStringLiteral("Имя \u4e2d"));
+    EXPECT_FALSE(result.ok());
+    EXPECT_TRUE(result.reason().contains("Имя"));
     EXPECT_EQ(m_persons.folder().read("PASSWORD/10000003.KEY"), before);
 }
 
@@ -94,37 +103,38 @@ TEST_F(WriterTest, FieldsTheReadersWouldRefuseAreNeverWritten)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const SaveResult result =
+        const Result<SaveOutcome> result =
             SaveOnePassword(m_persons.personsFolder(), m_persons.keyPath("10000003.KEY"),
                             kRoleStudent, c.userName, c.password, c.group, m_owner);
-        EXPECT_EQ(result.outcome, SaveOutcome::Failed);
-        EXPECT_TRUE(result.error.contains(QString::fromUtf8(c.errorPart)))
-            << result.error.left(200).toStdString();
+        EXPECT_FALSE(result.ok());
+        EXPECT_TRUE(result.reason().contains(QString::fromUtf8(c.errorPart)))
+            << result.reason().left(200).toStdString();
         EXPECT_EQ(m_persons.folder().read("PASSWORD/10000003.KEY"), before);
     }
     // The longest fields allowed make a key file every reader takes.
-    ASSERT_EQ(SaveOnePassword(m_persons.personsFolder(), m_persons.keyPath("12345678.KEY"),
-                              QString(255, u'я'), QString(255, u'я'), QString(255, u'я'),
-                              QString(255, u'я'), QString(4096, u'я'))
-                  .outcome,
-              SaveOutcome::Saved);
+    ASSERT_EQ(outcomeOf(SaveOnePassword(
+                  m_persons.personsFolder(), m_persons.keyPath("12345678.KEY"), QString(255, u'я'),
+                  QString(255, u'я'), QString(255, u'я'), QString(255, u'я'), QString(4096, u'я'))),
+              "saved");
     EXPECT_TRUE(readAccount(m_persons.keyPath("12345678.KEY")).ok);
-    EXPECT_EQ(save("12345679.KEY", "4712").outcome, SaveOutcome::Saved);
+    EXPECT_EQ(outcomeOf(save("12345679.KEY", "4712")), "saved");
 }
 
 TEST_F(WriterTest, WriteIntoMissingFolderFails)
 {
-    const SaveResult result =
+    const Result<SaveOutcome> result =
         SaveOnePassword(m_persons.personsFolder(), m_persons.personsFolder() + "NO/1.KEY",
                         kRoleStudent, "x", "1212", "", m_owner);
-    EXPECT_EQ(result.outcome, SaveOutcome::Failed);
-    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_FALSE(result.ok());
+    EXPECT_FALSE(result.reason().isEmpty());
 }
 
 TEST_F(WriterTest, UnreadableKeyFileBlocksTheUniquenessCheck)
 {
     m_persons.folder().write("PASSWORD/00000001.KEY", "bad\r\n");
-    EXPECT_EQ(save("12345678.KEY", "4711").outcome, SaveOutcome::Failed);
+    const Result<SaveOutcome> result = save("12345678.KEY", "4711");
+    EXPECT_FALSE(result.ok());
+    EXPECT_TRUE(result.reason().contains("00000001.KEY")) << result.reason().toStdString();
     EXPECT_FALSE(QFile::exists(m_persons.keyPath("12345678.KEY")));
 }
 
@@ -132,7 +142,7 @@ TEST_F(WriterTest, DenyKeepsNamePasswordAndGroup)
 {
     const AccountRow row{m_persons.keyPath("10000004.KEY"), "Сидорова Мария", "4444", "Студент",
                          "ИТ-11"};
-    ASSERT_EQ(DenyAccount(m_persons.personsFolder(), row, m_owner).outcome, SaveOutcome::Saved);
+    ASSERT_EQ(outcomeOf(DenyAccount(m_persons.personsFolder(), row, m_owner)), "saved");
     const AccountRecord record = read("10000004.KEY");
     EXPECT_EQ(record.role, "Нет доступа");
     EXPECT_EQ(record.password, "4444");

@@ -359,6 +359,30 @@ TEST(CliConventions, HelpVersionUsageAndExitCodes)
     }
 }
 
+TEST(CliConventions, AnUnreadablePathFileIsNamedAndEndsOnlyTheCommandsThatNeedIt)
+{
+    Installation installation;
+    QFile::remove(installation.folder.file("SYSTEM/RES.PTH"));
+    installation.folder.makeFolder("SYSTEM/RES.PTH"); // there, but no file to read
+    struct Case
+    {
+        const char* name;
+        QStringList args;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"results", {"results"}, 1},
+        {"catalogue", {"catalogue", "--password", "11"}, 1},
+        {"new-test goes on with the defaults", {"new-test"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun run = runCli(c.args, installation.folder.path());
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("RES.PTH")) << run.err.toStdString();
+    }
+}
+
 TEST(CliConventions, DataCommandsFindTheInstallationThroughExamoraHome)
 {
     Installation installation;

@@ -92,7 +92,7 @@ TEST(UnsavedChanges, FollowTheTextSinceTheLastOpenSaveOrNewTest)
 
     editor.document().design.title = "Другой";
     editor.generate();
-    ASSERT_TRUE(editor.saveTestFile(folder.file("TESTS/a")).ok);
+    ASSERT_TRUE(editor.saveTestFile(folder.file("TESTS/a")).ok());
     EXPECT_FALSE(editor.hasUnsavedChanges());
 
     editor.newVariant(false);
@@ -123,7 +123,7 @@ TEST(AuthorsRights, ANewTestLetsItsAuthorEditItAndSavingWithoutThatIsFlagged)
     EXPECT_FALSE(editor.hasUnsavedChanges());
 
     // Saved and opened again by her.
-    ASSERT_TRUE(editor.saveTestFile(folder.file("TESTS/new.tst")).ok);
+    ASSERT_TRUE(editor.saveTestFile(folder.file("TESTS/new.tst")).ok());
     TestEditor later(environmentIn(folder, kRoleTeacher));
     EXPECT_TRUE(later.openTestFile(folder.file("TESTS/new.tst")).opened());
 
@@ -160,7 +160,7 @@ TEST(Pictures, APictureChosenBeforeTheFirstSaveLeavesNoCopyBehind)
         TestEditor editor(environmentIn(folder));
         editor.document().variant.picturePath = picture;
         editor.generate();
-        ASSERT_TRUE(editor.saveTestFile(folder.file("TESTS/sub/a.tst")).ok);
+        ASSERT_TRUE(editor.saveTestFile(folder.file("TESTS/sub/a.tst")).ok());
         EXPECT_TRUE(QFileInfo::exists(folder.file("TESTS/sub/pic.png")));
         EXPECT_FALSE(QFileInfo::exists(copyInTests));
     }
@@ -180,7 +180,7 @@ TEST(Pictures, APictureChosenBeforeTheFirstSaveLeavesNoCopyBehind)
         TestEditor editor(environmentIn(folder));
         editor.document().variant.picturePath = picture;
         editor.generate();
-        ASSERT_TRUE(editor.saveTestFile(folder.file("TESTS/b.tst")).ok);
+        ASSERT_TRUE(editor.saveTestFile(folder.file("TESTS/b.tst")).ok());
     }
     EXPECT_TRUE(QFileInfo::exists(copyInTests));
     // A picture that was there before is never removed.

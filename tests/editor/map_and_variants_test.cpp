@@ -238,21 +238,21 @@ TEST(Variants, SavingAppendsTheExtensionAndReopens)
     TempFolder folder;
     TestEditor editor(environmentIn(folder));
     editor.document().design.title = "Сохранённый";
-    const SaveOutcome saved = editor.saveTestFile(folder.file("TESTS/test1"));
-    ASSERT_TRUE(saved.ok) << saved.error.toStdString();
-    EXPECT_EQ(saved.path, folder.file("TESTS/test1.tst"));
+    const Result<SavedTest> saved = editor.saveTestFile(folder.file("TESTS/test1"));
+    ASSERT_TRUE(saved) << saved.reason().toStdString();
+    EXPECT_EQ(saved->path, folder.file("TESTS/test1.tst"));
     EXPECT_EQ(testFileNameForSaving("my.tests/a"), "my.tests/a");
     EXPECT_EQ(windowCaptionFor("/x/test1"), "Examora [/x/test1]");
 
     TestEditor other(environmentIn(folder));
-    ASSERT_TRUE(other.openTestFile(saved.path).opened());
+    ASSERT_TRUE(other.openTestFile(saved->path).opened());
     EXPECT_EQ(other.text(), editor.text());
 
     editor.document().design.title = "нельзя ☃";
-    const SaveOutcome refused = editor.saveTestFile(saved.path);
-    EXPECT_FALSE(refused.ok);
-    EXPECT_TRUE(refused.error.contains("Название теста"));
+    const Result<SavedTest> refused = editor.saveTestFile(saved->path);
+    EXPECT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.reason().contains("Название теста"));
     TestEditor reopened(environmentIn(folder));
-    ASSERT_TRUE(reopened.openTestFile(saved.path).opened());
+    ASSERT_TRUE(reopened.openTestFile(saved->path).opened());
     EXPECT_EQ(reopened.text()[1], "Сохранённый");
 }

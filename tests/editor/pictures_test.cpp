@@ -58,16 +58,17 @@ TEST_F(SavedPictures, SavingIntoAnotherFolderCopiesEveryPictureAndTheTexture)
     for (const QString& target : {QString("TESTS/sub/a.tst"), QString("other/b.tst")}) {
         SCOPED_TRACE(target.toStdString());
         const QString folder = m_folder.makeFolder(folderOf(target));
-        const SaveOutcome saved = m_editor.saveTestFile(m_folder.file(target));
-        ASSERT_TRUE(saved.ok) << saved.error.toStdString();
-        EXPECT_TRUE(saved.warning.isEmpty());
+        const Result<SavedTest> saved = m_editor.saveTestFile(m_folder.file(target));
+        ASSERT_TRUE(saved) << saved.reason().toStdString();
+        EXPECT_FALSE(saved->cancelled);
+        EXPECT_TRUE(saved->warning.isEmpty());
         for (const QString name : {"first.bmp", "second.bmp", "wall.bmp"})
             EXPECT_EQ(readWholeFile(folder + name, FileKind::Picture).bytes,
                       name.left(name.size() - 4).toUtf8())
                 << name.toStdString();
         EXPECT_EQ(m_editor.document().currentTestsFolder, folder);
         EXPECT_FALSE(m_editor.hasUnsavedChanges());
-        const OpenOutcome opened = reopen(saved.path);
+        const OpenOutcome opened = reopen(saved->path);
         EXPECT_TRUE(opened.opened()) << opened.fullMessage().toStdString();
         openOriginal();
     }
@@ -93,13 +94,14 @@ TEST_F(SavedPictures, NameTakenInTheNewFolderAsksAndKeepsBothOrReplaces)
         target.write("second.bmp", "theirs");
         target.write("first.bmp", "first"); // the same content: kept without a question
         QStringList asked;
-        const SaveOutcome saved =
+        const Result<SavedTest> saved =
             m_editor.saveTestFile(target.file("t.tst"), [&](const QString& name, const QString&) {
                 asked.append(name);
                 return c.answer;
             });
         EXPECT_EQ(asked, QStringList{"second.bmp"});
-        EXPECT_EQ(saved.ok, c.written);
+        ASSERT_TRUE(saved) << saved.reason().toStdString();
+        EXPECT_EQ(!saved->cancelled, c.written);
         EXPECT_EQ(QFileInfo::exists(target.file("t.tst")), c.written);
         EXPECT_EQ(target.read("second.bmp"), c.oldFile);
         if (c.written) {
@@ -107,7 +109,7 @@ TEST_F(SavedPictures, NameTakenInTheNewFolderAsksAndKeepsBothOrReplaces)
                 readNumberListFile(target.file("t.tst"), FileKind::TestFile);
             EXPECT_TRUE(file.lines.contains(c.secondInText));
             EXPECT_EQ(target.read(c.secondInText), "second");
-            EXPECT_TRUE(reopen(saved.path).opened());
+            EXPECT_TRUE(reopen(saved->path).opened());
         }
         openOriginal();
     }
@@ -117,9 +119,10 @@ TEST_F(SavedPictures, PictureFoundNowhereIsNamedButTheTestIsWritten)
 {
     QFile::remove(m_folder.file("TESTS/second.bmp"));
     TempFolder target;
-    const SaveOutcome saved = m_editor.saveTestFile(target.file("t.tst"));
-    ASSERT_TRUE(saved.ok);
-    EXPECT_TRUE(saved.warning.contains("second.bmp"));
+    const Result<SavedTest> saved = m_editor.saveTestFile(target.file("t.tst"));
+    ASSERT_TRUE(saved) << saved.reason().toStdString();
+    EXPECT_FALSE(saved->cancelled);
+    EXPECT_TRUE(saved->warning.contains("second.bmp"));
     EXPECT_EQ(target.read("first.bmp"), "first");
 }
 
@@ -148,15 +151,16 @@ TEST(ChosenPicture, NameTakenInTheTestsFolderIsDecidedByTheAuthor)
         if (!c.inFolder.isEmpty())
             folder.write("TESTS/pic.bmp", c.inFolder);
         bool asked = false;
-        const PicturePlacement placement =
+        const Result<PicturePlacement> placement =
             placeChosenPicture(source, tests, [&](const QString&, const QString&) {
                 asked = true;
                 return c.answer;
             });
         EXPECT_EQ(asked, c.asked);
-        EXPECT_EQ(placement.cancelled, c.used.isEmpty());
+        ASSERT_TRUE(placement) << placement.reason().toStdString();
+        EXPECT_EQ(placement->cancelled, c.used.isEmpty());
         if (!c.used.isEmpty()) {
-            EXPECT_EQ(placement.path, folder.file(c.used));
+            EXPECT_EQ(placement->path, folder.file(c.used));
             EXPECT_EQ(folder.read(c.used), "mine");
         }
         if (!c.folderFile.isEmpty()) {
@@ -172,11 +176,12 @@ TEST(ChosenPicture, KeptCopyIsWhatTheGeneratedTextNames)
     folder.write("TESTS/pic_2.bmp", "older");
     const QString source = folder.write("elsewhere/pic.bmp", "mine");
     TestEditor editor(environmentIn(folder));
-    const PicturePlacement placement =
+    const Result<PicturePlacement> placement =
         placeChosenPicture(source, editor.document().currentTestsFolder,
                            [](const QString&, const QString&) { return ClashAnswer::KeepBoth; });
-    EXPECT_EQ(fileNameOf(placement.path), "pic_3.bmp");
-    editor.document().variant.picturePath = placement.path;
+    ASSERT_TRUE(placement) << placement.reason().toStdString();
+    EXPECT_EQ(fileNameOf(placement->path), "pic_3.bmp");
+    editor.document().variant.picturePath = placement->path;
     ASSERT_TRUE(editor.generate());
     EXPECT_TRUE(editor.text().contains("pic_3.bmp"));
     EXPECT_EQ(folder.read("TESTS/pic_3.bmp"), "mine");
@@ -192,17 +197,25 @@ TEST(ChosenPicture, NameLongerThanALineIsCopiedUnderAShortenedName)
     const QString shortened = QString(59, u'к') + ".bmp";
     const auto never = [](const QString&, const QString&) { return ClashAnswer::Cancel; };
     for (int run = 0; run < 2; ++run) { // the second time the copy is there already
-        const PicturePlacement placement = placeChosenPicture(source, tests, never);
-        EXPECT_EQ(placement.path, tests + shortened);
+        const Result<PicturePlacement> placement = placeChosenPicture(source, tests, never);
+        ASSERT_TRUE(placement) << placement.reason().toStdString();
+        EXPECT_EQ(placement->path, tests + shortened);
         EXPECT_EQ(folder.read("TESTS/" + shortened), "mine");
     }
     folder.write("elsewhere/" + longName, "another");
-    const PicturePlacement other = placeChosenPicture(source, tests, never);
-    EXPECT_EQ(other.path, tests + QString(55, u'к') + "_2.bmp");
-    EXPECT_LE(fileNameOf(other.path).size(), 63);
+    const Result<PicturePlacement> other = placeChosenPicture(source, tests, never);
+    ASSERT_TRUE(other) << other.reason().toStdString();
+    EXPECT_EQ(other->path, tests + QString(55, u'к') + "_2.bmp");
+    EXPECT_LE(fileNameOf(other->path).size(), 63);
+
+    // A copy that cannot be written gives its reason and places nothing.
+    const Result<PicturePlacement> nowhere =
+        placeChosenPicture(source, folder.file("missing/"), never);
+    EXPECT_FALSE(nowhere.ok());
+    EXPECT_FALSE(nowhere.reason().isEmpty());
 
     TestEditor editor(environmentIn(folder));
-    editor.document().variant.picturePath = other.path;
+    editor.document().variant.picturePath = other->path;
     ASSERT_TRUE(editor.generate());
     EXPECT_TRUE(editor.lastGeneration().cutLines.isEmpty());
 }

@@ -56,11 +56,11 @@ TEST(ResultDeletion, DeletesTheFileAsListedOrNothingAndSaysWhy)
             ASSERT_TRUE(file.setFileTime(listed.lastModified().addMSecs(c.timeShift),
                                          QFileDevice::FileModificationTime));
         }
-        const auto message = DeleteResultFile(target);
-        EXPECT_EQ(!message.has_value(), c.deleted);
-        if (message) {
-            EXPECT_TRUE(message->contains(QString::fromUtf8(c.messagePart)))
-                << message->toStdString();
+        const Result<void> deleted = DeleteResultFile(target);
+        EXPECT_EQ(deleted.ok(), c.deleted);
+        if (!deleted) {
+            EXPECT_TRUE(deleted.reason().contains(QString::fromUtf8(c.messagePart)))
+                << deleted.reason().toStdString();
         }
         EXPECT_EQ(QFile::exists(path), !c.deleted && !c.rewrite.isEmpty());
     }

@@ -15,10 +15,9 @@ namespace {
 
 ResultDetail detailOf(const ResultFixture& fixture)
 {
-    QString error;
-    const auto detail = buildResultDetail(ResultRecord{fixture.lines()}, &error);
-    EXPECT_TRUE(detail) << error.toStdString();
-    return detail.value_or(ResultDetail());
+    const Result<ResultDetail> detail = buildResultDetail(ResultRecord{fixture.lines()});
+    EXPECT_TRUE(detail) << detail.reason().toStdString();
+    return detail ? *detail : ResultDetail();
 }
 
 } // namespace
@@ -105,9 +104,13 @@ TEST(ResultDetail, QuestionRowsFollowTheStoredBlocks)
     fixture.keepLines = -1;
     ResultRecord record{fixture.lines()};
     record.lines[kLineBlockCount] = "два";
-    EXPECT_TRUE(buildResultDetail(record)->questions.isEmpty());
+    const Result<ResultDetail> noNumber = buildResultDetail(record);
+    ASSERT_TRUE(noNumber) << noNumber.reason().toStdString();
+    EXPECT_TRUE(noNumber->questions.isEmpty());
     record.lines[kLineBlockCount] = "2000000000";
-    EXPECT_EQ(buildResultDetail(record)->questions.size(), 2);
+    const Result<ResultDetail> tooLarge = buildResultDetail(record);
+    ASSERT_TRUE(tooLarge) << tooLarge.reason().toStdString();
+    EXPECT_EQ(tooLarge->questions.size(), 2);
 }
 
 TEST(ResultDetail, FileThatCannotBeShownGivesAnError)
@@ -129,12 +132,12 @@ TEST(ResultDetail, FileThatCannotBeShownGivesAnError)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        const ResultDetailRead read = readResultDetail(folder.file(c.file));
-        EXPECT_FALSE(read.ok);
-        EXPECT_TRUE(read.error.contains(QString::fromUtf8(c.errorPart)))
-            << read.error.toStdString();
+        const Result<ResultDetail> read = readResultDetail(folder.file(c.file));
+        EXPECT_FALSE(read.ok());
+        EXPECT_TRUE(read.reason().contains(QString::fromUtf8(c.errorPart)))
+            << read.reason().toStdString();
     }
     fixture.keepLines = -1;
     folder.writeEncoded("good.000", fixture.lines());
-    EXPECT_TRUE(readResultDetail(folder.file("good.000")).ok);
+    EXPECT_TRUE(readResultDetail(folder.file("good.000")).ok());
 }

@@ -18,11 +18,9 @@ namespace {
 
 const QDateTime kNow(QDate(2024, 3, 5), QTime(12, 0, 0));
 
-std::optional<ResultRow> rowOf(const ResultFixture& fixture, QString* error = nullptr,
-                               const QDateTime& now = kNow)
+Result<ResultRow> rowOf(const ResultFixture& fixture, const QDateTime& now = kNow)
 {
-    return buildResultRow(QStringLiteral("10000003.000"), ResultRecord{fixture.lines()}, now,
-                          error);
+    return buildResultRow(QStringLiteral("10000003.000"), ResultRecord{fixture.lines()}, now);
 }
 
 ResultFixture recentFixture()
@@ -48,7 +46,7 @@ TEST(ResultRow, ClosedRecordWithGroup)
     fixture.answered = "3";
     fixture.questions = "4";
     const auto row = rowOf(fixture);
-    ASSERT_TRUE(row);
+    ASSERT_TRUE(row) << row.reason().toStdString();
     EXPECT_EQ(row->cells(),
               (QStringList{"Close", "Сидоров Пётр (ИТ-11)", "Демонстрационный тест", "10000003.000",
                            "0,75", "0:12:00", "0,4", "12,5 / 20", "05.03.2024 10:00:00"}));
@@ -65,7 +63,7 @@ TEST(ResultRow, StateGroupAndUntimedCells)
     fixture.spent = "НЕТ";
     fixture.limit = "НЕТ";
     auto row = rowOf(fixture);
-    ASSERT_TRUE(row);
+    ASSERT_TRUE(row) << row.reason().toStdString();
     EXPECT_EQ(row->cells(),
               (QStringList{"Open", "Сидоров Пётр", "Демонстрационный тест", "10000003.000", "1",
                            "НЕ КОНТРОЛИРУЕТСЯ", "0", "12,5 / 20", "05.03.2024 10:00:00"}));
@@ -86,16 +84,18 @@ TEST(ResultRow, RunningAttemptShowsTheLiveTime)
     fixture.spent = "0:05:00";
     fixture.limit = "0:30:00";
     fixture.writtenAt = "05.03.2024 10:00:00";
-    auto row = rowOf(fixture, nullptr, QDateTime(QDate(2024, 3, 5), QTime(10, 10)));
+    auto row = rowOf(fixture, QDateTime(QDate(2024, 3, 5), QTime(10, 10)));
     ASSERT_TRUE(row);
     EXPECT_EQ(row->timeSpent, "0:15:00");
     EXPECT_EQ(row->timeRatio, "0,5");
-    row = rowOf(fixture, nullptr, QDateTime(QDate(2024, 3, 5), QTime(10, 40)));
+    row = rowOf(fixture, QDateTime(QDate(2024, 3, 5), QTime(10, 40)));
+    ASSERT_TRUE(row) << row.reason().toStdString();
     EXPECT_EQ(row->timeSpent, "0:30:00");
     EXPECT_EQ(row->timeRatio, "1");
     // A finished attempt keeps its stored time.
     fixture.state = "ЗАКРЫТ";
-    row = rowOf(fixture, nullptr, QDateTime(QDate(2024, 3, 5), QTime(10, 10)));
+    row = rowOf(fixture, QDateTime(QDate(2024, 3, 5), QTime(10, 10)));
+    ASSERT_TRUE(row) << row.reason().toStdString();
     EXPECT_EQ(row->timeSpent, "0:05:00");
 }
 
@@ -126,9 +126,10 @@ TEST(ResultRow, RecordsThatCannotMakeARowSayWhy)
         SCOPED_TRACE(c.name);
         ResultFixture fixture;
         c.change(fixture);
-        QString error;
-        EXPECT_FALSE(rowOf(fixture, &error));
-        EXPECT_TRUE(error.contains(QString::fromUtf8(c.reasonPart))) << error.toStdString();
+        const Result<ResultRow> row = rowOf(fixture);
+        EXPECT_FALSE(row.ok());
+        EXPECT_TRUE(row.reason().contains(QString::fromUtf8(c.reasonPart)))
+            << row.reason().toStdString();
     }
 }
 

@@ -49,21 +49,21 @@ TEST(TesterResultFiles, AreListedAndShownAsWritten)
               (QStringList{"Close", "Сидоров Пётр (ИТ-11)", "Демонстрационный тест", "10000003.001",
                            "0,5", "НЕ КОНТРОЛИРУЕТСЯ", "0", "2,5 / 4", "05.03.2024 10:00:00"}));
 
-    const stats::ResultDetailRead detail = stats::readResultDetail(running);
-    ASSERT_TRUE(detail.ok) << detail.error.toStdString();
-    EXPECT_EQ(detail.detail.pointsLine, "Заработано 2,5 балла из 4 (62%)");
-    EXPECT_EQ(detail.detail.timeLine, "Затрачено времени: 0:05:00 из 0:30:00 (17%)");
-    ASSERT_EQ(detail.detail.questions.size(), 2);
-    EXPECT_EQ(detail.detail.questions[0].question, "Сколько будет 2+2?");
-    EXPECT_EQ(detail.detail.questions[1].maxPoints, "2");
+    const Result<stats::ResultDetail> detail = stats::readResultDetail(running);
+    ASSERT_TRUE(detail) << detail.reason().toStdString();
+    EXPECT_EQ(detail->pointsLine, "Заработано 2,5 балла из 4 (62%)");
+    EXPECT_EQ(detail->timeLine, "Затрачено времени: 0:05:00 из 0:30:00 (17%)");
+    ASSERT_EQ(detail->questions.size(), 2);
+    EXPECT_EQ(detail->questions[0].question, "Сколько будет 2+2?");
+    EXPECT_EQ(detail->questions[1].maxPoints, "2");
 
     // The item analysis reads the same blocks, the unanswered position with empty cells.
-    const stats::QuestionBlocksRead blocks = stats::readQuestionBlocks(finished);
-    ASSERT_TRUE(blocks.ok) << blocks.error.toStdString();
-    ASSERT_EQ(blocks.blocks.size(), 2);
-    EXPECT_EQ(blocks.blocks[0].variantId, "В1");
-    EXPECT_EQ(blocks.blocks[0].points, "2,5");
-    EXPECT_EQ(blocks.blocks[1].variantId, "В2");
-    EXPECT_EQ(blocks.blocks[1].points, "");
-    EXPECT_EQ(blocks.blocks[1].time, "");
+    const Result<QList<stats::QuestionBlock>> blocks = stats::readQuestionBlocks(finished);
+    ASSERT_TRUE(blocks) << blocks.reason().toStdString();
+    ASSERT_EQ(blocks->size(), 2);
+    EXPECT_EQ((*blocks)[0].variantId, "В1");
+    EXPECT_EQ((*blocks)[0].points, "2,5");
+    EXPECT_EQ((*blocks)[1].variantId, "В2");
+    EXPECT_EQ((*blocks)[1].points, "");
+    EXPECT_EQ((*blocks)[1].time, "");
 }
