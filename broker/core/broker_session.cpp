@@ -458,9 +458,9 @@ QJsonObject BrokerSession::sent(AttemptOutcome outcome, const QString& points, b
         outcome.showResultsWindow = false;
         shownPoints.clear();
     }
-    const bool withTabs = outcome.question && m_sentTabs.mustSend(*outcome.question);
-    QJsonObject object =
-        protocol::outcomeToJson(outcome, pictureBytes, shownPoints, saved, withTabs);
+    const protocol::DisplayParts parts =
+        outcome.question ? m_sentDisplay.partsToSend(*outcome.question) : protocol::DisplayParts();
+    QJsonObject object = protocol::outcomeToJson(outcome, pictureBytes, shownPoints, saved, parts);
     if (!saved)
         object.insert("notice", protocol::toJson(m_keeper->lostNotice()));
     return object;

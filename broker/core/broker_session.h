@@ -110,7 +110,7 @@ private:
     std::optional<tester::ResultFileKeeper> m_keeper;
     QDateTime m_syncedAt;
     QString m_shownScore = QStringLiteral("0"); // the score indicator as last sent
-    tester::broker::SessionTabs m_sentTabs;
+    tester::broker::SessionDisplay m_sentDisplay;
     std::optional<tester::Notice> m_finalMessage;
     bool m_showResultsWindow = false;
 };

@@ -56,7 +56,7 @@ bool BrokerClient::isOpen() const
 Result<void> BrokerClient::open()
 {
     close();
-    m_tabs = broker::SessionTabs();
+    m_display = broker::SessionDisplay();
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QStringList arguments;
@@ -150,7 +150,7 @@ AttemptOutcome BrokerClient::received(const QJsonObject& object)
     broker::ReceivedOutcome got = broker::outcomeFromJson(object);
     AttemptOutcome& outcome = got.outcome;
     if (outcome.question)
-        m_tabs.complete(*outcome.question, got.tabsSent);
+        m_display.complete(*outcome.question, got.sent);
     if (outcome.question && outcome.question->view.picture) {
         const QString path = keptFile(got.pictureBytes);
         if (path.isEmpty())

@@ -137,7 +137,7 @@ private:
     std::unique_ptr<QProcess> m_process;
     std::unique_ptr<QTemporaryDir> m_pictures;
     int m_pictureCount = 0;
-    broker::SessionTabs m_tabs;
+    broker::SessionDisplay m_display;
     std::function<void(const QByteArray&, const QByteArray&)> m_trace;
 };
 

@@ -100,18 +100,39 @@ ResultsRow rowFromJson(const QJsonObject& object)
 }
 
 QJsonObject displayToJson(const QuestionDisplay& display, const QByteArray& pictureBytes,
-                          bool withTabs)
+                          DisplayParts parts)
 {
     QJsonObject object{{"position", display.position},
                        {"windowShown", display.windowShown},
-                       {"view", questionViewToJson(display.view, pictureBytes)},
+                       {"view", questionViewToJson(display.view, pictureBytes, parts.look)},
                        {"selectedTab", display.selectedTab},
                        {"removedTab", display.removedTab}};
-    if (withTabs)
+    if (parts.tabs)
         object.insert("tabs", linesToJson(display.tabs));
     if (display.error)
         object.insert("error", toJson(*display.error));
     return object;
+}
+
+// The fonts, alignment, heights and window of a view: what its question's text leaves alone.
+bool sameLook(const QuestionView& a, const QuestionView& b)
+{
+    return a.questionFont == b.questionFont && a.answerFont == b.answerFont &&
+           a.alignment == b.alignment && a.textHeight == b.textHeight &&
+           a.rowHeight == b.rowHeight && a.windowWidth == b.windowWidth &&
+           a.windowHeight == b.windowHeight && a.windowColor == b.windowColor;
+}
+
+void takeLook(QuestionView& view, const QuestionView& from)
+{
+    view.questionFont = from.questionFont;
+    view.answerFont = from.answerFont;
+    view.alignment = from.alignment;
+    view.textHeight = from.textHeight;
+    view.rowHeight = from.rowHeight;
+    view.windowWidth = from.windowWidth;
+    view.windowHeight = from.windowHeight;
+    view.windowColor = from.windowColor;
 }
 
 } // namespace
@@ -228,25 +249,26 @@ ResultsReport reportFromJson(const QJsonObject& object)
     return report;
 }
 
-QJsonObject questionViewToJson(const QuestionView& view, const QByteArray& pictureBytes)
+QJsonObject questionViewToJson(const QuestionView& view, const QByteArray& pictureBytes,
+                               bool withLook)
 {
     QJsonArray answers;
     for (const AnswerRow& answer : view.answers)
         answers.append(QJsonObject{{"text", answer.text}, {"selectable", answer.scoreIsNumber}});
-    QJsonObject object{{"variantId", view.variantId},
-                       {"questionFont", toJson(view.questionFont)},
-                       {"alignment", alignmentName(view.alignment)},
-                       {"textHeight", view.textHeight},
-                       {"textLines", linesToJson(view.textLines)},
-                       {"multipleChoice", view.multipleChoice},
-                       {"answerFont", toJson(view.answerFont)},
-                       {"rowHeight", view.rowHeight},
-                       {"answers", answers},
-                       {"windowWidth", view.windowWidth},
-                       {"windowHeight", view.windowHeight},
-                       {"windowColor", view.windowColor},
-                       {"helpCommand", view.helpCommand},
-                       {"helpLines", linesToJson(view.helpLines)}};
+    QJsonObject object{
+        {"variantId", view.variantId},           {"textLines", linesToJson(view.textLines)},
+        {"multipleChoice", view.multipleChoice}, {"answers", answers},
+        {"helpCommand", view.helpCommand},       {"helpLines", linesToJson(view.helpLines)}};
+    if (withLook) {
+        object.insert("questionFont", toJson(view.questionFont));
+        object.insert("alignment", alignmentName(view.alignment));
+        object.insert("textHeight", view.textHeight);
+        object.insert("answerFont", toJson(view.answerFont));
+        object.insert("rowHeight", view.rowHeight);
+        object.insert("windowWidth", view.windowWidth);
+        object.insert("windowHeight", view.windowHeight);
+        object.insert("windowColor", view.windowColor);
+    }
     if (view.picture && !pictureBytes.isEmpty()) {
         object.insert("picture",
                       QJsonObject{{"bytes", QString::fromLatin1(pictureBytes.toBase64())},
@@ -263,6 +285,7 @@ ReceivedView questionViewFromJson(const QJsonObject& object)
     ReceivedView received;
     QuestionView& view = received.view;
     view.variantId = text(object, "variantId");
+    received.lookSent = object.contains("questionFont");
     view.questionFont = fontFromJson(object.value("questionFont").toObject());
     view.alignment = alignmentFromName(text(object, "alignment"));
     view.textHeight = number(object, "textHeight", view.textHeight);
@@ -356,7 +379,7 @@ AttemptHeader attemptHeaderFromJson(const QJsonObject& object)
 }
 
 QJsonObject outcomeToJson(const AttemptOutcome& outcome, const QByteArray& pictureBytes,
-                          const QString& points, bool saved, bool withTabs)
+                          const QString& points, bool saved, DisplayParts parts)
 {
     QJsonObject object{{"changed", outcome.changed}, {"saved", saved}};
     if (!outcome.changed)
@@ -375,7 +398,7 @@ QJsonObject outcomeToJson(const AttemptOutcome& outcome, const QByteArray& pictu
     if (outcome.warning)
         object.insert("warning", toJson(*outcome.warning));
     if (outcome.question)
-        object.insert("question", displayToJson(*outcome.question, pictureBytes, withTabs));
+        object.insert("question", displayToJson(*outcome.question, pictureBytes, parts));
     object.insert("finished", outcome.finished);
     if (outcome.finalMessage)
         object.insert("finalMessage", toJson(*outcome.finalMessage));
@@ -409,9 +432,10 @@ ReceivedOutcome outcomeFromJson(const QJsonObject& object)
         ReceivedView view = questionViewFromJson(question.value("view").toObject());
         display.view = view.view;
         received.pictureBytes = view.pictureBytes;
+        received.sent.look = view.lookSent;
         if (question.contains("error"))
             display.error = infoFromJson(question.value("error").toObject());
-        received.tabsSent = question.contains("tabs");
+        received.sent.tabs = question.contains("tabs");
         display.tabs = linesFromJson(question.value("tabs"));
         display.selectedTab = number(question, "selectedTab");
         display.removedTab = number(question, "removedTab", -1);
@@ -432,21 +456,27 @@ QByteArray requestLine(const char* name, QJsonObject fields)
     return QJsonDocument(fields).toJson(QJsonDocument::Compact) + '\n';
 }
 
-bool SessionTabs::mustSend(const QuestionDisplay& question)
+DisplayParts SessionDisplay::partsToSend(const QuestionDisplay& question)
 {
-    const bool follows = m_tabs && following(question) == question.tabs;
+    DisplayParts parts;
+    parts.tabs = !m_tabs || followingTabs(question) != question.tabs;
+    parts.look = !m_look || !sameLook(*m_look, question.view);
     m_tabs = question.tabs;
-    return !follows;
+    m_look = question.view;
+    return parts;
 }
 
-void SessionTabs::complete(QuestionDisplay& question, bool sent)
+void SessionDisplay::complete(QuestionDisplay& question, DisplayParts sent)
 {
-    if (!sent)
-        question.tabs = following(question);
+    if (!sent.tabs)
+        question.tabs = followingTabs(question);
+    if (!sent.look && m_look)
+        takeLook(question.view, *m_look);
     m_tabs = question.tabs;
+    m_look = question.view;
 }
 
-QStringList SessionTabs::following(const QuestionDisplay& question) const
+QStringList SessionDisplay::followingTabs(const QuestionDisplay& question) const
 {
     QStringList tabs = m_tabs.value_or(QStringList());
     if (question.removedTab >= 0 && question.removedTab < tabs.size())

@@ -94,12 +94,14 @@ ResultsReport reportFromJson(const QJsonObject& object);
 
 // A question view as the broker sends it: the answers' texts and whether each
 // can be chosen, never their scores or reactions; the picture as its bytes
-// (base64) beside its placement, instead of a path.
-QJsonObject questionViewToJson(const QuestionView& view, const QByteArray& pictureBytes);
+// (base64) beside its placement, instead of a path; its look only `withLook`.
+QJsonObject questionViewToJson(const QuestionView& view, const QByteArray& pictureBytes,
+                               bool withLook = true);
 struct ReceivedView
 {
     QuestionView view; // picture->path empty; the client puts the bytes in a file
     QByteArray pictureBytes;
+    bool lookSent = true; // false: the look is the last view's
 };
 ReceivedView questionViewFromJson(const QJsonObject& object);
 
@@ -124,6 +126,17 @@ AttemptHeader attemptHeaderOf(const TestRun& run);
 QJsonObject toJson(const AttemptHeader& header);
 AttemptHeader attemptHeaderFromJson(const QJsonObject& object);
 
+// What of a question display a reply carries. It leaves out what the client
+// has from the session's last outcome with a question: the tabs when they are
+// those with the removed tab taken out, the view's look (fonts, alignment,
+// heights, window) when it is the same. An answer's reply then spares a
+// caption for every unanswered position and the fonts.
+struct DisplayParts
+{
+    bool tabs = true;
+    bool look = true;
+};
+
 // One outcome of the attempt as the client receives it: the tester's own
 // AttemptOutcome (without the result file state) with the picture's bytes,
 // the points of the answer just taken and whether the broker wrote it.
@@ -133,31 +146,29 @@ struct ReceivedOutcome
     QByteArray pictureBytes;
     QString points; // the points of the answer just written; empty otherwise
     bool saved = true;
-    bool tabsSent = true; // false: the question's tabs follow from the outcome before
+    DisplayParts sent; // of the question; the rest follows from the outcome before
 };
 ReceivedOutcome outcomeFromJson(const QJsonObject& object);
 // The broker's side: `outcome` as it may be shown now (the broker strips what
-// must not leave it before it encodes), its question's tabs left out unless
-// `withTabs`.
+// must not leave it before it encodes), with the given parts of its question.
 QJsonObject outcomeToJson(const AttemptOutcome& outcome, const QByteArray& pictureBytes,
-                          const QString& points, bool saved, bool withTabs = true);
+                          const QString& points, bool saved, DisplayParts parts = {});
 
-// The question tabs of a session as its last outcome with a question left them.
-// An outcome carries its tabs only when they are not those with its removed tab
-// taken out: an answer's reply then spares a caption for every unanswered position.
-// Both ends keep one; every outcome with a question passes through it in order.
-class SessionTabs
+// The question display of a session as its last outcome with a question left
+// it. Both ends keep one; every outcome with a question passes through it in order.
+class SessionDisplay
 {
 public:
-    // The broker's side: whether the question's tabs must be sent.
-    bool mustSend(const QuestionDisplay& question);
-    // The client's side: fills the question's tabs when they were not sent.
-    void complete(QuestionDisplay& question, bool sent);
+    // The broker's side: the parts of the question to send.
+    DisplayParts partsToSend(const QuestionDisplay& question);
+    // The client's side: fills in the parts that were not sent.
+    void complete(QuestionDisplay& question, DisplayParts sent);
 
 private:
-    QStringList following(const QuestionDisplay& question) const;
+    QStringList followingTabs(const QuestionDisplay& question) const;
 
     std::optional<QStringList> m_tabs;
+    std::optional<QuestionView> m_look; // only its look counts
 };
 
 // A request line: the object and its line end.

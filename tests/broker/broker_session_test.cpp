@@ -88,25 +88,37 @@ TEST_F(BrokerFixture, AWholeAttemptSendsNoScoreBeforeItsAnswerIsWritten)
     }
 }
 
-TEST_F(BrokerFixture, RepliesLeaveOutTabsThatFollowFromTheReplyBefore)
+TEST_F(BrokerFixture, RepliesLeaveOutTheTabsAndTheLookThatFollowFromTheReplyBefore)
 {
     logIn();
-    protocol::SessionTabs client;
-    // The tabs the client holds after a reply, and whether the reply carried them.
+    protocol::SessionDisplay client;
+    QList<QuestionView> views; // as the client holds them after each reply
+    // The tabs the client holds after a reply, and which parts the reply carried.
     const auto received = [&](const QJsonObject& reply) {
         protocol::ReceivedOutcome got =
             protocol::outcomeFromJson(reply.value("outcome").toObject());
         EXPECT_TRUE(got.outcome.question.has_value());
         if (!got.outcome.question)
-            return std::make_pair(QStringList(), got.tabsSent);
-        client.complete(*got.outcome.question, got.tabsSent);
-        return std::make_pair(got.outcome.question->tabs, got.tabsSent);
+            return std::make_tuple(QStringList(), false, false);
+        client.complete(*got.outcome.question, got.sent);
+        views.append(got.outcome.question->view);
+        return std::make_tuple(got.outcome.question->tabs, got.sent.tabs, got.sent.look);
     };
     const QStringList all = {" 1 ", " 2 ", " 3 "};
-    EXPECT_EQ(received(startTest()), std::make_pair(all, true));
-    EXPECT_EQ(received(send(protocol::kShow, {{"position", 2}})), std::make_pair(all, false));
-    EXPECT_EQ(received(answer(2, {0, 1})), std::make_pair(QStringList{" 1 ", " 2 "}, false));
-    EXPECT_EQ(received(answer(0, {1})), std::make_pair(QStringList{" 2 "}, false));
+    EXPECT_EQ(received(startTest()), std::make_tuple(all, true, true));
+    EXPECT_EQ(received(send(protocol::kShow, {{"position", 2}})),
+              std::make_tuple(all, false, false));
+    EXPECT_EQ(received(answer(2, {0, 1})),
+              std::make_tuple(QStringList{" 1 ", " 2 "}, false, false));
+    EXPECT_EQ(received(answer(0, {1})), std::make_tuple(QStringList{" 2 "}, false, false));
+    // Every view the client completed has the look of the test's questions.
+    ASSERT_EQ(views.size(), 4);
+    for (const QuestionView& view : views) {
+        EXPECT_EQ(view.questionFont, views.first().questionFont);
+        EXPECT_EQ(view.answerFont, views.first().answerFont);
+        EXPECT_EQ(view.rowHeight, views.first().rowHeight);
+        EXPECT_EQ(view.windowWidth, views.first().windowWidth);
+    }
 }
 
 // Every request that the session must refuse, each in a fresh session.
