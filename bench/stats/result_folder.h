@@ -80,9 +80,10 @@ inline const QString& resultsFolder()
             QFile file(
                 path +
                 QStringLiteral("%1.%2").arg(10000000 + i / 4).arg(i % 4, 3, 10, QLatin1Char('0')));
-            // Written a day ago: a school's results are older than the last pass.
+            // Written a day ago: a school's results are older than the last pass. The
+            // bytes go out before the time is set, or their write would date the file now.
             if (!file.open(QIODevice::WriteOnly) ||
-                file.write(encoding.bytes) != encoding.bytes.size() ||
+                file.write(encoding.bytes) != encoding.bytes.size() || !file.flush() ||
                 !file.setFileTime(QDateTime::currentDateTime().addDays(-1),
                                   QFileDevice::FileModificationTime))
                 qFatal("cannot write the benchmark's result files");
