@@ -196,5 +196,5 @@ void BM_RequestReply(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_AttemptOf100ThroughTheBroker)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_AttemptOf100ThroughTheBroker)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_RequestReply)->Unit(benchmark::kMicrosecond);
