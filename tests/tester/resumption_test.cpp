@@ -424,7 +424,7 @@ TEST(Resumption, AnEditedOrCopiedFileGivesNoTimeAndNoPointsTheTestDoesNot)
         install.crash();
         QStringList lines = install.resultLines();
         c.edit(lines);
-        ASSERT_TRUE(writeNumberListFile(install.resultPath(), lines, nullptr, true));
+        ASSERT_TRUE(writeNumberListFile(install.resultPath(), lines, true));
         install.now = install.now.addSecs(5 * 60);
 
         const Resumption resumption = install.resume(2);
@@ -463,7 +463,7 @@ TEST(Resumption, TheLimitOfAResumedAttemptIsTheTestsWithTheStudentsExtraTime)
     install.crash();
     QStringList lines = install.resultLines();
     lines[10] = "23:00:00";
-    ASSERT_TRUE(writeNumberListFile(install.resultPath(), lines, nullptr, true));
+    ASSERT_TRUE(writeNumberListFile(install.resultPath(), lines, true));
     install.now = install.now.addSecs(5 * 60);
 
     Accommodations accommodations;
@@ -513,7 +513,7 @@ TEST(Resumption, MultipleChoicePointsAreASumTheAnswersCanGive)
         install.crash();
         QStringList lines = install.resultLines();
         lines[15] = c.points;
-        ASSERT_TRUE(writeNumberListFile(install.resultPath(), lines, nullptr, true));
+        ASSERT_TRUE(writeNumberListFile(install.resultPath(), lines, true));
         install.now = install.now.addSecs(600);
         const Resumption resumption = install.resume();
         EXPECT_EQ(resumption.run.has_value(), c.resumed);
