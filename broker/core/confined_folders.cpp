@@ -19,11 +19,14 @@ QString canonicalFolder(const QString& folder)
     return canonical.endsWith(u'/') ? canonical : canonical + u'/';
 }
 
-Result<struct stat> statFolder(const QString& folder)
+// The status of a folder that exists and is root's.
+Result<struct stat> statRootsFolder(const QString& folder)
 {
     struct stat status;
     if (::stat(QFile::encodeName(folder).constData(), &status) != 0 || !S_ISDIR(status.st_mode))
         return Failure{QStringLiteral("%1: нет такой папки").arg(folder)};
+    if (status.st_uid != 0)
+        return Failure{QStringLiteral("%1: владелец не root").arg(folder)};
     return status;
 }
 
@@ -94,11 +97,9 @@ std::optional<QByteArray> ConfinedFolders::read(const QString& path, qint64 maxB
 
 Result<void> checkProtectedDataFolder(const QString& folder, gid_t group)
 {
-    const Result<struct stat> status = statFolder(folder);
+    const Result<struct stat> status = statRootsFolder(folder);
     if (!status)
         return Failure{status.reason()};
-    if (status->st_uid != 0)
-        return Failure{QStringLiteral("%1: владелец не root").arg(folder)};
     if (status->st_gid != group)
         return Failure{QStringLiteral("%1: группа не та, что у программы").arg(folder)};
     if (status->st_mode & S_IWOTH)
@@ -108,11 +109,9 @@ Result<void> checkProtectedDataFolder(const QString& folder, gid_t group)
 
 Result<void> checkProtectedInstallationFolder(const QString& folder, gid_t group)
 {
-    const Result<struct stat> status = statFolder(folder);
+    const Result<struct stat> status = statRootsFolder(folder);
     if (!status)
         return Failure{status.reason()};
-    if (status->st_uid != 0)
-        return Failure{QStringLiteral("%1: владелец не root").arg(folder)};
     if ((status->st_mode & S_IWOTH) || ((status->st_mode & S_IWGRP) && status->st_gid != group))
         return Failure{QStringLiteral("%1: открыта на запись другим").arg(folder)};
     return {};
