@@ -129,10 +129,14 @@ int main(int argc, char* argv[])
         folder = QFile::decodeName(argv[2]);
     else if (argc != 1)
         return refuseInstallation(QStringLiteral("Запуск: examora-broker [--installation ПАПКА]"));
-    QString why;
-    if (!examora::broker::isProtectedInstallationFolder(folder, group, &why) ||
-        !examora::broker::isProtectedDataFolder(folder + u'/' + kSystemFolderName, group, &why))
-        return refuseInstallation(why);
+    if (const Result<void> installation =
+            examora::broker::checkProtectedInstallationFolder(folder, group);
+        !installation)
+        return refuseInstallation(installation.reason());
+    if (const Result<void> system =
+            examora::broker::checkProtectedDataFolder(folder + u'/' + kSystemFolderName, group);
+        !system)
+        return refuseInstallation(system.reason());
     if (!QDir::setCurrent(folder))
         return refuseInstallation(QStringLiteral("%1: папка недоступна").arg(folder));
     const FolderResolution resolution = ResolveDataFolders(currentRunFolder());
@@ -141,14 +145,15 @@ int main(int argc, char* argv[])
     const DataFolders& folders = resolution.folders;
     for (const QString& data :
          {folders.personsFolder, folders.testsFolder, folders.resultsFolder}) {
-        if (!examora::broker::isProtectedDataFolder(data.isEmpty() ? QStringLiteral(".") : data,
-                                                    group, &why))
-            return refuseInstallation(why);
+        if (const Result<void> protectedData = examora::broker::checkProtectedDataFolder(
+                data.isEmpty() ? QStringLiteral(".") : data, group);
+            !protectedData)
+            return refuseInstallation(protectedData.reason());
     }
-    std::optional<examora::broker::ConfinedFolders> confined =
-        examora::broker::ConfinedFolders::of(folders, &why);
+    Result<examora::broker::ConfinedFolders> confined =
+        examora::broker::ConfinedFolders::of(folders);
     if (!confined)
-        return refuseInstallation(why);
+        return refuseInstallation(confined.reason());
 
     examora::broker::BrokerSession session(
         folders, std::move(*confined), [] { return QDateTime::currentDateTime(); },

@@ -146,9 +146,8 @@ int runAttempt(QStringList args)
         return kExitFailure;
     }
     // The person's extra time, as the tester applies it; a damaged file is named and ignored.
-    const QString accommodationsProblem = applyAccommodations(loaded, session, folders);
-    if (!accommodationsProblem.isEmpty())
-        writeErrLine(accommodationsProblem);
+    if (const Result<void> applied = applyAccommodations(loaded, session, folders); !applied)
+        writeErrLine(applied.reason());
     if (!loaded.run->timeNote.isEmpty())
         writeOutLine(loaded.run->timeNote);
 
@@ -156,7 +155,7 @@ int runAttempt(QStringList args)
     KeptStart start = startKeptAttempt(attempt, folders.resultsFolder, session.keyFileName,
                                        QDateTime::currentDateTime());
     if (!start.keeper) {
-        printNotice(start.error);
+        printNotice(resultNotSavedNotice(start.keeper.reason()));
         return kExitFailure;
     }
     const QString resultFilePath = start.keeper->path();

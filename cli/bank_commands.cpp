@@ -160,9 +160,8 @@ int runExport(QStringList args)
     if (output.isEmpty()) {
         writeOut(bank.bytes);
     } else {
-        QString error;
-        if (!writeFileAtomically(output, bank.bytes, &error)) {
-            writeErrLine(output + QStringLiteral(": ") + error);
+        if (const Result<void> written = writeFileAtomically(output, bank.bytes); !written) {
+            writeErrLine(output + QStringLiteral(": ") + written.reason());
             return kExitFailure;
         }
     }

@@ -160,16 +160,11 @@ Result<void> copyMissingTemplates(const QString& runFolder, const QString& templ
         const FileContent content = readWholeFile(templates + file, FileKind::DocumentTemplate);
         if (!content.ok)
             return Failure{content.error};
-        if (QString error; !writeFileAtomically(runFolder + file, content.bytes, &error))
-            return Failure{error};
+        if (const Result<void> written = writeFileAtomically(runFolder + file, content.bytes);
+            !written)
+            return written;
     }
     return {};
-}
-
-void reportWarnings(const QStringList& warnings)
-{
-    for (const QString& warning : warnings)
-        writeErrLine(warning);
 }
 
 // As root: the four folders of the installation folder, whatever the path
@@ -177,10 +172,9 @@ void reportWarnings(const QStringList& warnings)
 Result<void> layOutAsRoot(const QString& runFolder, const QString& templates, LabLayout layout,
                           const QString& group)
 {
-    const LayoutOutcome outcome = applyLabLayout(runFolder, layout, group);
-    reportWarnings(outcome.warnings);
-    if (!outcome.ok)
-        return Failure{outcome.error};
+    if (const Result<void> laidOut = applyLabLayout(runFolder, layout, group, writeErrLine);
+        !laidOut)
+        return laidOut;
     return copyMissingTemplates(runFolder, templates);
 }
 

@@ -61,11 +61,9 @@ int runProtect(QStringList args)
         return kExitFailure;
     }
     const LabLayout layout = off ? LabLayout::Direct : LabLayout::Protected;
-    const LayoutOutcome outcome = applyLabLayout(runFolder, layout, group);
-    for (const QString& warning : outcome.warnings)
-        writeErrLine(warning);
-    if (!outcome.ok) {
-        writeErrLine(outcome.error);
+    if (const Result<void> laidOut = applyLabLayout(runFolder, layout, group, writeErrLine);
+        !laidOut) {
+        writeErrLine(laidOut.reason());
         return kExitFailure;
     }
     warnAboutFoldersElsewhere(runFolder);

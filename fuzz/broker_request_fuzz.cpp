@@ -10,9 +10,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using examora::broker::BrokerRequest;
     const QByteArray line(reinterpret_cast<const char*>(data), qsizetype(size));
-    const examora::broker::RequestParse parse = examora::broker::parseBrokerRequest(line);
-    if (parse.request) {
-        const BrokerRequest& request = *parse.request;
+    const examora::Result<BrokerRequest> parse = examora::broker::parseBrokerRequest(line);
+    if (parse) {
+        const BrokerRequest& request = *parse;
         if (request.position < 0 || request.position > examora::broker::kMaxPosition ||
             request.row < 0 || request.rows.size() > examora::broker::kMaxRowsPerAnswer ||
             request.password.size() > examora::broker::kMaxPasswordLength ||
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (row < 0 || request.rows.count(row) != 1)
                 std::abort();
         }
-    } else if (parse.reason.isEmpty()) {
+    } else if (parse.reason().isEmpty()) {
         std::abort();
     }
     return 0;

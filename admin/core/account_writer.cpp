@@ -68,9 +68,8 @@ Result<SaveOutcome> SaveOnePassword(const QString& personsFolder, const QString&
     // Whatever the readers would refuse is never written.
     if (encoding.bytes.size() > largestFileSize(FileKind::KeyFile))
         return Failure{kKeyFileTooLargeText.arg(largestFileSize(FileKind::KeyFile))};
-    QString error;
-    if (!writeFileAtomically(path, encoding.bytes, &error))
-        return Failure{error};
+    if (const Result<void> written = writeFileAtomically(path, encoding.bytes); !written)
+        return Failure{written.reason()};
     return SaveOutcome::Saved;
 }
 

@@ -9,10 +9,7 @@ namespace examora::admin {
 
 Result<void> writeKeyFloppy(const QString& volume, const QString& password)
 {
-    QString error;
-    if (!writeNumberListFile(keyDiskFilePath(volume), {password}, &error))
-        return Failure{error};
-    return {};
+    return writeNumberListFile(keyDiskFilePath(volume), {password});
 }
 
 QString keyDiskWriteFailure(const QString& volume, const QString& error)

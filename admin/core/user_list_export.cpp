@@ -154,9 +154,8 @@ Result<QString> ExportUserList(const QString& runFolder, const QString& filter, 
     const QString documentPath = runFolder + kUserListDocumentName;
     const QByteArray document = buildUserListDocument(*pieces, filter, user, rows);
     // The list holds every password in clear: only its owner may read it.
-    QString error;
-    if (!writePrivateFileAtomically(documentPath, document, &error))
-        return Failure{error};
+    if (const Result<void> written = writePrivateFileAtomically(documentPath, document); !written)
+        return Failure{written.reason()};
     return documentPath;
 }
 

@@ -47,7 +47,8 @@ void BM_GiftImport10000(benchmark::State& state)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("bank.gift"));
-    writeFileAtomically(path, giftBank(10000));
+    if (!writeFileAtomically(path, giftBank(10000)))
+        qFatal("cannot write %s", qPrintable(path));
     const QString tests = folder.path() + u'/';
     EditorEnvironment environment;
     environment.user.role = QStringLiteral("Администратор");

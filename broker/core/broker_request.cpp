@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
 namespace examora::broker {
 namespace {
@@ -42,9 +43,9 @@ const RequestShape kShapes[] = {
     {protocol::kBye, Kind::Bye, {}},
 };
 
-RequestParse refused(const QString& reason)
+Failure refused(const QString& reason)
 {
-    return {std::nullopt, reason};
+    return Failure{reason};
 }
 
 // A whole number 0..max given as a JSON number.
@@ -70,7 +71,7 @@ std::optional<QString> boundedString(const QJsonValue& value, int maxLength)
 
 } // namespace
 
-RequestParse parseBrokerRequest(const QByteArray& line)
+Result<BrokerRequest> parseBrokerRequest(const QByteArray& line)
 {
     if (line.size() > protocol::kMaxLineBytes)
         return refused(kReasonTooLong);
@@ -170,7 +171,7 @@ RequestParse parseBrokerRequest(const QByteArray& line)
     case Kind::Bye:
         break;
     }
-    return {request, QString()};
+    return request;
 }
 
 } // namespace examora::broker

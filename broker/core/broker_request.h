@@ -3,11 +3,11 @@
 // a known "request" name, only the fields that request has, each of its exact
 // type and within its bounds. Anything else is malformed, with the reason.
 
+#include "common/core/result.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
-
-#include <optional>
 
 namespace examora::broker {
 
@@ -46,12 +46,7 @@ struct BrokerRequest
     QList<int> rows;          // answer: 0-based, distinct
 };
 
-struct RequestParse
-{
-    std::optional<BrokerRequest> request;
-    QString reason; // why the line is no request
-};
-
-RequestParse parseBrokerRequest(const QByteArray& line);
+// The request of a line, or why the line is no request.
+Result<BrokerRequest> parseBrokerRequest(const QByteArray& line);
 
 } // namespace examora::broker

@@ -7,6 +7,7 @@
 #include "tester/core/resumption.h"
 #include "tester/core/test_run.h"
 
+#include "common/core/diagnostics.h"
 #include "common/core/file_io.h"
 #include "common/core/login.h"
 
@@ -90,14 +91,14 @@ BrokerSession::BrokerSession(DataFolders folders, ConfinedFolders confined, Brok
 BrokerReply BrokerSession::handle(const QByteArray& line)
 {
     BrokerReply reply;
-    const RequestParse parse = parseBrokerRequest(line);
+    const Result<BrokerRequest> request = parseBrokerRequest(line);
     QJsonObject object;
-    if (!parse.request) {
-        object = refusal(protocol::error::kMalformed, parse.reason);
+    if (!request) {
+        object = refusal(protocol::error::kMalformed, request.reason());
         object.insert("reply", QLatin1String("error"));
     } else {
-        object = dispatch(*parse.request, &reply.delayMs, &reply.last);
-        object.insert("reply", QLatin1String(replyName(parse.request->kind)));
+        object = dispatch(*request, &reply.delayMs, &reply.last);
+        object.insert("reply", QLatin1String(replyName(request->kind)));
     }
     reply.line = lineOf(object);
     return reply;
@@ -329,16 +330,19 @@ QJsonObject BrokerSession::start(const BrokerRequest& request)
             object.insert("info", protocol::toJson(*loaded.info));
         return object;
     }
-    // The student's extra time, as the tester applies it; a damaged file gives none.
-    applyAccommodations(loaded, *m_session, m_folders);
+    // The student's extra time, as the tester applies it; a damaged file gives
+    // none, and is named on the broker's standard error.
+    if (const Result<void> applied = applyAccommodations(loaded, *m_session, m_folders); !applied)
+        qCWarning(lcExamora).noquote() << applied.reason();
     Attempt attempt(std::move(*loaded.run), *m_session,
                     [this](const QString& path) { return pictureUsable(path); });
     KeptStart kept =
         startKeptAttempt(attempt, m_folders.resultsFolder, m_session->keyFileName, m_clock());
     if (!kept.keeper)
-        return refusal(protocol::error::kNotSaved, kept.error.text, kept.error);
+        return refusal(protocol::error::kNotSaved, kept.keeper.reason(),
+                       resultNotSavedNotice(kept.keeper.reason()));
     m_attempt.emplace(std::move(attempt));
-    m_keeper = std::move(kept.keeper);
+    m_keeper = std::move(*kept.keeper);
     QJsonObject object = attemptStarted(kept.first);
     if (loaded.info)
         object.insert("info", protocol::toJson(*loaded.info));
@@ -378,8 +382,9 @@ QJsonObject BrokerSession::decline(const BrokerRequest& request)
     const std::optional<OpenAttempt> open = ownOpenAttempt(*row, &refused);
     if (!open)
         return refused;
-    if (!closeDeclinedAttempt(open->resultFilePath, *row, m_clock()))
-        return refusal(protocol::error::kNotSaved, kReasonDeclineNotSaved);
+    if (const Result<void> closed = closeDeclinedAttempt(open->resultFilePath, *row, m_clock());
+        !closed)
+        return refusal(protocol::error::kNotSaved, closed.reason());
     return ok();
 }
 

@@ -39,8 +39,6 @@ inline const QString kReasonRunning =
 inline const QString kReasonNoOpenAttempt = QStringLiteral("Прерванной попытки этого теста нет.");
 inline const QString kReasonNotOwn =
     QStringLiteral("Прерванная попытка принадлежит другому пользователю.");
-inline const QString kReasonDeclineNotSaved =
-    QStringLiteral("Прерванную попытку не удалось закрыть: файл результата не записан.");
 inline const QString kReasonNotSaved = QStringLiteral("Ответ не записан в файл результата.");
 
 } // namespace examora::broker

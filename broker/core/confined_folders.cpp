@@ -19,36 +19,27 @@ QString canonicalFolder(const QString& folder)
     return canonical.endsWith(u'/') ? canonical : canonical + u'/';
 }
 
-bool statFolder(const QString& folder, struct stat* status, QString* why)
+// The status of a folder that exists and is root's.
+Result<struct stat> statRootsFolder(const QString& folder)
 {
-    if (::stat(QFile::encodeName(folder).constData(), status) != 0 || !S_ISDIR(status->st_mode)) {
-        if (why)
-            *why = QStringLiteral("%1: нет такой папки").arg(folder);
-        return false;
-    }
-    return true;
-}
-
-bool refuse(QString* why, const QString& text)
-{
-    if (why)
-        *why = text;
-    return false;
+    struct stat status;
+    if (::stat(QFile::encodeName(folder).constData(), &status) != 0 || !S_ISDIR(status.st_mode))
+        return Failure{QStringLiteral("%1: нет такой папки").arg(folder)};
+    if (status.st_uid != 0)
+        return Failure{QStringLiteral("%1: владелец не root").arg(folder)};
+    return status;
 }
 
 } // namespace
 
-std::optional<ConfinedFolders> ConfinedFolders::of(const DataFolders& folders, QString* error)
+Result<ConfinedFolders> ConfinedFolders::of(const DataFolders& folders)
 {
     ConfinedFolders confined;
     for (const QString& folder :
          {folders.personsFolder, folders.testsFolder, folders.resultsFolder}) {
         const QString canonical = canonicalFolder(folder);
-        if (canonical.isEmpty()) {
-            if (error)
-                *error = QStringLiteral("%1: нет такой папки").arg(folder);
-            return std::nullopt;
-        }
+        if (canonical.isEmpty())
+            return Failure{QStringLiteral("%1: нет такой папки").arg(folder)};
         confined.m_roots.append(canonical);
     }
     confined.m_tests = confined.m_roots[1];
@@ -104,30 +95,26 @@ std::optional<QByteArray> ConfinedFolders::read(const QString& path, qint64 maxB
     return bytes;
 }
 
-bool isProtectedDataFolder(const QString& folder, gid_t group, QString* why)
+Result<void> checkProtectedDataFolder(const QString& folder, gid_t group)
 {
-    struct stat status;
-    if (!statFolder(folder, &status, why))
-        return false;
-    if (status.st_uid != 0)
-        return refuse(why, QStringLiteral("%1: владелец не root").arg(folder));
-    if (status.st_gid != group)
-        return refuse(why, QStringLiteral("%1: группа не та, что у программы").arg(folder));
-    if (status.st_mode & S_IWOTH)
-        return refuse(why, QStringLiteral("%1: открыта на запись всем").arg(folder));
-    return true;
+    const Result<struct stat> status = statRootsFolder(folder);
+    if (!status)
+        return Failure{status.reason()};
+    if (status->st_gid != group)
+        return Failure{QStringLiteral("%1: группа не та, что у программы").arg(folder)};
+    if (status->st_mode & S_IWOTH)
+        return Failure{QStringLiteral("%1: открыта на запись всем").arg(folder)};
+    return {};
 }
 
-bool isProtectedInstallationFolder(const QString& folder, gid_t group, QString* why)
+Result<void> checkProtectedInstallationFolder(const QString& folder, gid_t group)
 {
-    struct stat status;
-    if (!statFolder(folder, &status, why))
-        return false;
-    if (status.st_uid != 0)
-        return refuse(why, QStringLiteral("%1: владелец не root").arg(folder));
-    if ((status.st_mode & S_IWOTH) || ((status.st_mode & S_IWGRP) && status.st_gid != group))
-        return refuse(why, QStringLiteral("%1: открыта на запись другим").arg(folder));
-    return true;
+    const Result<struct stat> status = statRootsFolder(folder);
+    if (!status)
+        return Failure{status.reason()};
+    if ((status->st_mode & S_IWOTH) || ((status->st_mode & S_IWGRP) && status->st_gid != group))
+        return Failure{QStringLiteral("%1: открыта на запись другим").arg(folder)};
+    return {};
 }
 
 } // namespace examora::broker

@@ -7,6 +7,7 @@
 // changed by anybody but root and the broker's group.
 
 #include "common/core/installation_folders.h"
+#include "common/core/result.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,8 +22,8 @@ namespace examora::broker {
 class ConfinedFolders
 {
 public:
-    // The canonical forms of the data folders (each must exist).
-    static std::optional<ConfinedFolders> of(const DataFolders& folders, QString* error);
+    // The canonical forms of the data folders; the reason names one that does not exist.
+    static Result<ConfinedFolders> of(const DataFolders& folders);
 
     // `path` as a request names it: absolute, with no "." or ".." part and no
     // doubled "/", and inside one of the folders once its links are resolved.
@@ -42,10 +43,10 @@ private:
 };
 
 // Whether `folder` may serve a protected installation: owned by root, of
-// `group`, and writable by nobody else; `why` says what is wrong.
-bool isProtectedDataFolder(const QString& folder, gid_t group, QString* why);
+// `group`, and writable by nobody else; the reason says what is wrong.
+Result<void> checkProtectedDataFolder(const QString& folder, gid_t group);
 // The installation folder itself: owned by root and writable by nobody but
 // root (or root and `group`).
-bool isProtectedInstallationFolder(const QString& folder, gid_t group, QString* why);
+Result<void> checkProtectedInstallationFolder(const QString& folder, gid_t group);
 
 } // namespace examora::broker

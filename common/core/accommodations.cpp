@@ -459,9 +459,9 @@ Result<Accommodations> changeAccommodations(const QString& personsFolder,
     const Result<QByteArray> bytes = settings.toFileBytes();
     if (!bytes)
         return Failure{bytes.reason()};
-    QString error;
-    if (!writeFileAtomically(accommodationsPath(personsFolder), *bytes, &error))
-        return Failure{error};
+    if (const Result<void> written = writeFileAtomically(accommodationsPath(personsFolder), *bytes);
+        !written)
+        return Failure{written.reason()};
     return settings;
 }
 

@@ -119,11 +119,9 @@ std::filesystem::path nativePath(const QString& path)
 #endif
 }
 
-bool fail(QString* error, const QString& path, const QString& reason)
+Failure cannotWrite(const QString& path, const QString& reason)
 {
-    if (error)
-        *error = kCannotWriteFile.arg(path, reason);
-    return false;
+    return Failure{kCannotWriteFile.arg(path, reason)};
 }
 
 // No dot, so that no reader's pattern ("*.KEY", "*.TST", "<base>.*") can match
@@ -194,27 +192,21 @@ namespace {
 
 // Writes the bytes to a new temporary file in the folder and closes it for good
 // (QTemporaryFile keeps its handle until it is destroyed, and an open file cannot
-// be renamed on Windows or an SMB share). Returns its path, or an empty text.
-QString writeTemporary(const QString& folder, const QString& path, const QByteArray& bytes,
-                       uint mode, QString* error)
+// be renamed on Windows or an SMB share). Gives its path.
+Result<QString> writeTemporary(const QString& folder, const QString& path, const QByteArray& bytes,
+                               uint mode)
 {
     QTemporaryFile temporary(writeTemporaryTemplate(folder));
-    if (!temporary.open()) {
-        fail(error, path, temporary.errorString());
-        return QString();
-    }
-    if (temporary.write(bytes) != bytes.size() || !temporary.flush()) {
-        fail(error, path, temporary.errorString());
-        return QString();
-    }
+    if (!temporary.open())
+        return cannotWrite(path, temporary.errorString());
+    if (temporary.write(bytes) != bytes.size() || !temporary.flush())
+        return cannotWrite(path, temporary.errorString());
 #ifdef Q_OS_UNIX
-    if (::fsync(temporary.handle()) != 0) {
-        fail(error, path, kDiskWriteFailed);
-        return QString();
-    }
+    if (::fsync(temporary.handle()) != 0)
+        return cannotWrite(path, kDiskWriteFailed);
 #endif
-    // Set on the open file, whatever the umask; a file system without modes
-    // (a FAT key disk, a share mounted with fixed modes) keeps its own.
+        // Set on the open file, whatever the umask; a file system without modes
+        // (a FAT key disk, a share mounted with fixed modes) keeps its own.
 #ifdef Q_OS_UNIX
     ::fchmod(temporary.handle(), mode);
 #else
@@ -225,38 +217,37 @@ QString writeTemporary(const QString& folder, const QString& path, const QByteAr
     return name;
 }
 
-bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error,
-                     std::optional<uint> mode)
+Result<void> writeAtomically(const QString& path, const QByteArray& bytes, std::optional<uint> mode)
 {
     // The new content is written to a temporary file beside the target and then
     // renamed over it: a crash leaves the old file, and a reader never meets a
     // half-written file.
     const QString folder = QFileInfo(path).absolutePath();
     removeStaleTemporaries(folder);
-    const QString temporary =
-        writeTemporary(folder, path, bytes, mode.value_or(newFileModeFor(path)), error);
-    if (temporary.isEmpty())
-        return false;
+    const Result<QString> temporary =
+        writeTemporary(folder, path, bytes, mode.value_or(newFileModeFor(path)));
+    if (!temporary)
+        return Failure{temporary.reason()};
     std::error_code code;
-    std::filesystem::rename(nativePath(temporary), nativePath(path), code);
+    std::filesystem::rename(nativePath(*temporary), nativePath(path), code);
     if (code) {
-        QFile::remove(temporary);
-        return fail(error, path, QString::fromLocal8Bit(code.message()));
+        QFile::remove(*temporary);
+        return cannotWrite(path, QString::fromLocal8Bit(code.message()));
     }
     syncFolder(folder);
-    return true;
+    return {};
 }
 
 } // namespace
 
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
+Result<void> writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
-    return writeAtomically(path, bytes, error, std::nullopt);
+    return writeAtomically(path, bytes, std::nullopt);
 }
 
-bool writePrivateFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
+Result<void> writePrivateFileAtomically(const QString& path, const QByteArray& bytes)
 {
-    return writeAtomically(path, bytes, error, 0600u);
+    return writeAtomically(path, bytes, 0600u);
 }
 
 bool createFileExclusively(const QString& path)

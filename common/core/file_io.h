@@ -2,6 +2,8 @@
 // Reading a file whole, never more than its kind can hold, and replacing a
 // file whole, atomically.
 
+#include "common/core/result.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -35,15 +37,14 @@ struct FileContent
 FileContent readWholeFile(const QString& path, FileKind kind);
 
 // Replaces the file through a temporary file: a crash or a full disk leaves
-// either the old file or the new one. Returns false with the reason in `error`.
+// either the old file or the new one; a failure says why, naming the file.
 // The file gets the mode its folder gives (newFileModeFor in lab_layout.h),
 // set explicitly whatever the umask and whatever the old file had.
 // Temporaries left by killed writers are removed once they are an hour old.
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+Result<void> writeFileAtomically(const QString& path, const QByteArray& bytes);
 // The same for a file that only its owner may read and write (mode 0600),
 // whatever the file it replaces allowed.
-bool writePrivateFileAtomically(const QString& path, const QByteArray& bytes,
-                                QString* error = nullptr);
+Result<void> writePrivateFileAtomically(const QString& path, const QByteArray& bytes);
 
 // The QTemporaryFile template of writeFileAtomically's temporaries in a folder,
 // and whether a file name is one of them. Such a name holds no dot, and folder

@@ -112,6 +112,14 @@ bool makeFolderWithMode(const QString& folder, uint mode)
 
 namespace {
 
+// How far a layout got: why it stopped, and the entries it left as they were.
+struct LayoutOutcome
+{
+    bool ok = false;
+    QString error;
+    QStringList warnings;
+};
+
 class LayoutWalk
 {
 public:
@@ -215,10 +223,7 @@ bool closeInstallationFolder(int handle, const QString& path, LayoutOutcome& out
     return true;
 }
 
-} // namespace
-
-LayoutOutcome applyLabLayout(const QString& installationFolder, LabLayout layout,
-                             const QString& groupName)
+LayoutOutcome layOut(const QString& installationFolder, LabLayout layout, const QString& groupName)
 {
     LayoutOutcome outcome;
     if (!runsAsRoot()) {
@@ -266,13 +271,24 @@ LayoutOutcome applyLabLayout(const QString& installationFolder, LabLayout layout
     return outcome;
 }
 
+} // namespace
+
+Result<void> applyLabLayout(const QString& installationFolder, LabLayout layout,
+                            const QString& group, const LayoutWarning& warn)
+{
+    const LayoutOutcome outcome = layOut(installationFolder, layout, group);
+    for (const QString& warning : outcome.warnings)
+        warn(warning);
+    if (!outcome.ok)
+        return Failure{outcome.error};
+    return {};
+}
+
 #else
 
-LayoutOutcome applyLabLayout(const QString&, LabLayout, const QString&)
+Result<void> applyLabLayout(const QString&, LabLayout, const QString&, const LayoutWarning&)
 {
-    LayoutOutcome outcome;
-    outcome.error = kLayoutNeedsRoot;
-    return outcome;
+    return Failure{kLayoutNeedsRoot};
 }
 
 #endif

@@ -12,8 +12,12 @@
 // A file's mode follows from its folder's mode (newFileModeIn), so that every
 // writer and the layout commands give a file the same mode.
 
+#include "common/core/result.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace examora {
 
@@ -58,12 +62,8 @@ bool runsAsRoot();
 // Whether a group of that name exists.
 bool groupExists(const QString& group);
 
-struct LayoutOutcome
-{
-    bool ok = false;
-    QString error;        // why the layout stopped, for the user
-    QStringList warnings; // entries left as they were (links, hard-linked files), for the user
-};
+// Told of each entry left as it was (a link, a hard-linked file), named for the user.
+using LayoutWarning = std::function<void(const QString& warning)>;
 
 // Creates the installation folder when it is missing and the missing
 // kLayoutFolders in it, and gives them
@@ -71,9 +71,10 @@ struct LayoutOutcome
 // group and the modes of the layout. Never follows a symbolic link: a link is
 // left as it is and named in the warnings; a hard-linked file too. The
 // installation folder itself becomes root's, mode 0755 (its members only
-// list it). Needs root and an existing group.
-LayoutOutcome applyLabLayout(const QString& installationFolder, LabLayout layout,
-                             const QString& group);
+// list it). Needs root and an existing group. A failure says why the layout
+// stopped; `warn` hears of every entry left, whether it stopped or not.
+Result<void> applyLabLayout(const QString& installationFolder, LabLayout layout,
+                            const QString& group, const LayoutWarning& warn);
 
 // Creates a missing folder with the mode of the direct layout's `roleFolder`
 // whatever the umask (for a user without root, who keeps his own group).

@@ -78,16 +78,12 @@ NumberListEncoding encodeNumberListFile(const QStringList& lines, int fileKey, b
     return result;
 }
 
-bool writeNumberListFile(const QString& path, const QStringList& lines, QString* error,
-                         bool bounded)
+Result<void> writeNumberListFile(const QString& path, const QStringList& lines, bool bounded)
 {
     const NumberListEncoding encoding = encodeNumberListFile(lines, NewFileKey(), bounded);
-    if (!encoding.ok()) {
-        if (error)
-            *error = kLineNotEncodable.arg(encoding.badLine + 1).arg(lines[encoding.badLine]);
-        return false;
-    }
-    return writeFileAtomically(path, encoding.bytes, error);
+    if (!encoding.ok())
+        return Failure{kLineNotEncodable.arg(encoding.badLine + 1).arg(lines[encoding.badLine])};
+    return writeFileAtomically(path, encoding.bytes);
 }
 
 } // namespace examora

@@ -46,9 +46,9 @@ struct NumberListEncoding
 NumberListEncoding encodeNumberListFile(const QStringList& lines, int fileKey,
                                         bool bounded = false);
 
-// Encodes under a fresh key and replaces the file atomically. Returns false
-// with the reason in `error` (also for a character the code page lacks).
-bool writeNumberListFile(const QString& path, const QStringList& lines, QString* error = nullptr,
-                         bool bounded = false);
+// Encodes under a fresh key and replaces the file atomically; a failure says
+// why (also a character the code page lacks).
+Result<void> writeNumberListFile(const QString& path, const QStringList& lines,
+                                 bool bounded = false);
 
 } // namespace examora

@@ -98,26 +98,21 @@ PathSettings readPathSettings(const QString& runFolder, const PathSettings& show
     return settings;
 }
 
-PathSettingsWrite writePathSettings(const PathSettings& settings)
+Result<void> writePathSettings(const PathSettings& settings)
 {
-    PathSettingsWrite result;
     for (const PathFileField& field : kPathFileFields) {
         const QString path = settings.runFolder + *field.pathFile;
         const QString& line = settings.*field.line;
-        if (line.contains(u'\r') || line.contains(u'\n')) {
-            result.error = kPathOnSeveralLines.arg(path);
-            return result;
-        }
+        if (line.contains(u'\r') || line.contains(u'\n'))
+            return Failure{kPathOnSeveralLines.arg(path)};
         const Cp1251Encoding encoded = encodeCp1251(line);
-        if (!encoded.ok()) {
-            result.error = kPathNotEncodable.arg(line, line.at(encoded.firstUnencodable), path);
-            return result;
-        }
-        if (!writeFileAtomically(path, joinLinesCrLf({encoded.bytes}), &result.error))
-            return result;
-        ++result.filesWritten;
+        if (!encoded.ok())
+            return Failure{kPathNotEncodable.arg(line, line.at(encoded.firstUnencodable), path)};
+        if (const Result<void> written = writeFileAtomically(path, joinLinesCrLf({encoded.bytes}));
+            !written)
+            return written;
     }
-    return result;
+    return {};
 }
 
 } // namespace examora

@@ -4,6 +4,8 @@
 // unexpanded). Changing them does not change the folders the running program
 // resolved at start; they take effect at the next start.
 
+#include "common/core/result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -25,13 +27,6 @@ PathSettings defaultPathSettings();
 // unreadable stops the reading: the lines after it keep their texts in `shown`.
 PathSettings readPathSettings(const QString& runFolder, const PathSettings& shown);
 
-struct PathSettingsWrite
-{
-    int filesWritten = 0; // 0..3, in the order PERSONS, TESTS, RES
-    QString error;        // why the next file could not be written; empty when all were
-    bool ok() const { return error.isEmpty(); }
-};
-
 // What is wrong with the folders the lines name, as a program would resolve
 // them at its next start: one text per failing folder (it does not exist,
 // is no folder or cannot be read; the results folder cannot be written; the
@@ -46,7 +41,8 @@ QString pathSettingsQuestion(const QStringList& problems);
 // Replaces each path file in `settings.runFolder` with one line (CR LF ended),
 // atomically, in the order PERSONS, TESTS, RES; the first file that cannot be
 // written (a missing SYSTEM folder is not created, a character the code page
-// lacks) stops the writing; files already written stay written.
-PathSettingsWrite writePathSettings(const PathSettings& settings);
+// lacks) stops the writing, and the failure says why; files already written
+// stay written.
+Result<void> writePathSettings(const PathSettings& settings);
 
 } // namespace examora

@@ -116,9 +116,8 @@ void OptionsDialog::savePathFiles()
     if (!problems.isEmpty() &&
         !platformServices().askYesNo(pathSettingsQuestion(problems), kSettingsTitle))
         return;
-    const PathSettingsWrite written = writePathSettings(settings);
-    if (!written.ok())
-        platformServices().showMessage(written.error, kSettingsTitle, MessageIcon::Warning);
+    if (const Result<void> written = writePathSettings(settings); !written)
+        platformServices().showMessage(written.reason(), kSettingsTitle, MessageIcon::Warning);
     accept();
 }
 

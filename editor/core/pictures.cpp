@@ -98,10 +98,7 @@ Result<void> copyFile(const QString& sourcePath, const QString& target)
     const FileContent source = readWholeFile(sourcePath, FileKind::Picture);
     if (!source.ok)
         return Failure{source.error};
-    QString error;
-    if (!writeFileAtomically(target, source.bytes, &error))
-        return Failure{error};
-    return {};
+    return writeFileAtomically(target, source.bytes);
 }
 
 bool sameFile(const QString& a, const QString& b)

@@ -205,8 +205,8 @@ Result<SavedTest> TestEditor::saveTestFile(const QString& fileName, const ClashQ
     QStringList text = m_text;
     for (const auto& [from, to] : copy.renamed)
         text = renamePicture(text, from, to);
-    if (QString error; !writeNumberListFile(saved.path, text, &error))
-        return Failure{error};
+    if (const Result<void> written = writeNumberListFile(saved.path, text); !written)
+        return Failure{written.reason()};
 
     // From now on the pictures are those beside the saved file.
     m_text = text;

@@ -60,9 +60,8 @@ void BankCommands::exportQuestions()
         return;
     const BankFile bank =
         exportBank(exportFormatFor(*path), editor.text(), editor.document().currentTestsFolder);
-    QString error;
-    if (!writeFileAtomically(*path, bank.bytes, &error)) {
-        platformServices().showMessage(error, kExportTitle, MessageIcon::Error);
+    if (const Result<void> written = writeFileAtomically(*path, bank.bytes); !written) {
+        platformServices().showMessage(written.reason(), kExportTitle, MessageIcon::Error);
         return;
     }
     QString text = kExportDone.arg(bank.questions).arg(*path);

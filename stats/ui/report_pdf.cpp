@@ -43,9 +43,7 @@ QByteArray reportPdf(const ResultsReport& report)
 
 Result<void> writeReportPdf(const ResultsReport& report, const QString& path)
 {
-    if (QString error; !writeFileAtomically(path, reportPdf(report), &error))
-        return Failure{error};
-    return {};
+    return writeFileAtomically(path, reportPdf(report));
 }
 
 } // namespace examora::stats

@@ -39,9 +39,10 @@ bool ResultsExports::saveExport(const QString& caption, const QString& fileName,
     const std::optional<QString> path = askSavePath(caption, fileName, filter);
     if (!path)
         return false;
-    QString error;
-    if (!writeFileAtomically(*path, bytes, &error)) {
-        m_modal.run([&] { platformServices().showMessage(error, caption, MessageIcon::Warning); });
+    if (const Result<void> written = writeFileAtomically(*path, bytes); !written) {
+        m_modal.run([&] {
+            platformServices().showMessage(written.reason(), caption, MessageIcon::Warning);
+        });
         return false;
     }
     const QString left = skippedFilesText(skipped, kExportSkippedHeading);

@@ -38,12 +38,14 @@ void applyAccommodations(LoadOutcome& loaded, const Accommodations& accommodatio
     loaded.info->lines.append(limit.note);
 }
 
-QString applyAccommodations(LoadOutcome& loaded, const LoginSession& session,
-                            const DataFolders& folders)
+Result<void> applyAccommodations(LoadOutcome& loaded, const LoginSession& session,
+                                 const DataFolders& folders)
 {
     const AccommodationsRead read = readAccommodations(folders.personsFolder);
     applyAccommodations(loaded, read.accommodations, session, folders.testsFolder);
-    return read.problem;
+    if (!read.problem.isEmpty())
+        return Failure{read.problem};
+    return {};
 }
 
 } // namespace examora::tester

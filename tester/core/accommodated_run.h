@@ -8,6 +8,7 @@
 #include "common/core/accommodations.h"
 #include "common/core/installation_folders.h"
 #include "common/core/login_session.h"
+#include "common/core/result.h"
 
 namespace examora::tester {
 
@@ -20,10 +21,10 @@ EffectiveTimeLimit applyTimeLimit(TestRun& run, const Accommodations& accommodat
                                   const LoginSession& session, const QString& testsFolder);
 
 // Applies the person's extra time to the run and adds the note to the
-// introduction (showing one when the test has none). Returns the problem of a
-// damaged accommodations file, which is then ignored; empty when there is none.
-QString applyAccommodations(LoadOutcome& loaded, const LoginSession& session,
-                            const DataFolders& folders);
+// introduction (showing one when the test has none). Fails with the problem
+// of a damaged accommodations file, which is then ignored.
+Result<void> applyAccommodations(LoadOutcome& loaded, const LoginSession& session,
+                                 const DataFolders& folders);
 // The same with the accommodations already read.
 void applyAccommodations(LoadOutcome& loaded, const Accommodations& accommodations,
                          const LoginSession& session, const QString& testsFolder);

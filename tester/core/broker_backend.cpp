@@ -105,11 +105,15 @@ OpenAttemptCheck BrokerBackend::findOpenAttempt(const CatalogueRow& row, const Q
     return check;
 }
 
-bool BrokerBackend::closeDeclinedAttempt(const OpenAttemptCheck&, const CatalogueRow& row,
-                                         const QDateTime&)
+Result<void> BrokerBackend::closeDeclinedAttempt(const OpenAttemptCheck&, const CatalogueRow& row,
+                                                 const QDateTime&)
 {
     const Result<BrokerClient*> client = sessionClient();
-    return client && (*client)->decline(row.path).ok;
+    if (!client)
+        return Failure{unavailableNotice(client.reason()).text};
+    if (const BrokerAnswer answer = (*client)->decline(row.path); !answer.ok)
+        return Failure{refusalNotice(answer).text};
+    return {};
 }
 
 AttemptStart BrokerBackend::takeAttempt(

@@ -23,8 +23,8 @@ public:
     LoginOutcome logIn(const QString& password) override;
     CatalogueBuild listTests(const ProgressCallback& progress) override;
     OpenAttemptCheck findOpenAttempt(const CatalogueRow& row, const QDateTime& now) override;
-    bool closeDeclinedAttempt(const OpenAttemptCheck& open, const CatalogueRow& row,
-                              const QDateTime& now) override;
+    Result<void> closeDeclinedAttempt(const OpenAttemptCheck& open, const CatalogueRow& row,
+                                      const QDateTime& now) override;
     AttemptStart startAttempt(const QString& testFilePath, const TesterClock& clock) override;
     AttemptStart resumeAttempt(const CatalogueRow& row, const QString& resultFilePath,
                                const TesterClock& clock) override;

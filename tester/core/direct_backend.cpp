@@ -56,8 +56,8 @@ OpenAttemptCheck DirectBackend::findOpenAttempt(const CatalogueRow& row, const Q
     return check;
 }
 
-bool DirectBackend::closeDeclinedAttempt(const OpenAttemptCheck& open, const CatalogueRow& row,
-                                         const QDateTime& now)
+Result<void> DirectBackend::closeDeclinedAttempt(const OpenAttemptCheck& open,
+                                                 const CatalogueRow& row, const QDateTime& now)
 {
     return tester::closeDeclinedAttempt(open.resultFilePath, row, now);
 }
@@ -77,17 +77,17 @@ AttemptStart DirectBackend::startAttempt(const QString& testFilePath, const Test
         return start;
     }
     // The person's extra time; a damaged accommodations file never stops the test.
-    const QString accommodationsProblem =
-        applyAccommodations(loaded, loginSession(), installationFolders());
-    if (!accommodationsProblem.isEmpty())
-        qCWarning(testerLog).noquote() << accommodationsProblem;
+    if (const Result<void> applied =
+            applyAccommodations(loaded, loginSession(), installationFolders());
+        !applied)
+        qCWarning(testerLog).noquote() << applied.reason();
 
     // The result file first: an attempt that leaves no trace does not start.
     Attempt attempt(*loaded.run, loginSession(), m_pictureUsable);
     KeptStart kept = startKeptAttempt(attempt, installationFolders().resultsFolder,
                                       loginSession().keyFileName, clock());
     if (!kept.keeper) {
-        start.notices.append(kept.error);
+        start.notices.append(resultNotSavedNotice(kept.keeper.reason()));
         return start;
     }
     start.info = loaded.info; // the introduction, with the extra time said

@@ -167,7 +167,7 @@ QString ChooseResultFileName(const QString& resultsFolder, const QString& keyFil
 bool WriteResultFile(const QString& resultFilePath, const ResultFileState& state,
                      const QDateTime& now)
 {
-    return writeNumberListFile(resultFilePath, resultFileLines(state, now), nullptr, true);
+    return writeNumberListFile(resultFilePath, resultFileLines(state, now), true).ok();
 }
 
 } // namespace examora::tester

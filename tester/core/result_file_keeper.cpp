@@ -7,10 +7,10 @@
 
 namespace examora::tester {
 
-std::optional<ResultFileKeeper> ResultFileKeeper::create(const QString& resultsFolder,
-                                                         const QString& keyFileName,
-                                                         const ResultFileState& first,
-                                                         const QDateTime& now, Notice* error)
+Result<ResultFileKeeper> ResultFileKeeper::create(const QString& resultsFolder,
+                                                  const QString& keyFileName,
+                                                  const ResultFileState& first,
+                                                  const QDateTime& now)
 {
     ResultFileKeeper keeper(ChooseResultFileName(resultsFolder, keyFileName));
     if (WriteResultFile(keeper.m_path, first, now))
@@ -18,9 +18,7 @@ std::optional<ResultFileKeeper> ResultFileKeeper::create(const QString& resultsF
     // The name was taken with an empty file: an empty file must not be the only trace.
     if (QFileInfo(keeper.m_path).size() == 0)
         QFile::remove(keeper.m_path);
-    if (error)
-        *error = resultNotSavedNotice(resultsFolder, false);
-    return std::nullopt;
+    return Failure{kResultNotStartedText.arg(resultsFolder)};
 }
 
 void ResultFileKeeper::keep(const std::optional<ResultFileState>& requested,
@@ -49,19 +47,22 @@ Notice ResultFileKeeper::lostNotice() const
 KeptStart startKeptAttempt(Attempt& attempt, const QString& resultsFolder,
                            const QString& keyFileName, const QDateTime& now)
 {
-    KeptStart start;
-    start.first = attempt.start();
-    start.keeper = ResultFileKeeper::create(
-        resultsFolder, keyFileName, start.first.resultFile.value_or(attempt.resultFileState()), now,
-        &start.error);
-    start.first.resultFile.reset();
-    return start;
+    AttemptOutcome first = attempt.start();
+    Result<ResultFileKeeper> keeper = ResultFileKeeper::create(
+        resultsFolder, keyFileName, first.resultFile.value_or(attempt.resultFileState()), now);
+    first.resultFile.reset();
+    return KeptStart{std::move(first), std::move(keeper)};
 }
 
 Notice resultNotSavedNotice(const QString& folder, bool started)
 {
     const QString& text = started ? kResultNotSavedText : kResultNotStartedText;
-    return Notice{text.arg(folder), kResultNotSavedTitle, NoticeIcon::Error};
+    return resultNotSavedNotice(text.arg(folder));
+}
+
+Notice resultNotSavedNotice(const QString& reason)
+{
+    return Notice{reason, kResultNotSavedTitle, NoticeIcon::Error};
 }
 
 } // namespace examora::tester

@@ -10,6 +10,8 @@
 #include "tester/core/notice.h"
 #include "tester/core/result_file.h"
 
+#include "common/core/result.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -25,12 +27,10 @@ public:
     explicit ResultFileKeeper(QString path) : m_path(std::move(path)) {}
 
     // A new attempt: takes the first free name in the results folder and
-    // writes the first state there. Nothing when the file cannot be created or
-    // written; `error` then says that the result cannot be saved, naming the folder.
-    static std::optional<ResultFileKeeper> create(const QString& resultsFolder,
-                                                  const QString& keyFileName,
-                                                  const ResultFileState& first,
-                                                  const QDateTime& now, Notice* error);
+    // writes the first state there. When the file cannot be created or
+    // written, the reason says that the result cannot be saved, naming the folder.
+    static Result<ResultFileKeeper> create(const QString& resultsFolder, const QString& keyFileName,
+                                           const ResultFileState& first, const QDateTime& now);
 
     // After an event of the attempt: writes `requested` when the attempt asks
     // for a write, otherwise, while the file is unsaved, `current()`.
@@ -56,13 +56,12 @@ private:
 };
 
 // Starting an attempt with its result file: the first outcome of the attempt
-// (without its write, done already) and the keeper of its file; no keeper
-// when the file cannot be had, and then the attempt must not go on.
+// (without its write, done already) and the keeper of its file, or why the
+// file cannot be had, and then the attempt must not go on.
 struct KeptStart
 {
     AttemptOutcome first;
-    std::optional<ResultFileKeeper> keeper;
-    Notice error; // when there is no keeper
+    Result<ResultFileKeeper> keeper;
 };
 KeptStart startKeptAttempt(Attempt& attempt, const QString& resultsFolder,
                            const QString& keyFileName, const QDateTime& now);
@@ -70,5 +69,7 @@ KeptStart startKeptAttempt(Attempt& attempt, const QString& resultsFolder,
 // The error box of a result file that cannot be saved in `folder`; `started`
 // tells whether the attempt runs (its end could not be saved) or did not start.
 Notice resultNotSavedNotice(const QString& folder, bool started);
+// The same box with a reason of create() or startKeptAttempt().
+Notice resultNotSavedNotice(const QString& reason);
 
 } // namespace examora::tester

@@ -204,14 +204,16 @@ bool isOwnAttempt(const QString& resultFilePath, const StoredResult& stored,
            stored.state.userName == storedResultText(session.userName);
 }
 
-bool closeDeclinedAttempt(const QString& resultFilePath, const CatalogueRow& row,
-                          const QDateTime& now)
+Result<void> closeDeclinedAttempt(const QString& resultFilePath, const CatalogueRow& row,
+                                  const QDateTime& now)
 {
     std::optional<StoredResult> stored = readResultFile(resultFilePath);
     if (!stored || !isOpenAttemptAt(*stored, row))
-        return true; // closed or gone meanwhile: nothing left to close
+        return {}; // closed or gone meanwhile: nothing left to close
     stored->state.closed = true;
-    return WriteResultFile(resultFilePath, stored->state, now);
+    if (!WriteResultFile(resultFilePath, stored->state, now))
+        return Failure{kDeclinedNotClosedText};
+    return {};
 }
 
 Resumption prepareResumption(const QString& resultFilePath, const CatalogueRow& row,
@@ -232,12 +234,13 @@ Resumption prepareResumption(const QString& resultFilePath, const CatalogueRow& 
         resumption.refusal = busy;
         return resumption;
     }
-    const TestTextRead text = readTestText(row.path);
-    if (!text.ok) {
-        resumption.refusal = refusal(kTestUnreadableReason + row.path, row.attemptsLeft);
+    const Result<QStringList> text = readTestText(row.path);
+    if (!text) {
+        resumption.refusal =
+            refusal(kTestUnreadableReason + row.path + u'\n' + text.reason(), row.attemptsLeft);
         return resumption;
     }
-    return rebuildAttempt(*stored, row, text.lines, session, accommodations, testsFolder, now);
+    return rebuildAttempt(*stored, row, *text, session, accommodations, testsFolder, now);
 }
 
 Resumption rebuildAttempt(const StoredResult& stored, const CatalogueRow& row,

@@ -19,6 +19,7 @@
 #include "common/core/accommodations.h"
 #include "common/core/attempt_timing.h"
 #include "common/core/login_session.h"
+#include "common/core/result.h"
 
 #include <QDateTime>
 #include <QString>
@@ -82,9 +83,9 @@ bool isOwnAttempt(const QString& resultFilePath, const StoredResult& stored,
 // "Нет": the interrupted attempt is closed as a break-off ("ЗАКРЫТ", its
 // answers kept; it stays counted), so that it is not offered again. Its file
 // is read again first: only an attempt still open at that test is closed.
-// False when it could not be written.
-bool closeDeclinedAttempt(const QString& resultFilePath, const CatalogueRow& row,
-                          const QDateTime& now);
+// Fails when it could not be written.
+Result<void> closeDeclinedAttempt(const QString& resultFilePath, const CatalogueRow& row,
+                                  const QDateTime& now);
 
 struct Resumption
 {

@@ -1,5 +1,6 @@
 #include "row_choice.h"
 
+#include "tester/core/result_file_keeper.h"
 #include "tester/core/resumption.h"
 
 namespace examora::tester {
@@ -19,7 +20,9 @@ RowChoice chooseRowStep(TesterBackend& backend, const CatalogueRow& row, const Q
         case ResumeStep::Nothing:
             return {};
         case ResumeStep::CloseAndStartAnew:
-            backend.closeDeclinedAttempt(open, row, now);
+            // An attempt left open is offered again later; the user hears why.
+            if (const Result<void> closed = backend.closeDeclinedAttempt(open, row, now); !closed)
+                show(resultNotSavedNotice(closed.reason()));
             break;
         }
     }

@@ -167,17 +167,12 @@ int TestRun::tabPosition(const QString& caption)
     return number && shown > 0 && caption == tabCaption(shown - 1) ? shown - 1 : -1;
 }
 
-TestTextRead readTestText(const QString& testFilePath)
+Result<QStringList> readTestText(const QString& testFilePath)
 {
-    TestTextRead result;
     NumberListFile file = readNumberListFile(testFilePath, FileKind::TestFile);
-    if (!file.ok()) {
-        result.error = file.error;
-        return result;
-    }
-    result.ok = true;
-    result.lines = std::move(file.lines);
-    return result;
+    if (!file.ok())
+        return Failure{file.error};
+    return std::move(file.lines);
 }
 
 namespace {
@@ -280,13 +275,13 @@ LoadOutcome LoadTestRunWithPositions(const QString& testFilePath, const QStringL
 
 LoadOutcome LoadTestRunFromFile(const QString& testFilePath, QRandomGenerator& random)
 {
-    const TestTextRead read = readTestText(testFilePath);
-    if (!read.ok) {
+    const Result<QStringList> read = readTestText(testFilePath);
+    if (!read) {
         LoadOutcome outcome;
-        outcome.info = testError({kTestUnreadable, testFilePath, kTestCannotStart});
+        outcome.info = testError({kTestUnreadable, testFilePath, read.reason(), kTestCannotStart});
         return outcome;
     }
-    return LoadTestRun(testFilePath, read.lines, random);
+    return LoadTestRun(testFilePath, *read, random);
 }
 
 } // namespace examora::tester

@@ -8,6 +8,7 @@
 #include "tester/core/notice.h"
 
 #include "common/core/question_view.h"
+#include "common/core/result.h"
 
 #include <QList>
 #include <QString>
@@ -75,14 +76,9 @@ struct LoadOutcome
     bool ok() const { return run.has_value(); }
 };
 
-struct TestTextRead
-{
-    bool ok = false;
-    QStringList lines; // decoded, without the key line
-    QString error;
-};
-// Reads and decodes a test file (first line the key, every other line decoded).
-TestTextRead readTestText(const QString& testFilePath);
+// Reads and decodes a test file (first line the key, every other line
+// decoded): the lines without the key line, or why the file cannot be read.
+Result<QStringList> readTestText(const QString& testFilePath);
 
 // Builds the TestRun from a test text just read. `random` draws the positions.
 LoadOutcome LoadTestRun(const QString& testFilePath, const QStringList& testText,

@@ -11,6 +11,7 @@
 #include "tester/core/test_run.h"
 
 #include "common/core/login.h"
+#include "common/core/result.h"
 
 #include <QDateTime>
 #include <QList>
@@ -61,10 +62,10 @@ public:
     // The tests the logged-in user may take, with the attempts left.
     virtual CatalogueBuild listTests(const ProgressCallback& progress) = 0;
     virtual OpenAttemptCheck findOpenAttempt(const CatalogueRow& row, const QDateTime& now) = 0;
-    // Closes the offered attempt the user chose not to go on with; false when
+    // Closes the offered attempt the user chose not to go on with; fails when
     // it could not be closed.
-    virtual bool closeDeclinedAttempt(const OpenAttemptCheck& open, const CatalogueRow& row,
-                                      const QDateTime& now) = 0;
+    virtual Result<void> closeDeclinedAttempt(const OpenAttemptCheck& open, const CatalogueRow& row,
+                                              const QDateTime& now) = 0;
     virtual AttemptStart startAttempt(const QString& testFilePath, const TesterClock& clock) = 0;
     virtual AttemptStart resumeAttempt(const CatalogueRow& row, const QString& resultFilePath,
                                        const TesterClock& clock) = 0;

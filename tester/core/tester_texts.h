@@ -50,6 +50,8 @@ inline const QString kResultNotStartedText =
     QStringLiteral("Результат теста не может быть сохранён в папке\n%1\n"
                    "Тест не начат. Обратитесь к преподавателю.");
 inline const QString kResultNotSavedTitle = QStringLiteral("Examora: Результат не сохранён");
+inline const QString kDeclinedNotClosedText =
+    QStringLiteral("Прерванную попытку не удалось закрыть: файл результата не записан.");
 
 // The results of an attempt: each line goes on with a percentage.
 inline QString answeredLine(int answered, int total)

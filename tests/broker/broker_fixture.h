@@ -58,9 +58,8 @@ public:
     std::unique_ptr<broker::BrokerSession> newSession(const QString& loginCountFile = QString())
     {
         const DataFolders folders = ResolveDataFolders(folder.path()).folders;
-        std::optional<broker::ConfinedFolders> confined =
-            broker::ConfinedFolders::of(folders, nullptr);
-        EXPECT_TRUE(confined.has_value());
+        Result<broker::ConfinedFolders> confined = broker::ConfinedFolders::of(folders);
+        EXPECT_TRUE(confined) << confined.reason().toStdString();
         return std::make_unique<broker::BrokerSession>(
             folders, std::move(*confined), [this] { return now; }, &random, loginCountFile);
     }

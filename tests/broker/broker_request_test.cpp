@@ -34,16 +34,17 @@ TEST(BrokerRequest, ReadsEveryRequestOfTheProtocol)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line.toStdString());
-        const RequestParse parse = parseBrokerRequest(c.line);
-        ASSERT_TRUE(parse.request.has_value()) << parse.reason.toStdString();
-        EXPECT_EQ(parse.request->kind, c.kind);
+        const Result<BrokerRequest> parse = parseBrokerRequest(c.line);
+        ASSERT_TRUE(parse) << parse.reason().toStdString();
+        EXPECT_EQ(parse->kind, c.kind);
     }
-    const RequestParse answer =
+    const Result<BrokerRequest> answer =
         parseBrokerRequest(R"({"request":"answer","position":3,"rows":[2,0]})");
-    EXPECT_EQ(answer.request->position, 3);
-    EXPECT_EQ(answer.request->rows, QList<int>({2, 0}));
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->position, 3);
+    EXPECT_EQ(answer->rows, QList<int>({2, 0}));
     EXPECT_TRUE(parseBrokerRequest(R"({"request":"login","password":"x","source":"key-disk"})")
-                    .request->fromKeyDisk);
+                    ->fromKeyDisk);
 }
 
 TEST(BrokerRequest, RefusesWhatIsNoRequestWithAReason)
@@ -78,9 +79,9 @@ TEST(BrokerRequest, RefusesWhatIsNoRequestWithAReason)
     };
     for (const QByteArray& line : lines) {
         SCOPED_TRACE(line.left(80).toStdString());
-        const RequestParse parse = parseBrokerRequest(line);
-        EXPECT_FALSE(parse.request.has_value());
-        EXPECT_FALSE(parse.reason.isEmpty());
+        const Result<BrokerRequest> parse = parseBrokerRequest(line);
+        EXPECT_FALSE(parse);
+        EXPECT_FALSE(parse.reason().isEmpty());
     }
 }
 

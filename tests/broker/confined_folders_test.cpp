@@ -24,8 +24,9 @@ protected:
         QFile::link(folder.file("TESTS/T.TST"), folder.file("TESTS/in.TST"));
         QFile::link(folder.file("OUTSIDE"), folder.file("TESTS/sub"));
         ::mkfifo(QFile::encodeName(folder.file("TESTS/fifo.bmp")).constData(), 0600);
-        confined = ConfinedFolders::of(ResolveDataFolders(folder.path()).folders, nullptr);
-        ASSERT_TRUE(confined.has_value());
+        Result<ConfinedFolders> of = ConfinedFolders::of(ResolveDataFolders(folder.path()).folders);
+        ASSERT_TRUE(of) << of.reason().toStdString();
+        confined = std::move(*of);
     }
 
     TempFolder folder;
@@ -81,21 +82,23 @@ TEST_F(ConfinedFoldersTest, AProtectedFolderBelongsToRootAndTheGroupAndIsClosedT
     const QByteArray path = QFile::encodeName(tests);
     ASSERT_EQ(::chown(path.constData(), 0, 0), 0);
     ASSERT_EQ(::chmod(path.constData(), 02770), 0);
-    QString why;
-    EXPECT_TRUE(isProtectedDataFolder(tests, 0, &why)) << why.toStdString();
-    EXPECT_FALSE(isProtectedDataFolder(tests, 4242, &why)); // another group
+    const Result<void> protectedTests = checkProtectedDataFolder(tests, 0);
+    EXPECT_TRUE(protectedTests) << protectedTests.reason().toStdString();
+    EXPECT_FALSE(checkProtectedDataFolder(tests, 4242)); // another group
     ASSERT_EQ(::chmod(path.constData(), 02772), 0);
-    EXPECT_FALSE(isProtectedDataFolder(tests, 0, &why)); // writable by others
+    EXPECT_FALSE(checkProtectedDataFolder(tests, 0)); // writable by others
     ASSERT_EQ(::chown(path.constData(), 4242, 0), 0);
     ASSERT_EQ(::chmod(path.constData(), 02770), 0);
-    EXPECT_FALSE(isProtectedDataFolder(tests, 0, &why)); // not root's
-    EXPECT_FALSE(isProtectedDataFolder(folder.file("MISSING"), 0, &why));
+    EXPECT_FALSE(checkProtectedDataFolder(tests, 0)); // not root's
+    EXPECT_FALSE(checkProtectedDataFolder(folder.file("MISSING"), 0));
 
     const QByteArray installation = QFile::encodeName(folder.path());
     ASSERT_EQ(::chmod(installation.constData(), 0755), 0);
-    EXPECT_TRUE(isProtectedInstallationFolder(folder.path(), 4242, &why)) << why.toStdString();
+    const Result<void> protectedInstallation =
+        checkProtectedInstallationFolder(folder.path(), 4242);
+    EXPECT_TRUE(protectedInstallation) << protectedInstallation.reason().toStdString();
     ASSERT_EQ(::chmod(installation.constData(), 0775), 0);
-    EXPECT_FALSE(isProtectedInstallationFolder(folder.path(), 4242, &why));
+    EXPECT_FALSE(checkProtectedInstallationFolder(folder.path(), 4242));
 }
 
 } // namespace

@@ -89,13 +89,14 @@ TEST(FileModes, WritersSetModesWhateverTheUmask)
                     << name.toStdString();
             }
             const bool direct = layout.layout == LabLayout::Direct;
-            ASSERT_TRUE(writeNumberListFile(root + "PASSWORD/00000001.KEY", {"1", "Студент"}));
-            ASSERT_TRUE(writeNumberListFile(root + "TESTS/A.TST", {"=>ТЕСТ"}));
-            ASSERT_TRUE(writeFileAtomically(root + "SYSTEM/RES.PTH", "{PathOfRun}\\RESULT\\\r\n"));
+            ASSERT_TRUE(writeNumberListFile(root + "PASSWORD/00000001.KEY", {"1", "Студент"}).ok());
+            ASSERT_TRUE(writeNumberListFile(root + "TESTS/A.TST", {"=>ТЕСТ"}).ok());
+            ASSERT_TRUE(
+                writeFileAtomically(root + "SYSTEM/RES.PTH", "{PathOfRun}\\RESULT\\\r\n").ok());
             // A result file: created exclusively, then rewritten whole.
             ASSERT_TRUE(createFileExclusively(root + "RESULT/00000001.000"));
             EXPECT_EQ(modeOf(root + "RESULT/00000001.000"), direct ? 0640u : 0660u);
-            ASSERT_TRUE(writeNumberListFile(root + "RESULT/00000001.000", {"ОТКРЫТ"}));
+            ASSERT_TRUE(writeNumberListFile(root + "RESULT/00000001.000", {"ОТКРЫТ"}).ok());
             const struct
             {
                 const char* file;
@@ -121,9 +122,9 @@ TEST(FileModes, ARewriteTakesTheFoldersModeNotTheOldFiles)
     const QString tests = folder.makeFolder("TESTS");
     ASSERT_EQ(::chmod(QFile::encodeName(tests).constData(), 02775), 0);
     const QString path = tests + "/A.TST";
-    ASSERT_TRUE(writeFileAtomically(path, "first"));
+    ASSERT_TRUE(writeFileAtomically(path, "first").ok());
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
-    ASSERT_TRUE(writeFileAtomically(path, "second"));
+    ASSERT_TRUE(writeFileAtomically(path, "second").ok());
     EXPECT_EQ(modeOf(path), 0664u);
     EXPECT_EQ(folder.read("TESTS/A.TST"), "second");
 }

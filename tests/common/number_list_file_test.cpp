@@ -32,9 +32,9 @@ TEST(NumberListFile, ReportsLineWithCharacterOutsideCodePage)
     EXPECT_EQ(encoding.badLine, 1);
     EXPECT_TRUE(encoding.bytes.isEmpty());
     TempFolder folder;
-    QString error;
-    EXPECT_FALSE(writeNumberListFile(folder.file("x.TST"), {"✓"}, &error));
-    EXPECT_TRUE(error.contains(u"Windows-1251"));
+    const Result<void> written = writeNumberListFile(folder.file("x.TST"), {"✓"});
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(written.reason().contains(u"Windows-1251"));
     EXPECT_FALSE(QFile::exists(folder.file("x.TST")));
 }
 
@@ -102,11 +102,11 @@ TEST(FileIo, AtomicWriteReplacesWholeFileAndExclusiveCreateRefusesExisting)
     ASSERT_TRUE(writeFileAtomically(path, "long old content"));
     ASSERT_TRUE(writeFileAtomically(path, "new"));
     EXPECT_EQ(folder.read("r.000"), "new");
-    QString error;
-    EXPECT_FALSE(writeFileAtomically(folder.file("no/such/folder/x"), "x", &error));
-    EXPECT_FALSE(error.isEmpty());
+    const Result<void> nowhere = writeFileAtomically(folder.file("no/such/folder/x"), "x");
+    EXPECT_FALSE(nowhere);
+    EXPECT_FALSE(nowhere.reason().isEmpty());
     folder.makeFolder("dir.000");
-    EXPECT_FALSE(writeFileAtomically(folder.file("dir.000"), "x", &error));
+    EXPECT_FALSE(writeFileAtomically(folder.file("dir.000"), "x"));
 
     // A new file gets the mode its folder gives, not the umask's (file_modes_test).
     ASSERT_TRUE(writeFileAtomically(folder.file("new.000"), "x"));

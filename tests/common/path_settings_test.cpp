@@ -84,9 +84,8 @@ TEST(PathSettings, WritesOneLinePerFileAndReadsItBackUnchanged)
     run.write("SYSTEM/RES.PTH", "old\r\nsecond\r\n");
     const PathSettings settings{run.path(), "{PathOfRun}\\PASSWORD\\", "\\\\server\\Тесты\\",
                                 "D:\\RES "};
-    const PathSettingsWrite written = writePathSettings(settings);
-    EXPECT_TRUE(written.ok()) << written.error.toStdString();
-    EXPECT_EQ(written.filesWritten, 3);
+    const Result<void> written = writePathSettings(settings);
+    EXPECT_TRUE(written) << written.reason().toStdString();
     EXPECT_EQ(run.read("SYSTEM/PERSONS.PTH"), "{PathOfRun}\\PASSWORD\\\r\n");
     EXPECT_EQ(run.read("SYSTEM/TESTS.PTH"), cp1251("\\\\server\\Тесты\\\r\n"));
     EXPECT_EQ(run.read("SYSTEM/RES.PTH"), "D:\\RES \r\n");
@@ -100,9 +99,9 @@ TEST(PathSettings, WritesOneLinePerFileAndReadsItBackUnchanged)
 TEST(PathSettings, WithoutSystemFolderNothingIsWritten)
 {
     TempFolder run;
-    const PathSettingsWrite written = writePathSettings({run.path(), "a", "b", "c"});
-    EXPECT_FALSE(written.ok());
-    EXPECT_EQ(written.filesWritten, 0);
+    const Result<void> written = writePathSettings({run.path(), "a", "b", "c"});
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(written.reason().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(run.file("SYSTEM")));
 }
 
@@ -128,11 +127,14 @@ TEST(PathSettings, WritingStopsAtTheFirstFileThatCannotBeWritten)
             run.makeFolder("SYSTEM/TESTS.PTH");
         PathSettings settings = each.settings;
         settings.runFolder = run.path();
-        const PathSettingsWrite written = writePathSettings(settings);
-        EXPECT_FALSE(written.ok());
-        EXPECT_FALSE(written.error.isEmpty());
-        EXPECT_EQ(written.filesWritten, each.filesWritten);
+        const Result<void> written = writePathSettings(settings);
+        EXPECT_FALSE(written);
+        EXPECT_FALSE(written.reason().isEmpty());
+        // The files before the one that failed are written, the rest are not.
         EXPECT_EQ(run.read("SYSTEM/PERSONS.PTH"), each.filesWritten > 0 ? "p\r\n" : "");
+        if (!each.testsIsFolder) {
+            EXPECT_EQ(run.read("SYSTEM/TESTS.PTH"), "");
+        }
         EXPECT_EQ(run.read("SYSTEM/RES.PTH"), "old\r\n");
     }
 }

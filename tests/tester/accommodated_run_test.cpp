@@ -90,8 +90,9 @@ TEST(AccommodatedRun, ExtraTimeSetsTheLimitTheIntroductionAndTheResultFile)
         QRandomGenerator random(1);
         LoadOutcome loaded = LoadTestRunFromFile(setup.testPath(), random);
         ASSERT_TRUE(loaded.ok());
-        const QString problem = applyAccommodations(loaded, student(), folders);
-        EXPECT_EQ(problem.isEmpty(), !c.damaged);
+        const Result<void> applied = applyAccommodations(loaded, student(), folders);
+        EXPECT_EQ(applied.ok(), !c.damaged);
+        EXPECT_EQ(applied.reason().isEmpty(), !c.damaged);
         EXPECT_EQ(loaded.run->timed, c.timed);
         ASSERT_TRUE(loaded.info);
         EXPECT_EQ(loaded.info->caption, InfoCaptions::kIntroduction);

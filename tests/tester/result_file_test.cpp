@@ -210,9 +210,8 @@ TEST(ChooseResultFileName, ALinkUnderTheNextNameIsSkippedAndNeverWrittenThrough)
     ASSERT_TRUE(QFile::link(nowhere, results + "00012345.000")); // dangling
     ASSERT_TRUE(QFile::link(victim, results + "00012345.001"));
 
-    Notice error;
-    auto keeper = ResultFileKeeper::create(results, "00012345.KEY", sampleState(), kNow, &error);
-    ASSERT_TRUE(keeper) << error.text.toStdString();
+    auto keeper = ResultFileKeeper::create(results, "00012345.KEY", sampleState(), kNow);
+    ASSERT_TRUE(keeper) << keeper.reason().toStdString();
     EXPECT_EQ(keeper->path(), results + "00012345.002");
     EXPECT_TRUE(QFileInfo(results + "00012345.000").isSymLink());
     EXPECT_TRUE(QFileInfo(results + "00012345.001").isSymLink());
@@ -296,8 +295,7 @@ TEST(ResultFileKeeper, ALinkPlantedByAnotherStudentDoesNotStopHisAttempt)
     ASSERT_EQ(planter.run([&] { return ::symlink("/nonexistent/fifo", link.constData()); }), 0);
 
     const int started = student.run([&] {
-        const auto keeper =
-            ResultFileKeeper::create(results, "00012345.KEY", sampleState(), kNow, nullptr);
+        const auto keeper = ResultFileKeeper::create(results, "00012345.KEY", sampleState(), kNow);
         if (!keeper)
             return 1;
         return keeper->path() == results + "00012345.001" ? 0 : 2;
@@ -362,9 +360,10 @@ private:
 TEST(ResultFileKeeper, AFileThatCannotBeCreatedStopsTheStartAndLeavesNothing)
 {
     TempFolder folder;
-    Notice error;
-    EXPECT_FALSE(ResultFileKeeper::create(folder.file("missing/"), "00012345.KEY", sampleState(),
-                                          kNow, &error));
+    const Result<ResultFileKeeper> missing =
+        ResultFileKeeper::create(folder.file("missing/"), "00012345.KEY", sampleState(), kNow);
+    EXPECT_FALSE(missing);
+    const Notice error = resultNotSavedNotice(missing.reason());
     EXPECT_EQ(error.icon, NoticeIcon::Error);
     EXPECT_EQ(error.title, "Examora: Результат не сохранён");
     EXPECT_TRUE(error.text.contains(folder.file("missing/")));
@@ -374,10 +373,10 @@ TEST(ResultFileKeeper, AFileThatCannotBeCreatedStopsTheStartAndLeavesNothing)
     if (!disk.mounted())
         GTEST_SKIP() << "no tmpfs can be mounted here";
     disk.fill();
-    error = {};
-    EXPECT_FALSE(
-        ResultFileKeeper::create(disk.path(), "00012345.KEY", sampleState(), kNow, &error));
-    EXPECT_TRUE(error.text.contains(disk.path()));
+    const Result<ResultFileKeeper> full =
+        ResultFileKeeper::create(disk.path(), "00012345.KEY", sampleState(), kNow);
+    EXPECT_FALSE(full);
+    EXPECT_TRUE(full.reason().contains(disk.path()));
     // No empty file is left as the only trace.
     EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"filler"});
 }
@@ -388,7 +387,7 @@ TEST(ResultFileKeeper, AFailedWriteIsRetriedAtEveryEventUntilOneSucceeds)
     if (!disk.mounted())
         GTEST_SKIP() << "no tmpfs can be mounted here";
     ResultFileState state = sampleState();
-    auto keeper = ResultFileKeeper::create(disk.path(), "00012345.KEY", state, kNow, nullptr);
+    auto keeper = ResultFileKeeper::create(disk.path(), "00012345.KEY", state, kNow);
     ASSERT_TRUE(keeper);
     EXPECT_EQ(keeper->path(), disk.path() + "00012345.000");
     EXPECT_FALSE(keeper->unsaved());

@@ -257,6 +257,25 @@ TEST(Resumption, AnAttemptWrittenLessThanTwoMinutesAgoIsNotOffered)
     }
 }
 
+TEST(Resumption, ATestFileGoneMeanwhileIsRefusedWithWhyItCannotBeRead)
+{
+    Installation install(fiveQuestionsThreeDrawn());
+    install.begin();
+    install.apply(install.attempt().answer(0));
+    install.crash();
+    ASSERT_TRUE(QFile::remove(install.testPath()));
+    const Resumption resumption =
+        prepareResumption(install.resultPath(), install.row(), student(), Accommodations(),
+                          QString(), install.now.addSecs(600));
+    EXPECT_FALSE(resumption.run);
+    ASSERT_TRUE(resumption.refusal);
+    const QString text = resumption.refusal->text;
+    EXPECT_TRUE(text.contains("Не удаётся прочитать файл теста:\n" + install.testPath()))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("Не удаётся прочитать файл " + install.testPath() + ": "))
+        << text.toStdString();
+}
+
 TEST(Resumption, OnlyTheNewestOpenAttemptOfThisUserAtThisTestIsOffered)
 {
     Installation install(fiveQuestionsThreeDrawn());
@@ -325,7 +344,9 @@ TEST(Resumption, TheQuestionSaysWhatIsAtStakeAndOnlyNoClosesTheAttempt)
 
     // "Нет" closes it as broken off: answers kept, the file stays (and counts).
     const QStringList before = install.resultLines();
-    ASSERT_TRUE(closeDeclinedAttempt(install.resultPath(), install.row(), install.now));
+    const Result<void> closed =
+        closeDeclinedAttempt(install.resultPath(), install.row(), install.now);
+    ASSERT_TRUE(closed) << closed.reason().toStdString();
     const QStringList after = install.resultLines();
     EXPECT_EQ(after[2], "ЗАКРЫТ");
     EXPECT_EQ(after.mid(3, 8), before.mid(3, 8)); // answered, score, times as they were
@@ -403,7 +424,7 @@ TEST(Resumption, AnEditedOrCopiedFileGivesNoTimeAndNoPointsTheTestDoesNot)
         install.crash();
         QStringList lines = install.resultLines();
         c.edit(lines);
-        ASSERT_TRUE(writeNumberListFile(install.resultPath(), lines, nullptr, true));
+        ASSERT_TRUE(writeNumberListFile(install.resultPath(), lines, true));
         install.now = install.now.addSecs(5 * 60);
 
         const Resumption resumption = install.resume(2);
@@ -442,7 +463,7 @@ TEST(Resumption, TheLimitOfAResumedAttemptIsTheTestsWithTheStudentsExtraTime)
     install.crash();
     QStringList lines = install.resultLines();
     lines[10] = "23:00:00";
-    ASSERT_TRUE(writeNumberListFile(install.resultPath(), lines, nullptr, true));
+    ASSERT_TRUE(writeNumberListFile(install.resultPath(), lines, true));
     install.now = install.now.addSecs(5 * 60);
 
     Accommodations accommodations;
@@ -492,7 +513,7 @@ TEST(Resumption, MultipleChoicePointsAreASumTheAnswersCanGive)
         install.crash();
         QStringList lines = install.resultLines();
         lines[15] = c.points;
-        ASSERT_TRUE(writeNumberListFile(install.resultPath(), lines, nullptr, true));
+        ASSERT_TRUE(writeNumberListFile(install.resultPath(), lines, true));
         install.now = install.now.addSecs(600);
         const Resumption resumption = install.resume();
         EXPECT_EQ(resumption.run.has_value(), c.resumed);

@@ -22,11 +22,13 @@ public:
     {
         return m_open;
     }
-    bool closeDeclinedAttempt(const OpenAttemptCheck& open, const CatalogueRow&,
-                              const QDateTime&) override
+    Result<void> closeDeclinedAttempt(const OpenAttemptCheck& open, const CatalogueRow&,
+                                      const QDateTime&) override
     {
+        if (!closeFailure.isEmpty())
+            return Failure{closeFailure};
         closed.append(open.resultFilePath);
-        return true;
+        return {};
     }
     AttemptStart startAttempt(const QString&, const TesterClock&) override { return {}; }
     AttemptStart resumeAttempt(const CatalogueRow&, const QString&, const TesterClock&) override
@@ -35,6 +37,7 @@ public:
     }
 
     QStringList closed;
+    QString closeFailure; // when set, closing fails with it
 
 private:
     OpenAttemptCheck m_open;
@@ -124,6 +127,25 @@ TEST(RowChoice, BusyThenOfferThenAttemptsLeftDecideInThatOrder)
             EXPECT_EQ(choice.resultFilePath, open.resultFilePath);
         }
     }
+}
+
+TEST(RowChoice, AnAttemptThatCannotBeClosedIsSaidBeforeTheNewOneStarts)
+{
+    OpenAttemptCheck open;
+    open.question = Notice{QStringLiteral("offer"), QString(), NoticeIcon::Question, true};
+    open.resultFilePath = QStringLiteral("/r/00000001.000");
+    OneOpenAttempt backend(open);
+    backend.closeFailure = kDeclinedNotClosedText;
+    QList<Notice> shown;
+    const CatalogueRow row{2, QStringLiteral("Т"), QStringLiteral("/t/T.TST")};
+    const RowChoice choice = chooseRowStep(backend, row, QDateTime(), [&](const Notice& notice) {
+        shown.append(notice);
+        return notice.text == QLatin1String("offer") ? std::optional<bool>(false) : std::nullopt;
+    });
+    EXPECT_EQ(choice.step, RowChoice::Step::Start);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[1].text, kDeclinedNotClosedText);
+    EXPECT_EQ(shown[1].icon, NoticeIcon::Error);
 }
 
 } // namespace

@@ -102,9 +102,9 @@ TEST(LoadTestRun, NoMorePositionsThanATestCanHave)
 TEST(ReadTestText, AHugeFileOfNoDiskSpaceIsRefused)
 {
     TempFolder folder;
-    const TestTextRead read = readTestText(folder.writeSparse("T.TST", qint64(64) << 30));
-    EXPECT_FALSE(read.ok);
-    EXPECT_FALSE(read.error.isEmpty());
+    const Result<QStringList> read = readTestText(folder.writeSparse("T.TST", qint64(64) << 30));
+    EXPECT_FALSE(read);
+    EXPECT_FALSE(read.reason().isEmpty());
 }
 
 TEST(LoadTestRun, MapCountFarBeyondTheTextStopsAtItsEnd)
@@ -317,12 +317,19 @@ TEST(LoadTestRunFromFile, ReadsTheFileOrRefusesToStart)
     EXPECT_EQ(loaded.run->testText, testText(spec));
     EXPECT_EQ(loaded.run->testFolder(), folder.path());
 
-    for (const QString& path : {bad, folder.file("GONE.TST")}) {
+    // The report names the file and says why it cannot be read.
+    const QList<std::pair<QString, QString>> refused = {
+        {bad, "первая строка не является целым числом"},
+        {folder.file("GONE.TST"), "Не удаётся прочитать файл " + folder.file("GONE.TST")},
+    };
+    for (const auto& [path, why] : refused) {
         const LoadOutcome outcome = LoadTestRunFromFile(path, random);
         EXPECT_FALSE(outcome.ok());
         ASSERT_TRUE(outcome.info);
         EXPECT_EQ(outcome.info->caption, "ОШИБКА В ТЕСТЕ");
         EXPECT_TRUE(outcome.info->lines.contains(path));
+        EXPECT_TRUE(outcome.info->lines.join(u'\n').contains(why))
+            << outcome.info->lines.join(u'\n').toStdString();
     }
 }
 

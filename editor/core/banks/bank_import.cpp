@@ -322,12 +322,12 @@ ImportOutcome applyImport(TestEditor& editor, const ImportPlan& plan, bool repla
                     BankNote{BankNote::Kind::Note, variant.line, kBankPictureStored.arg(name)});
             }
             const QString path = folder + name;
-            QString error;
             const PictureCheck& check = editor.environment().pictureCheck;
-            if (!writeFileAtomically(path, variant.picture->bytes, &error)) {
+            if (const Result<void> written = writeFileAtomically(path, variant.picture->bytes);
+                !written) {
                 outcome.notes.append(BankNote{BankNote::Kind::Note, variant.line,
                                               kBankNotCarried.arg(variant.picture->name) +
-                                                  QStringLiteral(": ") + error});
+                                                  QStringLiteral(": ") + written.reason()});
             } else if (check && !check(path)) {
                 QFile::remove(path);
                 outcome.notes.append(BankNote{
