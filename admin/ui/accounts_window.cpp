@@ -218,6 +218,10 @@ void AccountsWindow::startSession(const AdminSession& session, const AccountRow&
     const QString skipped = skippedKeyFilesWarning(groups.skipped);
     if (!skipped.isEmpty())
         platformServices().showMessage(skipped, kAdminTitle, MessageIcon::Warning);
+    // So is a damaged extra time file: the grid then shows no marks.
+    const QString damaged = readAccommodations(m_session.personsFolder).problem;
+    if (!damaged.isEmpty())
+        platformServices().showMessage(damaged, kAdminTitle, MessageIcon::Warning);
 }
 
 QString AccountsWindow::statusText() const
@@ -259,7 +263,7 @@ void AccountsWindow::listAndHighlight(const QString& path)
     const AccountListing listing = admin::ListAccounts(m_session, groupFilter());
     m_filling = true;
     m_grid->setAccounts(listing.rows);
-    // A damaged file shows no marks here; the dialog names it.
+    // A damaged file shows no marks here; it is named after the login and by the dialog.
     m_grid->setExtraTimeMarks(
         extraTimeMarks(readAccommodations(m_session.personsFolder).accommodations, listing.rows));
     const int row = rowToHighlight(listing.rows, path);

@@ -7,7 +7,6 @@
 #include "tester/core/resumption.h"
 #include "tester/core/test_run.h"
 
-#include "common/core/diagnostics.h"
 #include "common/core/file_io.h"
 #include "common/core/login.h"
 
@@ -280,13 +279,12 @@ bool BrokerSession::pictureUsable(const QString& path) const
     return m_confined.holds(path) && QFileInfo(path).isFile();
 }
 
-QJsonObject BrokerSession::attemptStarted(const AttemptOutcome& first)
+QJsonObject BrokerSession::attemptStarted(const AttemptOutcome& first, int scalePercent)
 {
     m_attemptTaken = true;
     m_syncedAt = m_clock();
     protocol::AttemptHeader header = protocol::attemptHeaderOf(m_attempt->run());
-    header.scalePercent =
-        readAccommodations(m_folders.personsFolder).accommodations.scaleFor(m_session->keyFileName);
+    header.scalePercent = scalePercent;
     QJsonObject object = ok();
     object.insert("attempt", protocol::toJson(header));
     object.insert("resultFile", m_keeper->path());
@@ -330,10 +328,10 @@ QJsonObject BrokerSession::start(const BrokerRequest& request)
             object.insert("info", protocol::toJson(*loaded.info));
         return object;
     }
-    // The student's extra time, as the tester applies it; a damaged file gives
-    // none, and is named on the broker's standard error.
-    if (const Result<void> applied = applyAccommodations(loaded, *m_session, m_folders); !applied)
-        qCWarning(lcExamora).noquote() << applied.reason();
+    // The student's extra time and scale, as the tester applies them; a
+    // damaged file gives none, and is named on the broker's standard error.
+    const Accommodations accommodations = accommodationsInUse(m_folders.personsFolder);
+    applyAccommodations(loaded, accommodations, *m_session, m_folders.testsFolder);
     Attempt attempt(std::move(*loaded.run), *m_session,
                     [this](const QString& path) { return pictureUsable(path); });
     KeptStart kept =
@@ -343,7 +341,8 @@ QJsonObject BrokerSession::start(const BrokerRequest& request)
                        resultNotSavedNotice(kept.keeper.reason()));
     m_attempt.emplace(std::move(attempt));
     m_keeper = std::move(*kept.keeper);
-    QJsonObject object = attemptStarted(kept.first);
+    QJsonObject object =
+        attemptStarted(kept.first, accommodations.scaleFor(m_session->keyFileName));
     if (loaded.info)
         object.insert("info", protocol::toJson(*loaded.info));
     return object;
@@ -358,10 +357,9 @@ QJsonObject BrokerSession::resume(const BrokerRequest& request)
     const std::optional<OpenAttempt> open = ownOpenAttempt(*row, &refused);
     if (!open)
         return refused;
-    Resumption resumption =
-        prepareResumption(open->resultFilePath, *row, *m_session,
-                          readAccommodations(m_folders.personsFolder).accommodations,
-                          m_folders.testsFolder, m_clock());
+    const Accommodations accommodations = accommodationsInUse(m_folders.personsFolder);
+    Resumption resumption = prepareResumption(open->resultFilePath, *row, *m_session,
+                                              accommodations, m_folders.testsFolder, m_clock());
     if (!resumption.run)
         return refusal(protocol::error::kRefused, resumption.refusal->text, *resumption.refusal);
     m_attempt.emplace(
@@ -370,7 +368,7 @@ QJsonObject BrokerSession::resume(const BrokerRequest& request)
     m_keeper.emplace(open->resultFilePath);
     const AttemptOutcome first = m_attempt->resume();
     keep(first);
-    return attemptStarted(first);
+    return attemptStarted(first, accommodations.scaleFor(m_session->keyFileName));
 }
 
 QJsonObject BrokerSession::decline(const BrokerRequest& request)

@@ -93,7 +93,7 @@ private:
     bool keep(const tester::AttemptOutcome& outcome);
     // The outcome as it may leave the broker now.
     QJsonObject sent(tester::AttemptOutcome outcome, const QString& points, bool saved);
-    QJsonObject attemptStarted(const tester::AttemptOutcome& first);
+    QJsonObject attemptStarted(const tester::AttemptOutcome& first, int scalePercent);
     bool pictureUsable(const QString& path) const;
 
     DataFolders m_folders;

@@ -85,17 +85,19 @@ PathSettings defaultPathSettings()
             QStringLiteral("C:\\EXAMORA\\TESTS\\"), QStringLiteral("C:\\EXAMORA\\RESULT\\")};
 }
 
-PathSettings readPathSettings(const QString& runFolder, const PathSettings& shown)
+PathSettingsRead readPathSettings(const QString& runFolder, const PathSettings& shown)
 {
-    PathSettings settings = shown;
-    settings.runFolder = runFolder;
+    PathSettingsRead result{shown, {}};
+    result.settings.runFolder = runFolder;
     for (const PathFileField& field : kPathFileFields) {
         const PathFileLine read = readPathFileLine(runFolder + *field.pathFile);
+        if (read.status == PathFileLine::Status::Unreadable)
+            result.unreadable = read.error;
         if (read.status != PathFileLine::Status::Ok)
             break;
-        settings.*field.line = read.line;
+        result.settings.*field.line = read.line;
     }
-    return settings;
+    return result;
 }
 
 Result<void> writePathSettings(const PathSettings& settings)

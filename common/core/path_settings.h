@@ -25,7 +25,12 @@ PathSettings defaultPathSettings();
 // `shown` with the RunFolder set to `runFolder` and the path file lines read
 // in the order PERSONS, TESTS, RES. The first path file that is missing or
 // unreadable stops the reading: the lines after it keep their texts in `shown`.
-PathSettings readPathSettings(const QString& runFolder, const PathSettings& shown);
+struct PathSettingsRead
+{
+    PathSettings settings;
+    QString unreadable; // why a path file could not be read, for the user; empty if none
+};
+PathSettingsRead readPathSettings(const QString& runFolder, const PathSettings& shown);
 
 // What is wrong with the folders the lines name, as a program would resolve
 // them at its next start: one text per failing folder (it does not exist,

@@ -105,7 +105,10 @@ void OptionsDialog::fillFromPathFiles()
     QString runFolder = installationFolders().runFolder;
     if (runFolder.isEmpty())
         runFolder = currentRunFolder();
-    showSettings(readPathSettings(runFolder, shownSettings()));
+    const PathSettingsRead read = readPathSettings(runFolder, shownSettings());
+    showSettings(read.settings);
+    if (!read.unreadable.isEmpty())
+        platformServices().showMessage(read.unreadable, kSettingsTitle, MessageIcon::Warning);
 }
 
 void OptionsDialog::savePathFiles()

@@ -2,6 +2,8 @@
 
 #include "tester/core/tester_texts.h"
 
+#include "common/core/diagnostics.h"
+
 namespace examora::tester {
 
 EffectiveTimeLimit accommodatedTimeLimit(const TestRun& run, const Accommodations& accommodations,
@@ -36,6 +38,14 @@ void applyAccommodations(LoadOutcome& loaded, const Accommodations& accommodatio
     else
         loaded.info->lines.append(QString());
     loaded.info->lines.append(limit.note);
+}
+
+Accommodations accommodationsInUse(const QString& personsFolder)
+{
+    AccommodationsRead read = readAccommodations(personsFolder);
+    if (!read.problem.isEmpty())
+        qCWarning(lcExamora).noquote() << read.problem;
+    return std::move(read.accommodations);
 }
 
 Result<void> applyAccommodations(LoadOutcome& loaded, const LoginSession& session,

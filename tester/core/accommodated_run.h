@@ -25,7 +25,10 @@ EffectiveTimeLimit applyTimeLimit(TestRun& run, const Accommodations& accommodat
 // of a damaged accommodations file, which is then ignored.
 Result<void> applyAccommodations(LoadOutcome& loaded, const LoginSession& session,
                                  const DataFolders& folders);
-// The same with the accommodations already read.
+// The accommodations an attempt goes by. A damaged file never stops a test:
+// it gives none, and its problem goes to standard error (lcExamora).
+Accommodations accommodationsInUse(const QString& personsFolder);
+// Applies them as above, with the accommodations already read.
 void applyAccommodations(LoadOutcome& loaded, const Accommodations& accommodations,
                          const LoginSession& session, const QString& testsFolder);
 

@@ -10,21 +10,9 @@
 #include "common/core/login_session.h"
 
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QRandomGenerator>
 
 namespace examora::tester {
-namespace {
-
-Q_LOGGING_CATEGORY(testerLog, "examora.tester")
-
-int scaleOfUser()
-{
-    return readAccommodations(installationFolders().personsFolder)
-        .accommodations.scaleFor(loginSession().keyFileName);
-}
-
-} // namespace
 
 DirectBackend::DirectBackend(PictureCheck pictureUsable) : m_pictureUsable(std::move(pictureUsable))
 {
@@ -76,23 +64,22 @@ AttemptStart DirectBackend::startAttempt(const QString& testFilePath, const Test
         start.info = loaded.info; // the error report
         return start;
     }
-    // The person's extra time; a damaged accommodations file never stops the test.
-    if (const Result<void> applied =
-            applyAccommodations(loaded, loginSession(), installationFolders());
-        !applied)
-        qCWarning(testerLog).noquote() << applied.reason();
+    // The person's extra time and scale; a damaged accommodations file never stops the test.
+    const DataFolders& folders = installationFolders();
+    const Accommodations accommodations = accommodationsInUse(folders.personsFolder);
+    applyAccommodations(loaded, accommodations, loginSession(), folders.testsFolder);
 
     // The result file first: an attempt that leaves no trace does not start.
     Attempt attempt(*loaded.run, loginSession(), m_pictureUsable);
-    KeptStart kept = startKeptAttempt(attempt, installationFolders().resultsFolder,
-                                      loginSession().keyFileName, clock());
+    KeptStart kept =
+        startKeptAttempt(attempt, folders.resultsFolder, loginSession().keyFileName, clock());
     if (!kept.keeper) {
         start.notices.append(resultNotSavedNotice(kept.keeper.reason()));
         return start;
     }
     start.info = loaded.info; // the introduction, with the extra time said
     start.display = *loaded.run;
-    start.scalePercent = scaleOfUser();
+    start.scalePercent = accommodations.scaleFor(loginSession().keyFileName);
     start.first = kept.first;
     start.attempt =
         std::make_unique<DirectAttempt>(std::move(attempt), std::move(*kept.keeper), clock);
@@ -104,15 +91,15 @@ AttemptStart DirectBackend::resumeAttempt(const CatalogueRow& row, const QString
 {
     AttemptStart start;
     const DataFolders& folders = installationFolders();
-    Resumption resumption = prepareResumption(
-        resultFilePath, row, loginSession(),
-        readAccommodations(folders.personsFolder).accommodations, folders.testsFolder, clock());
+    const Accommodations accommodations = accommodationsInUse(folders.personsFolder);
+    Resumption resumption = prepareResumption(resultFilePath, row, loginSession(), accommodations,
+                                              folders.testsFolder, clock());
     if (!resumption.run) {
         start.notices.append(*resumption.refusal);
         return start;
     }
     start.display = *resumption.run;
-    start.scalePercent = scaleOfUser();
+    start.scalePercent = accommodations.scaleFor(loginSession().keyFileName);
     auto attempt = std::make_unique<DirectAttempt>(
         Attempt(*resumption.run, loginSession(), m_pictureUsable, resumption.point),
         ResultFileKeeper(resultFilePath), clock);

@@ -164,10 +164,10 @@ QString ChooseResultFileName(const QString& resultsFolder, const QString& keyFil
     }
 }
 
-bool WriteResultFile(const QString& resultFilePath, const ResultFileState& state,
-                     const QDateTime& now)
+Result<void> WriteResultFile(const QString& resultFilePath, const ResultFileState& state,
+                             const QDateTime& now)
 {
-    return writeNumberListFile(resultFilePath, resultFileLines(state, now), true).ok();
+    return writeNumberListFile(resultFilePath, resultFileLines(state, now), true);
 }
 
 } // namespace examora::tester

@@ -9,6 +9,8 @@
 
 #include "tester/core/test_run.h"
 
+#include "common/core/result.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -59,10 +61,10 @@ QStringList resultFileLines(const ResultFileState& state, const QDateTime& now);
 // the same (the writes then fail silently).
 QString ChooseResultFileName(const QString& resultsFolder, const QString& keyFileName);
 
-// Replaces the file atomically with a fresh key; false when it could not be
-// written (the attempt goes on; nothing is shown).
-bool WriteResultFile(const QString& resultFilePath, const ResultFileState& state,
-                     const QDateTime& now);
+// Replaces the file atomically with a fresh key, or says why it could not be
+// written (the attempt goes on; the reason goes with the "not saved" box).
+Result<void> WriteResultFile(const QString& resultFilePath, const ResultFileState& state,
+                             const QDateTime& now);
 
 // A result file read back: what its last write stored, and when.
 struct StoredResult

@@ -13,21 +13,28 @@ Result<ResultFileKeeper> ResultFileKeeper::create(const QString& resultsFolder,
                                                   const QDateTime& now)
 {
     ResultFileKeeper keeper(ChooseResultFileName(resultsFolder, keyFileName));
-    if (WriteResultFile(keeper.m_path, first, now))
+    const Result<void> written = WriteResultFile(keeper.m_path, first, now);
+    if (written)
         return keeper;
     // The name was taken with an empty file: an empty file must not be the only trace.
     if (QFileInfo(keeper.m_path).size() == 0)
         QFile::remove(keeper.m_path);
-    return Failure{kResultNotStartedText.arg(resultsFolder)};
+    return Failure{resultNotSavedNotice(resultsFolder, false, written.reason()).text};
 }
 
 void ResultFileKeeper::keep(const std::optional<ResultFileState>& requested,
                             const std::function<ResultFileState()>& current, const QDateTime& now)
 {
     if (requested)
-        m_unsaved = !WriteResultFile(m_path, *requested, now);
+        remember(WriteResultFile(m_path, *requested, now));
     else if (m_unsaved && current)
-        m_unsaved = !WriteResultFile(m_path, current(), now);
+        remember(WriteResultFile(m_path, current(), now));
+}
+
+void ResultFileKeeper::remember(const Result<void>& written)
+{
+    m_unsaved = !written;
+    m_unsavedReason = written ? QString() : written.reason();
 }
 
 AttemptOutcome ResultFileKeeper::record(AttemptOutcome outcome, const Attempt& attempt,
@@ -41,7 +48,7 @@ AttemptOutcome ResultFileKeeper::record(AttemptOutcome outcome, const Attempt& a
 
 Notice ResultFileKeeper::lostNotice() const
 {
-    return resultNotSavedNotice(QFileInfo(m_path).path() + u'/', true);
+    return resultNotSavedNotice(QFileInfo(m_path).path() + u'/', true, m_unsavedReason);
 }
 
 KeptStart startKeptAttempt(Attempt& attempt, const QString& resultsFolder,
@@ -54,10 +61,11 @@ KeptStart startKeptAttempt(Attempt& attempt, const QString& resultsFolder,
     return KeptStart{std::move(first), std::move(keeper)};
 }
 
-Notice resultNotSavedNotice(const QString& folder, bool started)
+Notice resultNotSavedNotice(const QString& folder, bool started, const QString& why)
 {
     const QString& text = started ? kResultNotSavedText : kResultNotStartedText;
-    return resultNotSavedNotice(text.arg(folder));
+    return resultNotSavedNotice(text.arg(folder) +
+                                (why.isEmpty() ? QString() : kResultReasonDetail.arg(why)));
 }
 
 Notice resultNotSavedNotice(const QString& reason)

@@ -28,7 +28,8 @@ public:
 
     // A new attempt: takes the first free name in the results folder and
     // writes the first state there. When the file cannot be created or
-    // written, the reason says that the result cannot be saved, naming the folder.
+    // written, the reason says that the result cannot be saved, naming the
+    // folder, and then why the write failed.
     static Result<ResultFileKeeper> create(const QString& resultsFolder, const QString& keyFileName,
                                            const ResultFileState& first, const QDateTime& now);
 
@@ -47,12 +48,16 @@ public:
     // The last write failed: the file does not hold the attempt's state.
     bool unsaved() const { return m_unsaved; }
     const QString& path() const { return m_path; }
-    // Shown when the last write of an attempt (the closed state) fails.
+    // Shown when the last write of an attempt (the closed state) fails; it
+    // tells why the last write failed.
     Notice lostNotice() const;
 
 private:
+    void remember(const Result<void>& written);
+
     QString m_path;
     bool m_unsaved = false;
+    QString m_unsavedReason;
 };
 
 // Starting an attempt with its result file: the first outcome of the attempt
@@ -67,8 +72,9 @@ KeptStart startKeptAttempt(Attempt& attempt, const QString& resultsFolder,
                            const QString& keyFileName, const QDateTime& now);
 
 // The error box of a result file that cannot be saved in `folder`; `started`
-// tells whether the attempt runs (its end could not be saved) or did not start.
-Notice resultNotSavedNotice(const QString& folder, bool started);
+// tells whether the attempt runs (its end could not be saved) or did not
+// start; `why`, when known, is the failed write's reason, shown under the text.
+Notice resultNotSavedNotice(const QString& folder, bool started, const QString& why = {});
 // The same box with a reason of create() or startKeptAttempt().
 Notice resultNotSavedNotice(const QString& reason);
 

@@ -211,8 +211,9 @@ Result<void> closeDeclinedAttempt(const QString& resultFilePath, const Catalogue
     if (!stored || !isOpenAttemptAt(*stored, row))
         return {}; // closed or gone meanwhile: nothing left to close
     stored->state.closed = true;
-    if (!WriteResultFile(resultFilePath, stored->state, now))
-        return Failure{kDeclinedNotClosedText};
+    const Result<void> written = WriteResultFile(resultFilePath, stored->state, now);
+    if (!written)
+        return Failure{kDeclinedNotClosedText + kResultReasonDetail.arg(written.reason())};
     return {};
 }
 

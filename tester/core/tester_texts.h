@@ -49,6 +49,8 @@ inline const QString kResultNotSavedText =
 inline const QString kResultNotStartedText =
     QStringLiteral("Результат теста не может быть сохранён в папке\n%1\n"
                    "Тест не начат. Обратитесь к преподавателю.");
+// Why a result file was not written, under the text of its box.
+inline const QString kResultReasonDetail = QStringLiteral("\n\n%1");
 inline const QString kResultNotSavedTitle = QStringLiteral("Examora: Результат не сохранён");
 inline const QString kDeclinedNotClosedText =
     QStringLiteral("Прерванную попытку не удалось закрыть: файл результата не записан.");

@@ -900,6 +900,26 @@ TEST_F(AdminWindowsTest, ExtraTimeDialogSetsTheHighlightedAccountOrItsGroup)
     EXPECT_FALSE(dialog->isVisible());
 }
 
+TEST_F(AdminWindowsTest, ADamagedExtraTimeFileIsNamedOnceAfterTheLoginAndMarksNothing)
+{
+    m_persons.folder().write(
+        "PASSWORD/" + kAccommodationsFileName,
+        "EXAMORA-ACCOMMODATIONS 1\r\nACCOUNT FACTOR 2 00000002.KEY\r\nbad\r\n");
+    logIn("1111");
+    EXPECT_TRUE(accounts()->isVisible());
+    ASSERT_EQ(fakePlatform().messages.size(), 1);
+    EXPECT_EQ(fakePlatform().messages[0].icon, MessageIcon::Warning);
+    const QString text = fakePlatform().messages[0].text;
+    EXPECT_TRUE(text.startsWith("Файл дополнительного времени ")) << text.toStdString();
+    EXPECT_TRUE(text.contains(kAccommodationsFileName + " повреждён (строка 3: «bad»)"))
+        << text.toStdString();
+    EXPECT_EQ(grid()->extraTimeMark(rowOf("Иванов Иван")), QString());
+    // Listing again does not repeat it.
+    clickRow("Иванов Иван");
+    find<QTabBar>(accounts(), "TabSet1")->setCurrentIndex(1);
+    EXPECT_EQ(fakePlatform().messages.size(), 1);
+}
+
 TEST_F(AdminWindowsTest, ADamagedExtraTimeFileIsNamedAndTheDialogStaysClosed)
 {
     m_persons.folder().write("PASSWORD/" + kAccommodationsFileName, "not the settings\r\n");

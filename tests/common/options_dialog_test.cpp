@@ -129,6 +129,20 @@ TEST_F(OptionsDialogTest, ReadingStopsAtAMissingFileAndLaterFieldsKeepTheirTexts
     EXPECT_EQ(pathFields(), QStringList({"{PathOfRun}\\PASSWORD\\", "T\\", "D:\\RES\\"}));
 }
 
+TEST_F(OptionsDialogTest, APathFileThatCannotBeReadIsNamedWhereReadingStops)
+{
+    m_run.write("SYSTEM/PERSONS.PTH", "{PathOfRun}\\PASSWORD\\\r\n");
+    m_run.makeFolder("SYSTEM/TESTS.PTH");
+    m_run.write("SYSTEM/RES.PTH", "D:\\RES\\\r\n");
+    open();
+    EXPECT_EQ(pathFields(), QStringList({"{PathOfRun}\\PASSWORD\\", kBuiltIn[1], kBuiltIn[2]}));
+    ASSERT_EQ(fakePlatform().messages.size(), 1);
+    EXPECT_EQ(fakePlatform().messages[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(fakePlatform().messages[0].title, "Examora: Настройки");
+    EXPECT_TRUE(fakePlatform().messages[0].text.contains(m_run.file("SYSTEM/TESTS.PTH")))
+        << fakePlatform().messages[0].text.toStdString();
+}
+
 TEST_F(OptionsDialogTest, OkWritesTheLinesAndTheRunningProgramKeepsItsFolders)
 {
     m_run.write("SYSTEM/PERSONS.PTH", "{PathOfRun}\\PASSWORD\\\r\n");

@@ -38,7 +38,7 @@ TEST(PathSettings, ReadsTheFirstLinesAsStored)
     run.write("SYSTEM/PERSONS.PTH", "{PathOfRun}\\PASSWORD\\\r\nignored\r\n");
     run.write("SYSTEM/TESTS.PTH", cp1251("Д:\\Тесты\\ \r\n"));
     run.write("SYSTEM/RES.PTH", "");
-    const PathSettings read = readPathSettings(run.path(), earlierTexts());
+    const PathSettings read = readPathSettings(run.path(), earlierTexts()).settings;
     EXPECT_EQ(read.runFolder, run.path());
     EXPECT_EQ(read.personsLine, "{PathOfRun}\\PASSWORD\\");
     EXPECT_EQ(read.testsLine, "Д:\\Тесты\\ ");
@@ -71,9 +71,18 @@ TEST(PathSettings, ReadingStopsAtTheFirstFileThatCannotBeRead)
             run.write("SYSTEM/" + name, name.toLatin1() + "\r\n");
         if (!each.unreadable.isEmpty())
             run.makeFolder("SYSTEM/" + each.unreadable);
-        const PathSettings read = readPathSettings(run.path(), earlierTexts());
-        EXPECT_EQ(read.runFolder, run.path());
-        EXPECT_EQ(QStringList({read.personsLine, read.testsLine, read.resultsLine}), each.expected);
+        const PathSettingsRead read = readPathSettings(run.path(), earlierTexts());
+        EXPECT_EQ(read.settings.runFolder, run.path());
+        EXPECT_EQ(QStringList({read.settings.personsLine, read.settings.testsLine,
+                               read.settings.resultsLine}),
+                  each.expected);
+        // An unreadable path file is named, with why; a missing one is no problem.
+        if (each.unreadable.isEmpty()) {
+            EXPECT_EQ(read.unreadable, QString());
+        } else {
+            EXPECT_TRUE(read.unreadable.contains(run.file("SYSTEM/" + each.unreadable)))
+                << read.unreadable.toStdString();
+        }
     }
 }
 
@@ -90,7 +99,7 @@ TEST(PathSettings, WritesOneLinePerFileAndReadsItBackUnchanged)
     EXPECT_EQ(run.read("SYSTEM/TESTS.PTH"), cp1251("\\\\server\\Тесты\\\r\n"));
     EXPECT_EQ(run.read("SYSTEM/RES.PTH"), "D:\\RES \r\n");
 
-    const PathSettings back = readPathSettings(run.path(), defaultPathSettings());
+    const PathSettings back = readPathSettings(run.path(), defaultPathSettings()).settings;
     EXPECT_EQ(back.personsLine, settings.personsLine);
     EXPECT_EQ(back.testsLine, settings.testsLine);
     EXPECT_EQ(back.resultsLine, settings.resultsLine);

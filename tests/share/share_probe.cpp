@@ -150,8 +150,11 @@ ResultFileState probeState(int positions, bool closed)
 
 int runRewrite(const QString& path, int positions)
 {
-    for (bool closed = false;; closed = !closed)
-        WriteResultFile(path, probeState(positions, closed), QDateTime::currentDateTime());
+    // A write that fails is simply made again with the other content.
+    for (bool closed = false;; closed = !closed) {
+        [[maybe_unused]] const Result<void> written =
+            WriteResultFile(path, probeState(positions, closed), QDateTime::currentDateTime());
+    }
 }
 
 int runCheck(const QString& path, int positions)

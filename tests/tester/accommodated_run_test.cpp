@@ -113,3 +113,49 @@ TEST(AccommodatedRun, ExtraTimeSetsTheLimitTheIntroductionAndTheResultFile)
         }
     }
 }
+
+// What a running attempt goes by: a damaged file gives no accommodations and
+// is named on standard error under the "examora" category, never dropped.
+TEST(AccommodatedRun, ADamagedFileGivesNoneAndIsNamedOnStandardError)
+{
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (type == QtWarningMsg && QByteArray(context.category) == "examora")
+                logged.append(text);
+        });
+    const struct
+    {
+        const char* what;
+        QByteArray file;
+        int scale;
+        QString logged; // the start of the warning, empty for none
+    } cases[] = {
+        {"sound file", "EXAMORA-ACCOMMODATIONS 1\r\nACCOUNT SCALE 200 00012345.KEY\r\n", 200, {}},
+        {"damaged file",
+         "EXAMORA-ACCOMMODATIONS 1\r\nACCOUNT SCALE 200 00012345.KEY\r\nACCOUNT SCALE 900 "
+         "00012345.KEY\r\n",
+         100, "Файл дополнительного времени "},
+        {"no file", {}, 100, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        logged.clear();
+        TempFolder persons;
+        if (!c.file.isEmpty())
+            persons.write(kAccommodationsFileName, c.file);
+        const Accommodations used = accommodationsInUse(persons.path());
+        EXPECT_EQ(used.scaleFor("00012345.KEY"), c.scale);
+        if (c.logged.isEmpty()) {
+            EXPECT_TRUE(logged.isEmpty());
+        } else {
+            EXPECT_EQ(logged.size(), 1);
+            const QString warning = logged.value(0);
+            EXPECT_TRUE(warning.startsWith(c.logged + accommodationsPath(persons.path())))
+                << warning.toStdString();
+            EXPECT_TRUE(warning.contains("строка 3")) << warning.toStdString();
+        }
+    }
+    qInstallMessageHandler(previous);
+}

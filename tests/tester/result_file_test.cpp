@@ -175,10 +175,14 @@ TEST(WriteResultFile, CharactersTheCodePageLacksBecomeQuestionMarks)
               "/home/Jos?/Тесты/T.TST");
 }
 
-TEST(WriteResultFile, FailsSilentlyWhenTheFolderIsMissing)
+TEST(WriteResultFile, FailsWithTheReasonWhenTheFolderIsMissing)
 {
     TempFolder folder;
-    EXPECT_FALSE(WriteResultFile(folder.file("missing/00012345.000"), sampleState(), kNow));
+    const QString path = folder.file("missing/00012345.000");
+    const Result<void> written = WriteResultFile(path, sampleState(), kNow);
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(written.reason().startsWith("Не удаётся записать файл " + path + ": "))
+        << written.reason().toStdString();
 }
 
 TEST(ChooseResultFileName, FirstFreeNameCreatedExclusively)
@@ -367,6 +371,13 @@ TEST(ResultFileKeeper, AFileThatCannotBeCreatedStopsTheStartAndLeavesNothing)
     EXPECT_EQ(error.icon, NoticeIcon::Error);
     EXPECT_EQ(error.title, "Examora: Результат не сохранён");
     EXPECT_TRUE(error.text.contains(folder.file("missing/")));
+    // The box keeps its text and says under it why the file was not written.
+    EXPECT_TRUE(error.text.startsWith("Результат теста не может быть сохранён в папке\n" +
+                                      folder.file("missing/") +
+                                      "\nТест не начат. Обратитесь к преподавателю.\n\n"
+                                      "Не удаётся записать файл " +
+                                      folder.file("missing/00012345.000") + ": "))
+        << error.text.toStdString();
     EXPECT_FALSE(QFile::exists(folder.file("missing")));
 
     SmallDisk disk;
@@ -418,6 +429,33 @@ TEST(ResultFileKeeper, AFailedWriteIsRetriedAtEveryEventUntilOneSucceeds)
     // Saved: an event that asks for no write writes nothing.
     keeper->keep(std::nullopt, current, kNow);
     EXPECT_EQ(currentAsked, 2);
+}
+
+// The box shown when the end of an attempt could not be saved tells why the
+// last write failed; once a write succeeds the reason is gone with it.
+TEST(ResultFileKeeper, TheNotSavedBoxTellsWhyTheLastWriteFailed)
+{
+    TempFolder folder;
+    const QString results = folder.makeFolder("RESULT/");
+    auto keeper = ResultFileKeeper::create(results, "00012345.KEY", sampleState(), kNow);
+    ASSERT_TRUE(keeper) << keeper.reason().toStdString();
+    const QString box = "Результат теста не удалось сохранить в папке\n" + folder.file("RESULT") +
+                        "/\nОбратитесь к преподавателю.";
+    EXPECT_EQ(keeper->lostNotice().text, box); // nothing failed: no reason
+
+    ASSERT_TRUE(QDir(results).removeRecursively());
+    keeper->keep(sampleState(), {}, kNow);
+    ASSERT_TRUE(keeper->unsaved());
+    const Notice lost = keeper->lostNotice();
+    EXPECT_EQ(lost.title, "Examora: Результат не сохранён");
+    EXPECT_EQ(lost.icon, NoticeIcon::Error);
+    EXPECT_TRUE(lost.text.startsWith(box + "\n\nНе удаётся записать файл " + keeper->path() + ": "))
+        << lost.text.toStdString();
+
+    ASSERT_TRUE(QDir().mkpath(results));
+    keeper->keep(sampleState(), {}, kNow);
+    EXPECT_FALSE(keeper->unsaved());
+    EXPECT_EQ(keeper->lostNotice().text, box);
 }
 
 // The reaction box of an answer is shown only once the answer is on disk:

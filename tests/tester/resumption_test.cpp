@@ -288,7 +288,7 @@ TEST(Resumption, OnlyTheNewestOpenAttemptOfThisUserAtThisTestIsOffered)
         state.closed = closed;
         state.positions = 1;
         state.rows = {{"a", "", "", "1", ""}};
-        WriteResultFile(results + name, state, at);
+        ASSERT_TRUE(WriteResultFile(results + name, state, at));
     };
     const QDateTime now = kStart.addSecs(3600);
     write("00012345.000", install.testPath(), false, kStart);

@@ -248,9 +248,9 @@ TEST_F(TesterWindowsTest, KeypadLoginListsTheCatalogueWithItsLamps)
         ResultFileState state;
         state.testFilePath = path;
         state.closed = true;
-        WriteResultFile(ChooseResultFileName(m_install.file(QStringLiteral("RESULT/")),
-                                             QStringLiteral("10000003.KEY")),
-                        state, QDateTime::currentDateTime());
+        ASSERT_TRUE(WriteResultFile(ChooseResultFileName(m_install.file(QStringLiteral("RESULT/")),
+                                                         QStringLiteral("10000003.KEY")),
+                                    state, QDateTime::currentDateTime()));
     }
 
     startProgram();
