@@ -49,6 +49,7 @@ ResultListing ResultCatalogue::refresh(const QString& resultsFolder, const Resul
         if (added || !entry.settled || entry.file != file || entry.result.read.unreadable) {
             entry.file = file;
             entry.result = readListedResult(folder, file);
+            shareTexts(entry.result);
             entry.settled = file.modifiedMs + kTimeResolutionMs < passStartMs;
             entry.readPass = m_pass;
             ++m_lastPass.filesRead;
@@ -102,6 +103,21 @@ ResultListing ResultCatalogue::refresh(const QString& resultsFolder, const Resul
     return listing;
 }
 
+const QString& ResultCatalogue::shared(const QString& text)
+{
+    return *m_texts.insert(text);
+}
+
+void ResultCatalogue::shareTexts(ListedResult& result)
+{
+    result.testTitle = shared(result.testTitle);
+    result.group = shared(result.group);
+    if (result.row) {
+        result.row->testTitle = result.testTitle;
+        result.row->group = result.group;
+    }
+}
+
 void ResultCatalogue::clear()
 {
     m_entries.clear();
@@ -109,6 +125,7 @@ void ResultCatalogue::clear()
     m_listingOrder.clear();
     m_listing = ResultListing();
     m_rowEntries.clear();
+    m_texts.clear();
     m_folder.clear();
 }
 

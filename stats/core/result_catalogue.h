@@ -12,6 +12,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <unordered_map>
@@ -46,12 +47,18 @@ private:
         ListedResult result;
     };
 
+    // The one copy of a test title or group that many files name: less memory, and
+    // every pass after reads the same few strings instead of one per file.
+    const QString& shared(const QString& text);
+    void shareTexts(ListedResult& result);
+
     QString m_folder;
     std::unordered_map<QString, Entry> m_entries; // by file name
     QList<const Entry*> m_order;                  // by name ignoring case
     QList<Entry*> m_listingOrder;                 // as the last listing gave them
     ResultListing m_listing;                      // as the last pass gave it
     QList<const Entry*> m_rowEntries;             // the entry of each of its rows
+    QSet<QString> m_texts;                        // test titles and groups met
     quint64 m_pass = 0;
     PassCounts m_lastPass;
 };
