@@ -27,8 +27,10 @@ void writeErrorLine(const QString& text)
 class LoginShownWatcher : public QObject
 {
 public:
-    LoginShownWatcher(QObject* parent, const QString& loginObjectName)
-        : QObject(parent), m_loginObjectName(loginObjectName)
+    LoginShownWatcher(QObject* parent, const QString& loginObjectName,
+                      PersonsFolderText personsFolder)
+        : QObject(parent), m_loginObjectName(loginObjectName),
+          m_personsFolder(std::move(personsFolder))
     {
     }
 
@@ -39,7 +41,9 @@ protected:
             watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow() && !m_seen) {
             m_seen = true;
             writeErrorLine(kLoginShownLine.arg(
-                QDir::currentPath(), ResolveDataFolders(currentRunFolder()).folders.personsFolder));
+                QDir::currentPath(),
+                m_personsFolder ? m_personsFolder()
+                                : ResolveDataFolders(currentRunFolder()).folders.personsFolder));
             // Queued: the login may be shown before the event loop runs.
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(), [] { QCoreApplication::exit(0); },
@@ -50,6 +54,7 @@ protected:
 
 private:
     QString m_loginObjectName;
+    PersonsFolderText m_personsFolder;
     bool m_seen = false;
 };
 
@@ -84,18 +89,21 @@ void enterInstallationFolderAtStart()
         writeErrorLine(entered.reason());
 }
 
-void exitAtLoginWhenAsked(QApplication& application, const QString& loginObjectName)
+void exitAtLoginWhenAsked(QApplication& application, const QString& loginObjectName,
+                          PersonsFolderText personsFolder)
 {
     if (qEnvironmentVariableIsSet(kExitAtLoginVariable))
-        application.installEventFilter(new LoginShownWatcher(&application, loginObjectName));
+        application.installEventFilter(
+            new LoginShownWatcher(&application, loginObjectName, std::move(personsFolder)));
 }
 
-void prepareProgramStart(QApplication& application, const QString& loginObjectName)
+void prepareProgramStart(QApplication& application, const QString& loginObjectName,
+                         PersonsFolderText personsFolder)
 {
     if (!loadQtTranslations(application, QLocale::system()))
         writeErrorLine(kNoQtTranslationLine);
     enterInstallationFolderAtStart();
-    exitAtLoginWhenAsked(application, loginObjectName);
+    exitAtLoginWhenAsked(application, loginObjectName, std::move(personsFolder));
 }
 
 } // namespace examora

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QApplication;
 class QCoreApplication;
 class QLocale;
@@ -28,12 +30,18 @@ QTranslator* loadQtTranslations(QCoreApplication& application, const QLocale& sy
 // (the current directory is then kept).
 void enterInstallationFolderAtStart();
 
+// The persons folder as the start-up line names it; by default the one the
+// path files give.
+using PersonsFolderText = std::function<QString()>;
+
 // When EXAMORA_EXIT_AT_LOGIN is set: the first time the window named
-// `loginObjectName` is shown, writes a line naming the installation folder to
-// standard error and ends the program with exit code 0.
-void exitAtLoginWhenAsked(QApplication& application, const QString& loginObjectName);
+// `loginObjectName` is shown, writes a line naming the installation folder and
+// the persons folder to standard error and ends the program with exit code 0.
+void exitAtLoginWhenAsked(QApplication& application, const QString& loginObjectName,
+                          PersonsFolderText personsFolder = {});
 
 // All of the above, in order.
-void prepareProgramStart(QApplication& application, const QString& loginObjectName);
+void prepareProgramStart(QApplication& application, const QString& loginObjectName,
+                         PersonsFolderText personsFolder = {});
 
 } // namespace examora

@@ -3,6 +3,9 @@
 #include "tester/core/broker_backend.h"
 #include "tester/core/broker_client.h"
 #include "tester/core/direct_backend.h"
+#include "tester/core/tester_texts.h"
+
+#include "common/core/installation_folders.h"
 
 namespace examora::tester {
 
@@ -14,6 +17,13 @@ std::unique_ptr<TesterBackend> chooseTesterBackend(const QString& installationFo
         return std::make_unique<BrokerBackend>(broker,
                                                brokerInstallationArgument(installationFolder));
     return std::make_unique<DirectBackend>(std::move(pictureUsable));
+}
+
+QString personsFolderShown(const QString& installationFolder)
+{
+    if (needsBroker(installationFolder, brokerProgramInUse()))
+        return kPersonsFolderThroughBroker;
+    return ResolveDataFolders(currentRunFolder()).folders.personsFolder;
 }
 
 } // namespace examora::tester

@@ -71,6 +71,11 @@ public:
                                        const TesterClock& clock) = 0;
 };
 
+// The persons folder as the tester's start-up line names it, the tester running
+// in `installationFolder`: in a protected installation the student cannot read
+// the path file that names it.
+QString personsFolderShown(const QString& installationFolder);
+
 // Protected mode when the installation's folders are closed to this user and
 // the broker is installed; direct mode otherwise.
 // `pictureUsable` is the direct mode's check of a question's picture (the

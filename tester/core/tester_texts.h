@@ -152,4 +152,8 @@ inline const QString kBrokerLostText =
 inline const QString kBrokerUnavailableText =
     QStringLiteral("Программа тестирования недоступна (examora-broker):\n%1");
 
+// The persons folder in the start-up line of a protected installation.
+inline const QString kPersonsFolderThroughBroker =
+    QStringLiteral("закрыта для этого пользователя, её читает examora-broker");
+
 } // namespace examora::tester

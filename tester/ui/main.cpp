@@ -2,14 +2,19 @@
 
 #include "tester_program.h"
 
+#include "tester/core/tester_backend.h"
+
 #include "common/ui/program_start.h"
 
 #include <QApplication>
+#include <QDir>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    examora::prepareProgramStart(application, QStringLiteral("TPassInP"));
+    examora::prepareProgramStart(application, QStringLiteral("TPassInP"), [] {
+        return examora::tester::personsFolderShown(QDir::currentPath());
+    });
     application.setApplicationName(QStringLiteral("Examora"));
     application.setQuitOnLastWindowClosed(false);
     examora::tester::TesterProgram program;
