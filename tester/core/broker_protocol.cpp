@@ -2,6 +2,8 @@
 
 #include <QJsonDocument>
 
+#include <tuple>
+
 namespace examora::tester::broker {
 namespace {
 
@@ -115,24 +117,10 @@ QJsonObject displayToJson(const QuestionDisplay& display, const QByteArray& pict
 }
 
 // The fonts, alignment, heights and window of a view: what its question's text leaves alone.
-bool sameLook(const QuestionView& a, const QuestionView& b)
+template <class View> auto lookOf(View& view)
 {
-    return a.questionFont == b.questionFont && a.answerFont == b.answerFont &&
-           a.alignment == b.alignment && a.textHeight == b.textHeight &&
-           a.rowHeight == b.rowHeight && a.windowWidth == b.windowWidth &&
-           a.windowHeight == b.windowHeight && a.windowColor == b.windowColor;
-}
-
-void takeLook(QuestionView& view, const QuestionView& from)
-{
-    view.questionFont = from.questionFont;
-    view.answerFont = from.answerFont;
-    view.alignment = from.alignment;
-    view.textHeight = from.textHeight;
-    view.rowHeight = from.rowHeight;
-    view.windowWidth = from.windowWidth;
-    view.windowHeight = from.windowHeight;
-    view.windowColor = from.windowColor;
+    return std::tie(view.questionFont, view.answerFont, view.alignment, view.textHeight,
+                    view.rowHeight, view.windowWidth, view.windowHeight, view.windowColor);
 }
 
 } // namespace
@@ -460,7 +448,7 @@ DisplayParts SessionDisplay::partsToSend(const QuestionDisplay& question)
 {
     DisplayParts parts;
     parts.tabs = !m_tabs || followingTabs(question) != question.tabs;
-    parts.look = !m_look || !sameLook(*m_look, question.view);
+    parts.look = !m_look || lookOf(*m_look) != lookOf(question.view);
     m_tabs = question.tabs;
     m_look = question.view;
     return parts;
@@ -471,7 +459,7 @@ void SessionDisplay::complete(QuestionDisplay& question, DisplayParts sent)
     if (!sent.tabs)
         question.tabs = followingTabs(question);
     if (!sent.look && m_look)
-        takeLook(question.view, *m_look);
+        lookOf(question.view) = lookOf(*m_look);
     m_tabs = question.tabs;
     m_look = question.view;
 }
