@@ -204,10 +204,8 @@ Result<QString> writeTemporary(const QString& folder, const QString& path, const
 #ifdef Q_OS_UNIX
     if (::fsync(temporary.handle()) != 0)
         return cannotWrite(path, kDiskWriteFailed);
-#endif
-        // Set on the open file, whatever the umask; a file system without modes
-        // (a FAT key disk, a share mounted with fixed modes) keeps its own.
-#ifdef Q_OS_UNIX
+    // Set on the open file, whatever the umask; a file system without modes
+    // (a FAT key disk, a share mounted with fixed modes) keeps its own.
     ::fchmod(temporary.handle(), mode);
 #else
     Q_UNUSED(mode);
